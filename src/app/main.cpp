@@ -1,0 +1,39 @@
+#include "numbers/widgets/number_widgets.h"
+#include "shell/widgets/app_delegate.h"
+#include "tools/tool_classes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+// Start-up timing, shown with QT_LOGGING_RULES="quellivar.startup.info=true".
+Q_LOGGING_CATEGORY(lcStartup, "quellivar.startup", QtWarningMsg)
+
+int main(int argc, char* argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quellivar"));
+    QApplication::setOrganizationName(QStringLiteral("Quellivar"));
+    QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
+
+    registerNumberWidgets();
+    registerQuellivarTools();
+
+    Quellivar_AppDelegate delegate;
+    QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate, [&sinceStart] {
+        qCInfo(lcStartup, "catalogue shown %lld ms after start", static_cast<long long>(sinceStart.elapsed()));
+    });
+    if (!delegate.loadMainInterface()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Quellivar"),
+                              QStringLiteral("Quellivar cannot start: the main window's resource file "
+                                             "(MainWindow.ui) is missing or damaged. Reinstalling "
+                                             "Quellivar restores it."));
+        return 1;
+    }
+    delegate.window->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+// The tool catalogue as the "Tools" property list describes it, before any tool exists.
+struct QXToolEntry {
+    QString className;
+    QString titleKey;
+    std::optional<QString> nibName;  // absent: the tool base falls back to "ToolView"
+};
+
+struct QXCategoryEntry {
+    QString titleKey;
+    QList<QXToolEntry> tools;
+};
+
+// Reads the catalogue's root array. Anything that is not an array gives an empty catalogue;
+// entries of the wrong kind are skipped, wrongly typed values read as absent.
+QList<QXCategoryEntry> parseToolCatalogue(const QVariant& propertyList);

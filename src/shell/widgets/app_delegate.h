@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/bundle.h"
+#include "platform/widgets/form_owner.h"
+#include "shell/main_window_rules.h"
+#include "shell/vk_node.h"
+#include "shell/vk_node_tree_model.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QObject>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeView>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QXChemTool;
+
+// The application controller: owns the main window, loads the tool catalogue on a thread of its
+// own, offers the tools in the outline and the Tools menu, and swaps the window's content between
+// the catalogue and the chosen tool.
+class Quellivar_AppDelegate : public QObject, public platform::FormOwner {
+    Q_OBJECT
+public:
+    Quellivar_AppDelegate();
+    ~Quellivar_AppDelegate() override;
+
+    // Loads the main form ("MainWindow.ui") with this controller as its owner; awakeFromNib then
+    // starts the catalogue thread. False when the form is missing or broken.
+    bool loadMainInterface(const platform::Bundle& bundle = platform::Bundle::mainBundle());
+
+    void declareBindings(platform::FormBindings& bindings) override;
+    void awakeFromNib() override;
+    QObject* actionContext() override { return this; }
+
+    // Body of the catalogue thread.
+    void loadTools();
+
+    void showMainView(QObject* sender);
+    void showTool(QXChemTool* tool);
+    void loadToolFromMenu(QObject* sender);
+    void doubleClickedTools(QObject* sender);
+    void loadSelectedTool(QObject* sender);
+    void toggleDescriptionDrawer(QObject* sender);
+    void terminate(QObject* sender);
+    void orderFrontStandardAboutPanel(QObject* sender);
+
+    std::shared_ptr<QTextDocument> currentDescription() const;
+    void setCurrentDescription(const std::shared_ptr<QTextDocument>& description);
+    std::shared_ptr<QTextDocument> welcomeAttributedString() const { return m_welcomeAttributedString; }
+    bool isMainInterfaceLoaded() const { return VK_mainInterfaceIsLoaded; }
+    void setMainInterfaceLoaded(bool loaded);
+
+    bool validateMenuItem(const QAction* item) const;
+    bool validateToolbarItem(const QAction* item) const;
+    // Enables or disables every command of the window by the rules above.
+    void updateCommandStates();
+
+    // Length of the resize animation; 0 resizes at once.
+    void setResizeAnimationMilliseconds(int milliseconds) { m_resizeAnimationMilliseconds = milliseconds; }
+
+    // Outlets, connected by the main form.
+    QMainWindow* window = nullptr;
+    QWidget* mainView = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QDockWidget* descriptionDrawer = nullptr;
+    QTreeView* toolsOutlineView = nullptr;
+    QTextBrowser* descriptionTextView = nullptr;
+    // Holds the catalogue tree that the outline shows; its selection is the outline's.
+    VKNodeTreeModel* const toolsTreeController;
+
+Q_SIGNALS:
+    // The catalogue thread's hand-offs, as they arrive on the main thread.
+    void catalogueContentSet();
+    void toolsMenuCategoryAdded(const QString& title);
+    void currentDescriptionChanged();
+
+private:
+    QXMainWindowState windowState() const;
+    QModelIndex selectedOutlineIndex() const;
+    void setContentView(QWidget* view);
+    void resizeContentTo(QWidget* view);
+    QWidget* viewForTool(QXChemTool* tool);
+    void addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category);
+
+    std::unique_ptr<QWidget> blankView;
+    std::unique_ptr<QLabel> m_missingFormView;
+    std::shared_ptr<QTextDocument> VK_currentDescription;
+    std::shared_ptr<QTextDocument> m_welcomeAttributedString;
+    bool VK_mainInterfaceIsLoaded = false;
+    int m_resizeAnimationMilliseconds = 180;
+    std::thread m_loadingThread;
+    std::atomic<bool> m_loadingFinished{true};
+    std::atomic<bool> m_stopLoading{false};
+    // Last, so the window goes first: its text view and outline still show the description
+    // and the catalogue until then.
+    std::unique_ptr<QMainWindow> m_windowOwner;
+};

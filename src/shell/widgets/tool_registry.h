@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/widgets/chem_tool.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Creates tools by their class name, as the catalogue names them.
+class QXToolRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<QXChemTool>()>;
+
+    static void registerToolClass(const QString& className, Factory factory);
+    template <class Tool>
+    static void registerToolClass(const QString& className)
+    {
+        registerToolClass(className, [] { return std::make_unique<Tool>(); });
+    }
+    static bool hasToolClass(const QString& className);
+
+    // Creates the tool on the calling thread, hands the object to the main thread (where its
+    // form and actions live) and runs initWithNibName. nullptr for an unknown class or a failed init.
+    static std::unique_ptr<QXChemTool> createTool(const QString& className,
+                                                  const std::optional<QString>& nibName);
+};

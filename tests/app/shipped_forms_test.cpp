@@ -1,0 +1,82 @@
+#include "numbers/widgets/number_widgets.h"
+#include "platform/bundle.h"
+#include "platform/property_list.h"
+#include "shell/tool_catalogue.h"
+#include "shell/widgets/app_delegate.h"
+#include "shell/widgets/tool_registry.h"
+#include "support/test_support.h"
+#include "tools/tool_classes.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The form loader reports every outlet an owner declares but its form lacks (or has with another
+// type), and every action a form names that its owner lacks.
+QStringList bindingProblems(const test_support::LogCapture& log)
+{
+    QStringList problems;
+    for (const QString& message : log.messages())
+        if (message.startsWith(QLatin1String("Outlet ")) || message.startsWith(QLatin1String("Form ")) ||
+            message.startsWith(QLatin1String("Failed to load")))
+            problems << message;
+    return problems;
+}
+
+class ShippedFormsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
+        registerNumberWidgets();
+        registerQuellivarTools();
+    }
+};
+
+TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
+{
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(platform::readPropertyList(
+        bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
+    ASSERT_FALSE(catalogue.isEmpty());
+
+    QSet<QString> formsUsed{QStringLiteral("MainWindow")};
+    for (const QXCategoryEntry& category : catalogue) {
+        for (const QXToolEntry& entry : category.tools) {
+            SCOPED_TRACE(entry.className.toStdString());
+            ASSERT_TRUE(QXToolRegistry::hasToolClass(entry.className));
+            ASSERT_TRUE(entry.nibName.has_value());
+            test_support::LogCapture log;
+            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName);
+            ASSERT_TRUE(tool);
+            EXPECT_TRUE(tool->toolView());
+            EXPECT_EQ(bindingProblems(log), QStringList());
+            EXPECT_FALSE(tool->summary()->isEmpty()) << "no description text";
+            formsUsed.insert(*entry.nibName);
+        }
+    }
+
+    // Every shipped form has an owner that is checked here.
+    for (const QString& file : QDir(bundle.directory()).entryList({QStringLiteral("*.ui")}, QDir::Files))
+        EXPECT_TRUE(formsUsed.contains(QFileInfo(file).completeBaseName())) << file.toStdString();
+}
+
+TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
+{
+    test_support::LogCapture log;
+    {
+        Quellivar_AppDelegate delegate;
+        ASSERT_TRUE(delegate.loadMainInterface());
+        EXPECT_TRUE(delegate.window && delegate.mainView && delegate.toolsMenu && delegate.descriptionDrawer &&
+                    delegate.toolsOutlineView && delegate.descriptionTextView);
+        ASSERT_TRUE(test_support::processEventsUntil(
+            [&] { return delegate.toolsOutlineView->model()->rowCount() > 0; }));
+        EXPECT_FALSE(delegate.currentDescription()->isEmpty()) << "no welcome text";
+    }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace test_support {
+
+// Absolute path of a folder or file below tests/fixtures.
+QString fixturePath(const QString& relative);
+
+// The resource bundle the build copies from resources/ (build/share/quellivar).
+QString shippedBundleDirectory();
+
+// Collects the messages written through Qt's logging while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    QStringList messages() const;
+    bool contains(const QString& message) const;
+
+private:
+    QtMessageHandler m_previous;
+};
+
+// Runs the event loop until the predicate holds or the timeout (ms) passes; returns the predicate.
+bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
+
+}  // namespace test_support
