@@ -1,0 +1,138 @@
+#include "numbers/expression_formatter.h"
+
+#include "numbers/decimal_number.h"
+#include "numbers/expression_evaluator.h"
+#include "numbers/qx_exception.h"
+#include "platform/notification_center.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+int clampedDecimalPlaces(qint64 precision)
+{
+    return static_cast<int>(std::clamp<qint64>(precision, QXExpressionFormatterMinimumLength,
+                                               QXExpressionFormatterMaximumLength));
+}
+
+// Rounds the plain decimal numeral "digits[.fraction]" (no sign) half away from zero to
+// `places` decimals and writes exactly that many.
+std::string roundDecimalNumeral(const std::string& numeral, int places)
+{
+    const auto point = numeral.find('.');
+    std::string integer = numeral.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : numeral.substr(point + 1);
+    const auto wanted = static_cast<std::size_t>(places);
+
+    bool roundUp = fraction.size() > wanted && fraction[wanted] >= '5';
+    fraction.resize(wanted, '0');
+    std::string digits = integer + fraction;
+    for (auto it = digits.rbegin(); roundUp && it != digits.rend(); ++it) {
+        roundUp = *it == '9';
+        *it = roundUp ? '0' : static_cast<char>(*it + 1);
+    }
+    if (roundUp)
+        digits.insert(digits.begin(), '1');
+
+    const auto integerLength = digits.size() - wanted;
+    return digits.substr(0, integerLength) + '.' + digits.substr(integerLength);
+}
+
+// The shortest digits that read back as this (finite, non-negative) double, in plain decimal
+// notation, so that 2.675 rounds as the decimal the user sees rather than as its binary
+// approximation, and 1e23 shows as 1 followed by zeros.
+std::string shortestPlainNumeral(double magnitude)
+{
+    std::array<char, 32> buffer{};  // "d.ddddddddddddddddde+ddd" at most
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::scientific)
+                         .ptr;
+    const std::string scientific(buffer.data(), end);
+    const auto exponentMark = scientific.find('e');
+    std::string digits = scientific.substr(0, exponentMark);
+    std::erase(digits, '.');
+    const int integerDigits = std::stoi(scientific.substr(exponentMark + 1)) + 1;
+    const int length = static_cast<int>(digits.size());
+
+    if (integerDigits <= 0)
+        return "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
+    if (integerDigits >= length)
+        return digits + std::string(static_cast<std::size_t>(integerDigits - length), '0');
+    return digits.substr(0, static_cast<std::size_t>(integerDigits)) + '.'
+           + digits.substr(static_cast<std::size_t>(integerDigits));
+}
+
+}  // namespace
+
+QXExpressionFormatter& QXExpressionFormatter::sharedInstance()
+{
+    // A function-local static is initialised exactly once, also under concurrent first calls;
+    // the instance is deliberately never destroyed. Its initial format is '0.0'.
+    static QXExpressionFormatter* const instance = new QXExpressionFormatter;
+    return *instance;
+}
+
+bool QXExpressionFormatter::getObjectValueForStringRangeError(const QString& text, double* value,
+                                                              QString* error) const
+{
+    QString canonical;
+    try {
+        canonical = QXExpressionEvaluator::evaluateExpression(text).description();
+    } catch (const QXException&) {
+        // Refused without a message: the field keeps its previous value.
+        return false;
+    }
+
+    bool ok = false;
+    const double number = QLocale::c().toDouble(canonical, &ok);
+    if (!ok || std::isnan(number)) {
+        if (error)
+            *error = QStringLiteral("The value is not a number.");
+        return false;
+    }
+    if (number < minimum()) {
+        if (error)
+            *error = QStringLiteral("The value is below the minimum %1.").arg(minimum());
+        return false;
+    }
+    if (value)
+        *value = number;
+    return true;
+}
+
+QString QXExpressionFormatter::stringForObjectValue(double value) const
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
+
+    const std::string rounded =
+        roundDecimalNumeral(shortestPlainNumeral(std::fabs(value)), decimalPlaces());
+    const bool isZero = rounded.find_first_not_of("0.") == std::string::npos;
+    const bool negative = std::signbit(value) && !isZero;
+    return QString::fromLatin1((negative ? "-" : "") + rounded);
+}
+
+void QXExpressionFormatter::updateFormat(qint64 precision)
+{
+    m_decimalPlaces.store(clampedDecimalPlaces(precision));
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName), this);
+}
+
+QString QXExpressionFormatter::format() const
+{
+    return QStringLiteral("0.") + QString(decimalPlaces(), QLatin1Char('0'));
+}
+
+int QXExpressionFormatter::decimalPlaces() const
+{
+    return m_decimalPlaces.load();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+
+// Bounds of the number of decimal places the formatter shows.
+inline constexpr int QXExpressionFormatterMinimumLength = 1;
+inline constexpr int QXExpressionFormatterMaximumLength = 6;
+
+// Posted with the formatter as object whenever its display format changes.
+inline constexpr const char* QXExpressionFormatterUpdatedNotificationName =
+    "QXExpressionFormatterUpdatedNotification";
+
+// The one formatter behind every numeric field: it reads typed text as an arithmetic expression
+// and shows values with a fixed number of decimal places ("0.0000"). Values below the minimum 0
+// are refused. All operations are safe from any thread.
+class QXExpressionFormatter {
+public:
+    // The single instance; created on first use (from any thread) and never freed.
+    static QXExpressionFormatter& sharedInstance();
+
+    QXExpressionFormatter(const QXExpressionFormatter&) = delete;
+    QXExpressionFormatter& operator=(const QXExpressionFormatter&) = delete;
+
+    // Evaluates text. On success stores the evaluated number (not a rounded one) in *value and
+    // returns true. A text the evaluator rejects is refused with *error left untouched; a value
+    // below the minimum, or one that is not a number, is refused with a description in *error.
+    // value and error may be null.
+    bool getObjectValueForStringRangeError(const QString& text, double* value,
+                                           QString* error) const;
+
+    // The value rounded half away from zero to decimalPlaces(), with at least one digit before
+    // the point, "." as the point and no grouping, whatever the locale. "-0.00" shows as "0.00";
+    // infinities show as "∞" and "-∞", not-a-number as "NaN".
+    QString stringForObjectValue(double value) const;
+
+    // Clamps the precision to QXExpressionFormatterMinimumLength..MaximumLength, installs the
+    // format and posts QXExpressionFormatterUpdatedNotificationName.
+    void updateFormat(qint64 precision);
+
+    // "0." followed by decimalPlaces() zeros.
+    QString format() const;
+    int decimalPlaces() const;
+    double minimum() const { return 0.0; }
+
+private:
+    QXExpressionFormatter() = default;
+    ~QXExpressionFormatter() = default;
+
+    std::atomic<int> m_decimalPlaces{QXExpressionFormatterMinimumLength};
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/notification_center.h"
+
+#include <QLineEdit>
+#include <QString>
+
+// A line edit that accepts an arithmetic expression and shows its value through the shared
+// expression formatter. The user's text is committed on Return/Enter and when the field loses
+// focus; a refused entry beeps, stays in the field (marked) for correction and keeps the previous
+// value; Escape brings back the formatted previous value. The field redisplays itself when the
+// formatter's precision changes, unless the user is in the middle of an edit.
+class QXExpressionTextField : public QLineEdit {
+    Q_OBJECT
+    // Forms set "text" after construction; the value, not a stored text, decides the display.
+    Q_PROPERTY(QString text READ text WRITE setFormText)
+
+public:
+    explicit QXExpressionTextField(QWidget* parent = nullptr);
+    ~QXExpressionTextField() override;
+
+    // The value; pending user text is committed first.
+    double doubleValue();
+    // Stores the value (negative ones too) and shows it formatted.
+    void setDoubleValue(double value);
+    // The formatted value; pending user text is committed first.
+    QString stringValue();
+
+    // Commits pending user text: true when it was accepted or nothing was pending.
+    bool commitEditing();
+    // Whether the text on display was refused and not edited since.
+    bool isRefused() const { return m_refused; }
+
+    // The formatter's precision changed: show the value in the new format.
+    void updateFormattedValue(const platform::Notification& notification);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setFormText(const QString& text);
+    void showValue();
+    void setRefused(bool refused);
+
+    double m_value = 0.0;
+    bool m_refused = false;
+};

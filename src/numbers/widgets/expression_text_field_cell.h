@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/notification_center.h"
+
+#include <QAbstractItemView>
+#include <QList>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+// The expression field for table cells: numbers display through the shared expression
+// formatter and are edited in a QXExpressionTextField. A refused entry keeps the editor open
+// (Return) or leaves the model's value as it was (focus leaving the editor). When the formatter's
+// precision changes, every view that shows the cell is redrawn.
+class QXExpressionTextFieldCell : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit QXExpressionTextFieldCell(QObject* parent = nullptr);
+    ~QXExpressionTextFieldCell() override;
+
+    // Values that read as numbers are formatted; anything else shows as the base delegate does.
+    QString displayText(const QVariant& value, const QLocale& locale) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+    // The formatter's precision changed: redraw the views the cell is shown in.
+    void updateFormattedValue(const platform::Notification& notification);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void rememberView(const QWidget* widget) const;
+
+    mutable QList<QPointer<QAbstractItemView>> m_views;
+};

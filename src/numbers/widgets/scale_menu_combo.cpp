@@ -1,0 +1,33 @@
+#include "numbers/widgets/scale_menu_combo.h"
+
+#include "numbers/widgets/qx_additions.h"
+
+QXScaleMenu scaleMenuForCategory(const QString& category)
+{
+    return menus().value(category);
+}
+
+int initialScaleMenuIndex(const QXScaleMenu& menu)
+{
+    for (int index = 0; index < menu.size(); ++index) {
+        if (!menu.at(index).isSeparator)
+            return index;
+    }
+    return -1;
+}
+
+void installScaleMenuInComboBox(QComboBox& comboBox, const QXScaleMenu& menu)
+{
+    comboBox.clear();
+    for (const QXScaleMenuItem& item : menu) {
+        const int index = comboBox.count();
+        if (item.isSeparator) {
+            comboBox.insertSeparator(index);
+            continue;
+        }
+        comboBox.addItem(item.title);
+        comboBox.setItemData(index, item.representedObject, QXRepresentedObjectRole);
+        comboBox.setItemData(index, item.tag, QXTagRole);
+    }
+    comboBox.setCurrentIndex(initialScaleMenuIndex(menu));
+}

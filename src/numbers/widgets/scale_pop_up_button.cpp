@@ -1,0 +1,47 @@
+#include "numbers/widgets/scale_pop_up_button.h"
+
+#include "numbers/scale_keys.h"
+#include "numbers/widgets/qx_additions.h"
+#include "numbers/widgets/scale_menu_combo.h"
+
+QXScalePopUpButton::QXScalePopUpButton(QWidget* parent)
+    : QComboBox(parent)
+{
+    // Long unit names must not be clipped.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    installScaleMenu();
+}
+
+QString QXScalePopUpButton::category() const
+{
+    return QString::fromLatin1(QXScalePopUpDummyCategory);
+}
+
+QString QXScalePopUpButton::scale() const
+{
+    return QXAdditions::representedObjectOfSelectedItem(*this).toString();
+}
+
+bool QXScalePopUpButton::hasMolarScale() const
+{
+    return scale().endsWith(QLatin1StringView(QXScalePopUpButtonMolesSuffix));
+}
+
+QString QXScalePopUpButton::titleOfSelectedItem() const
+{
+    return currentIndex() < 0 ? QString() : currentText();
+}
+
+void QXScalePopUpButton::awakeFromNib()
+{
+    const int chosen = currentIndex();
+    const QXScaleMenu menu = scaleMenuForCategory(category());
+    installScaleMenu();
+    if (chosen >= 0 && chosen < menu.size() && !menu.at(chosen).isSeparator)
+        setCurrentIndex(chosen);
+}
+
+void QXScalePopUpButton::installScaleMenu()
+{
+    installScaleMenuInComboBox(*this, scaleMenuForCategory(category()));
+}

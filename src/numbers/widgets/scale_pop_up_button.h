@@ -1,0 +1,33 @@
+#pragma once
+
+#include "numbers/scale_source.h"
+#include "platform/widgets/form_owner.h"
+
+#include <QComboBox>
+#include <QString>
+
+// A pop-up that chooses a scale of one category. It holds its own copy of the category's cached
+// scale menu (separators are items, so an index is the scale's index in the Scales table) and
+// starts with the first scale selected. The base class has the category "Dummy" and so an empty
+// menu; each category subclass fills its menu once it is constructed.
+class QXScalePopUpButton : public QComboBox, public QXScaleSource, public platform::AwakeFromNib {
+    Q_OBJECT
+
+public:
+    explicit QXScalePopUpButton(QWidget* parent = nullptr);
+
+    QString category() const override;
+    // The untranslated name of the selected scale; empty when none is selected.
+    QString scale() const override;
+    // Whether the selected scale measures an amount of substance (its name ends in "moles").
+    bool hasMolarScale() const;
+    QString titleOfSelectedItem() const;
+
+    // Items a form gave the pop-up are replaced by the scale menu; a selection the form made
+    // within the menu stays.
+    void awakeFromNib() override;
+
+protected:
+    // Replaces the items by a copy of the cached menu for category() and selects the first scale.
+    void installScaleMenu();
+};

@@ -1,0 +1,230 @@
+#include "numbers/widgets/expression_text_field.h"
+
+#include "numbers/expression_formatter.h"
+#include "platform/widgets/alert.h"
+#include "support/test_support.h"
+
+#include "qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Names parameterised cases after their row.
+constexpr auto caseName = [](const auto& row) { return std::string(row.param.name); };
+
+QXExpressionFormatter& formatter()
+{
+    return QXExpressionFormatter::sharedInstance();
+}
+
+// Replaces the field's text by typing, as a user does.
+void typeInto(QXExpressionTextField& field, const QString& text)
+{
+    field.selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(&field, text);
+}
+
+bool anyMessageBoxShown()
+{
+    const auto widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+        return widget->isVisible() && qobject_cast<QMessageBox*>(widget);
+    });
+}
+
+class ExpressionTextFieldTest : public ::testing::Test {
+protected:
+    void SetUp() override { formatter().updateFormat(4); }
+    void TearDown() override { formatter().updateFormat(1); }
+
+    QXExpressionTextField field;
+};
+
+TEST_F(ExpressionTextFieldTest, StartsAtZeroAndFollowsPrecisionChangesWithoutEditing)
+{
+    EXPECT_EQ(field.text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(field.doubleValue(), 0.0);
+
+    formatter().updateFormat(2);
+    EXPECT_EQ(field.text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(field.isModified());
+}
+
+struct TypedCase {
+    const char* name;
+    const char* typed;
+    const char* shown;
+    double value;
+};
+
+class TypedEntryTest : public ExpressionTextFieldTest,
+                       public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedEntryTest, ReturnCommitsTheEvaluatedNumber)
+{
+    field.setDoubleValue(5.0);
+    typeInto(field, QString::fromLatin1(GetParam().typed));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QString::fromLatin1(GetParam().shown));
+    EXPECT_DOUBLE_EQ(field.doubleValue(), GetParam().value);
+    EXPECT_FALSE(field.isRefused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TypedEntryTest,
+                         ::testing::Values(TypedCase{"Third", "1/3", "0.3333", 1.0 / 3.0},
+                                           TypedCase{"Power", "2^10", "1024.0000", 1024.0},
+                                           TypedCase{"Product", "101.3*2", "202.6000", 202.6},
+                                           TypedCase{"Empty", "", "0.0000", 0.0}),
+                         caseName);
+
+TEST_F(ExpressionTextFieldTest, ValueKeepsTheDigitsTheDisplayRoundsAway)
+{
+    formatter().updateFormat(1);
+    typeInto(field, QStringLiteral("1/3"));
+    QTest::keyClick(&field, Qt::Key_Enter);
+    EXPECT_EQ(field.text(), QStringLiteral("0.3"));
+    EXPECT_DOUBLE_EQ(field.doubleValue(), 1.0 / 3.0);
+    EXPECT_EQ(field.stringValue(), QStringLiteral("0.3"));
+}
+
+class RefusedEntryTest : public ExpressionTextFieldTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedEntryTest, BeepsKeepsTheTextAndThePreviousValue)
+{
+    const QString typed = QString::fromLatin1(GetParam());
+    typeInto(field, QStringLiteral("2.5"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    test_support::LogCapture log;
+    const int beeps = platform::beepCount();
+
+    typeInto(field, typed);
+    QTest::keyClick(&field, Qt::Key_Return);
+
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_EQ(field.text(), typed);
+    EXPECT_TRUE(field.isRefused());
+    EXPECT_EQ(field.doubleValue(), 2.5);
+    EXPECT_EQ(platform::beepCount(), beeps + 1) << "reading the value refuses nothing again";
+    EXPECT_FALSE(anyMessageBoxShown());
+    EXPECT_TRUE(log.messages().isEmpty());
+
+    // Escape brings back the previous value in the current format.
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_EQ(field.text(), QStringLiteral("2.5000"));
+    EXPECT_FALSE(field.isRefused());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedEntryTest,
+                         ::testing::Values("abc", "(1", "-5", "2-5", "1/0"));
+
+TEST_F(ExpressionTextFieldTest, RefusedTextStaysThroughPrecisionChangesUntilCorrected)
+{
+    typeInto(field, QStringLiteral("abc"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    formatter().updateFormat(2);
+    EXPECT_EQ(field.text(), QStringLiteral("abc"));
+
+    typeInto(field, QStringLiteral("3"));
+    EXPECT_FALSE(field.isRefused());
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("3.00"));
+}
+
+TEST_F(ExpressionTextFieldTest, TextBeingTypedIsLeftAloneByPrecisionChanges)
+{
+    typeInto(field, QStringLiteral("1+"));
+    formatter().updateFormat(2);
+    EXPECT_EQ(field.text(), QStringLiteral("1+"));
+    QTest::keyClicks(&field, QStringLiteral("1"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("2.00"));
+}
+
+TEST_F(ExpressionTextFieldTest, EscapeWithoutAnEditLeavesTheEventToTheWindow)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    escape.setAccepted(true);
+    QApplication::sendEvent(&field, &escape);
+    EXPECT_FALSE(escape.isAccepted());
+}
+
+TEST_F(ExpressionTextFieldTest, LosingFocusCommits)
+{
+    typeInto(field, QStringLiteral("3*3"));
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &focusOut);
+    EXPECT_EQ(field.text(), QStringLiteral("9.0000"));
+    EXPECT_EQ(field.doubleValue(), 9.0);
+}
+
+TEST_F(ExpressionTextFieldTest, ReadingTheValueCommitsPendingText)
+{
+    typeInto(field, QStringLiteral("[1+2]*3"));
+    EXPECT_EQ(field.doubleValue(), 9.0);
+    EXPECT_EQ(field.text(), QStringLiteral("9.0000"));
+}
+
+TEST_F(ExpressionTextFieldTest, ActionOnReturnReadsTheNewValueAndARefusalBeepsOnce)
+{
+    // Forms connect a field's action to returnPressed, which comes before editingFinished.
+    double seen = -1.0;
+    QObject::connect(&field, &QLineEdit::returnPressed, [&] { seen = field.doubleValue(); });
+    typeInto(field, QStringLiteral("7"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(seen, 7.0);
+
+    const int beeps = platform::beepCount();
+    typeInto(field, QStringLiteral("7+"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(seen, 7.0);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+}
+
+TEST_F(ExpressionTextFieldTest, ValuesWrittenByToolsShowTheirSign)
+{
+    field.setDoubleValue(-12.5);
+    EXPECT_EQ(field.text(), QStringLiteral("-12.5000"));
+    EXPECT_EQ(field.doubleValue(), -12.5);
+    EXPECT_EQ(field.stringValue(), QStringLiteral("-12.5000"));
+}
+
+TEST_F(ExpressionTextFieldTest, SettingTheValueReplacesARefusedEntry)
+{
+    typeInto(field, QStringLiteral("abc"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    field.setDoubleValue(1.0);
+    EXPECT_FALSE(field.isRefused());
+    EXPECT_EQ(field.text(), QStringLiteral("1.0000"));
+}
+
+TEST_F(ExpressionTextFieldTest, TextPropertyCannotReplaceTheValue)
+{
+    field.setProperty("text", QStringLiteral("42"));
+    EXPECT_EQ(field.text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(field.doubleValue(), 0.0);
+}
+
+TEST(ExpressionTextFieldLifetime, OnlyLiveFieldsAreRedisplayed)
+{
+    auto early = std::make_unique<QXExpressionTextField>();
+    formatter().updateFormat(3);
+    early.reset();
+    QXExpressionTextField late;
+    formatter().updateFormat(5);
+    EXPECT_EQ(late.text(), QStringLiteral("0.00000"));
+    formatter().updateFormat(1);
+}
+
+}  // namespace
