@@ -1,0 +1,140 @@
+#include "platform/bundle.h"
+
+#include "platform/string_table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QMutex>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// String tables read once per bundle, shared by its copies and guarded for use from any thread.
+class StringTableCache {
+public:
+    StringTable table(const QString& name, const std::function<QString()>& path)
+    {
+        QMutexLocker lock(&m_mutex);
+        auto found = m_tables.constFind(name);
+        if (found != m_tables.constEnd())
+            return *found;
+        const QString file = path();
+        StringTable table = file.isEmpty() ? StringTable() : StringTable::read(file);
+        m_tables.insert(name, table);
+        return table;
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<QString, StringTable> m_tables;
+};
+
+namespace {
+
+// The user's languages as lproj folder names: "pt-BR" gives "pt_BR", then "pt".
+QStringList userLanguages()
+{
+    QStringList languages;
+    const QStringList uiLanguages = QLocale::system().uiLanguages();
+    for (const QString& uiLanguage : uiLanguages) {
+        // The C locale names no language; English is the fallback anyway.
+        if (uiLanguage == QLatin1String("C") || uiLanguage == QLatin1String("POSIX"))
+            continue;
+        QString full = uiLanguage;
+        full.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QString code = full.section(QLatin1Char('_'), 0, 0);
+        for (const QString& candidate : {full, code}) {
+            if (!candidate.isEmpty() && !languages.contains(candidate))
+                languages.append(candidate);
+        }
+    }
+    return languages;
+}
+
+// A name or type that could step out of the bundle's folder.
+bool escapesFolder(const QString& part)
+{
+    return part.contains(QLatin1Char('/')) || part.contains(QLatin1Char('\\'))
+           || part.contains(QLatin1String("..")) || part.contains(QChar(0));
+}
+
+QMutex g_mainBundleMutex;
+std::optional<Bundle> g_mainBundle;
+
+}  // namespace
+
+Bundle::Bundle(QString directory, QStringList languages)
+    : m_directory(std::move(directory)),
+      m_languages(languages.isEmpty() ? userLanguages() : std::move(languages)),
+      m_tables(std::make_shared<StringTableCache>())
+{
+}
+
+Bundle Bundle::mainBundle()
+{
+    QMutexLocker lock(&g_mainBundleMutex);
+    if (!g_mainBundle) {
+        // The executable's folder is known only once the application object exists; until
+        // then there is no bundle, and lookups find nothing.
+        if (QCoreApplication::instance() == nullptr)
+            return Bundle(QString());
+        const QString executableDirectory = QCoreApplication::applicationDirPath();
+        g_mainBundle.emplace(
+            QDir::cleanPath(executableDirectory + QStringLiteral("/../share/quellivar")));
+    }
+    return *g_mainBundle;
+}
+
+void Bundle::setMainBundle(const Bundle& bundle)
+{
+    QMutexLocker lock(&g_mainBundleMutex);
+    g_mainBundle = bundle;
+}
+
+QString Bundle::directory() const
+{
+    return m_directory;
+}
+
+QStringList Bundle::languages() const
+{
+    return m_languages;
+}
+
+QString Bundle::pathForResourceOfType(const QString& name, const QString& type) const
+{
+    if (m_directory.isEmpty() || name.isEmpty() || escapesFolder(name) || escapesFolder(type))
+        return {};
+    const QString fileName = type.isEmpty() ? name : name + QLatin1Char('.') + type;
+
+    QStringList folders{m_directory};
+    for (const QString& language : m_languages)
+        folders.append(m_directory + QLatin1Char('/') + language + QStringLiteral(".lproj"));
+    folders.append(m_directory + QStringLiteral("/en.lproj"));
+
+    for (const QString& folder : folders) {
+        const QString candidate = folder + QLatin1Char('/') + fileName;
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+QString Bundle::localizedStringForKeyValueTable(const QString& key, const QString& value,
+                                                const QString& table) const
+{
+    const QString tableName = table.isEmpty() ? QStringLiteral("Localizable") : table;
+    const StringTable strings = m_tables->table(tableName, [&] {
+        return pathForResourceOfType(tableName, QStringLiteral("strings"));
+    });
+    if (strings.contains(key))
+        return strings.value(key);
+    return value.isEmpty() ? key : value;
+}
+
+}  // namespace platform

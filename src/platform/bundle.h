@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace platform {
+
+class StringTableCache;
+
+// A resource bundle over one directory. Localised resources live in "<lang>.lproj"
+// sub-folders; a lookup tries the folder itself, then the user's languages, then "en".
+// Copies share their string-table cache; all lookups are safe from any thread.
+class Bundle {
+public:
+    // languages: most preferred first; empty means the user's UI languages.
+    explicit Bundle(QString directory, QStringList languages = {});
+
+    // The program's bundle: share/quellivar beside the executable's bin/ folder
+    // (the build tree has the same layout). Tests replace it with setMainBundle().
+    static Bundle mainBundle();
+    // Must be called before any other thread reads the main bundle.
+    static void setMainBundle(const Bundle& bundle);
+
+    QString directory() const;
+    QStringList languages() const;
+
+    // Path of resource "name.type", or an empty string when no such file exists.
+    QString pathForResourceOfType(const QString& name, const QString& type) const;
+
+    // The translation of key in string table "table.strings" (empty table name: "Localizable").
+    // A key the table lacks yields value when it is non-empty, else the key itself.
+    QString localizedStringForKeyValueTable(const QString& key, const QString& value,
+                                            const QString& table = {}) const;
+
+private:
+    QString m_directory;
+    QStringList m_languages;
+    std::shared_ptr<StringTableCache> m_tables;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/bundle.h"
+#include "platform/widgets/form_owner.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform {
+
+// Our own widget classes that forms may name; register them before loading a form.
+class WidgetRegistry {
+public:
+    using Factory = std::function<QWidget*(QWidget* parent)>;
+
+    static void registerClass(const QString& className, Factory factory);
+    template <class T>
+    static void registerClass(const QString& className)
+    {
+        registerClass(className, [](QWidget* parent) { return new T(parent); });
+    }
+    static QWidget* create(const QString& className, QWidget* parent);
+    static bool contains(const QString& className);
+};
+
+// Loads a Designer form (.ui) at run time with an owner: creates its widgets (ours through the
+// WidgetRegistry), fills the owner's outlets by objectName, connects every control with a
+// dynamic "action" property to the owner's action of that name (buttons: clicked, actions:
+// triggered, combo boxes: activated, line edits: returnPressed), then calls awakeFromNib on the
+// created widgets and the owner. Mismatches are logged by name:
+//   "Outlet <name> of <owner> is missing from form <form>."
+//   "Outlet <name> of <owner> has the wrong type in form <form>."
+//   "Form <form> names action <action>, which <owner> lacks."
+// Returns the form's top-level widget (unparented, owned by the caller), or nullptr when the
+// file is missing or unreadable. Must run on the main thread.
+QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName);
+
+// Loads resource "<name>.ui" of the bundle; false when it is missing or fails to load.
+// Safe to call from any thread: the widgets are created on the main thread, which this call
+// waits for.
+bool loadNibNamedOwner(const QString& name, FormOwner& owner, const QString& ownerName,
+                       QWidget** topLevel, const Bundle& bundle = Bundle::mainBundle());
+
+}  // namespace platform

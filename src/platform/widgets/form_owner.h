@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// What an owner of a form declares: outlets (fields filled with the form's objects found by
+// objectName) and actions (operations run when a control whose dynamic property "action"
+// names them fires). Action names keep the selector form, e.g. "calculate:".
+class FormBindings {
+public:
+    struct Outlet {
+        QString name;
+        // Stores the object into the owner's field; false when its type does not fit.
+        std::function<bool(QObject*)> connect;
+    };
+    struct Action {
+        QString name;
+        std::function<void(QObject* sender)> perform;
+    };
+
+    template <class T>
+    void outlet(const QString& name, T*& field)
+    {
+        m_outlets.push_back({name, [&field](QObject* object) {
+                                 field = qobject_cast<T*>(object);
+                                 return field != nullptr;
+                             }});
+    }
+
+    template <class Owner>
+    void action(const QString& name, Owner* owner, void (Owner::*operation)(QObject*))
+    {
+        m_actions.push_back({name, [owner, operation](QObject* sender) { (owner->*operation)(sender); }});
+    }
+
+    const std::vector<Outlet>& outlets() const { return m_outlets; }
+    const std::vector<Action>& actions() const { return m_actions; }
+
+private:
+    std::vector<Outlet> m_outlets;
+    std::vector<Action> m_actions;
+};
+
+// An object that loads a form as its owner.
+class FormOwner {
+public:
+    virtual ~FormOwner() = default;
+    virtual void declareBindings(FormBindings& bindings) = 0;
+    // Runs once after the form's objects were created and connected.
+    virtual void awakeFromNib() {}
+    // The object actions are connected through (their receiver); it must live on the main thread.
+    virtual QObject* actionContext() = 0;
+};
+
+// Implemented by widgets of ours that want a call once their form has loaded.
+class AwakeFromNib {
+public:
+    virtual ~AwakeFromNib() = default;
+    virtual void awakeFromNib() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#include "platform/widgets/alert.h"
+
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+TEST(Alert, BeepsAreCountedFromAnyThread)
+{
+    const int before = platform::beepCount();
+    platform::beep();
+    std::thread([] { platform::beep(); }).join();
+    EXPECT_EQ(platform::beepCount(), before + 2);
+    // The worker's sound is played on the main thread.
+    QCoreApplication::processEvents();
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "platform/bundle.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using platform::Bundle;
+
+namespace {
+
+// Runs with LANGUAGE=pt_BR:de (see CMakeLists.txt).
+TEST(BundleLanguages, UserLanguagesGiveRegionThenLanguageFolders)
+{
+    const Bundle bundle(test_support::fixturePath("platform/bundle"));
+    const QStringList languages = bundle.languages();
+    ASSERT_EQ(languages.value(0), "pt_BR") << languages.join(' ').toStdString();
+    EXPECT_LT(languages.indexOf("pt"), languages.indexOf("de"));
+    EXPECT_GT(languages.indexOf("pt"), 0);
+    for (const QString& language : languages)
+        EXPECT_FALSE(language.contains('-')) << language.toStdString();
+    EXPECT_TRUE(bundle.pathForResourceOfType("Brazil", "txt").endsWith("pt_BR.lproj/Brazil.txt"));
+    EXPECT_TRUE(bundle.pathForResourceOfType("German", "txt").endsWith("de.lproj/German.txt"));
+}
+
+}  // namespace

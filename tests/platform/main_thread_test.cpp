@@ -1,0 +1,83 @@
+#include "platform/main_thread.h"
+
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using platform::HandOff;
+using platform::isMainThread;
+using platform::performOnMainThread;
+
+namespace {
+
+TEST(MainThread, KnowsTheMainThread)
+{
+    EXPECT_TRUE(isMainThread());
+    bool workerIsMain = true;
+    std::thread([&] { workerIsMain = isMainThread(); }).join();
+    EXPECT_FALSE(workerIsMain);
+}
+
+TEST(MainThread, ManyHandOffsFromAWorkerArriveInOrderOnTheMainThread)
+{
+    constexpr int kCount = 2000;
+    std::vector<int> arrived;  // touched on the main thread only
+    std::atomic<int> offMain{0};
+    std::thread worker([&] {
+        for (int i = 0; i < kCount; ++i) {
+            performOnMainThread([&, i] {
+                if (!isMainThread())
+                    ++offMain;
+                arrived.push_back(i);
+            });
+        }
+    });
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return int(arrived.size()) == kCount; }));
+    worker.join();
+    EXPECT_EQ(offMain.load(), 0);
+    for (int i = 0; i < kCount; ++i)
+        ASSERT_EQ(arrived[std::size_t(i)], i);
+}
+
+TEST(MainThread, WaitReturnsAfterTheWorkRanAndKeepsOrder)
+{
+    std::vector<QString> order;  // main thread only
+    std::atomic<bool> returned{false};
+    bool ranOnMain = false;
+    QStringList seenWhenReturned;
+    std::thread worker([&] {
+        performOnMainThread([&] { order.push_back("queued"); });
+        performOnMainThread(
+            [&] {
+                ranOnMain = isMainThread();
+                order.push_back("waited");
+            },
+            HandOff::Wait);
+        // The waited work is done by now, and the earlier hand-off before it.
+        for (const QString& entry : order)
+            seenWhenReturned.append(entry);
+        returned = true;
+    });
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return returned.load(); }));
+    worker.join();
+    EXPECT_TRUE(ranOnMain);
+    EXPECT_EQ(seenWhenReturned, (QStringList{"queued", "waited"}));
+}
+
+TEST(MainThread, OnTheMainThreadWaitRunsAtOnceAndDontWaitQueues)
+{
+    std::vector<QString> order;
+    performOnMainThread([&] { order.push_back("queued"); });
+    performOnMainThread([&] { order.push_back("immediate"); }, HandOff::Wait);
+    EXPECT_EQ(order, std::vector<QString>{"immediate"});
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order.back(), "queued");
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include "platform/property_list.h"
+
+#include "support/test_support.h"
+
+#include <QDateTime>
+#include <QPoint>
+#include <QRandomGenerator>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+
+#include <limits>
+
+using platform::readPropertyList;
+using platform::readPropertyListData;
+using platform::writeXmlPropertyList;
+
+namespace {
+
+// The same property list in libplist's binary form.
+QByteArray toBinary(const QByteArray& xml)
+{
+    plist_t root = nullptr;
+    plist_from_xml(xml.constData(), uint32_t(xml.size()), &root);
+    if (!root)
+        return {};
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root, &bytes, &length);
+    QByteArray binary(bytes, qsizetype(length));
+    plist_to_bin_free(bytes);
+    plist_free(root);
+    return binary;
+}
+
+QDateTime utc(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc());
+}
+
+TEST(PropertyList, ReadsEveryKindFromXmlFile)
+{
+    const QVariant root = readPropertyList(test_support::fixturePath("platform/kinds.plist"));
+    ASSERT_EQ(root.typeId(), QMetaType::QVariantMap);
+    const QVariantMap map = root.toMap();
+    EXPECT_EQ(map.value("Name").typeId(), QMetaType::QString);
+    EXPECT_EQ(map.value("Name").toString(), QStringLiteral("Pressure \u2248 kPa"));
+    EXPECT_EQ(map.value("Factor").typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(map.value("Factor").toDouble(), 101.325);
+    EXPECT_EQ(map.value("Count").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(map.value("Count").toLongLong(), -42);
+    EXPECT_EQ(map.value("Enabled"), QVariant(true));
+    EXPECT_EQ(map.value("Hidden"), QVariant(false));
+    EXPECT_EQ(map.value("Bytes").toByteArray(), QByteArray("\x00\x01\x02\xff", 4));
+    const QDateTime when = map.value("When").toDateTime();
+    EXPECT_EQ(when, utc(2004, 2, 29, 12, 30, 15));
+    EXPECT_EQ(when.timeSpec(), Qt::UTC);
+    const QVariantList scales = map.value("Scales").toList();
+    ASSERT_EQ(scales.size(), 3);
+    EXPECT_EQ(scales[0].toString(), "Pa");
+    EXPECT_EQ(scales[1].toMap().value("Nested").toLongLong(), 7);
+    EXPECT_EQ(scales[2].typeId(), QMetaType::QVariantList);
+    EXPECT_TRUE(scales[2].toList().isEmpty());
+}
+
+struct RoundTripCase {
+    const char* label;
+    QVariant value;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class PropertyListRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(PropertyListRoundTrip, XmlAndBinaryReadBackTheWrittenValue)
+{
+    const QVariant& value = GetParam().value;
+    const QByteArray xml = writeXmlPropertyList(value);
+    ASSERT_TRUE(xml.startsWith("<?xml")) << xml.toStdString();
+    EXPECT_EQ(readPropertyListData(xml), value) << xml.toStdString();
+    const QByteArray binary = toBinary(xml);
+    ASSERT_TRUE(binary.startsWith("bplist00"));
+    EXPECT_EQ(readPropertyListData(binary), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PropertyListRoundTrip,
+    ::testing::Values(
+        RoundTripCase{"String", QVariant(QStringLiteral("Dalton's <Law> & \u00e9"))},
+        RoundTripCase{"EmptyString", QVariant(QString())},
+        RoundTripCase{"Real", QVariant(-2.5e-7)},
+        RoundTripCase{"Integer", QVariant(qint64(1234567890123))},
+        RoundTripCase{"NegativeInteger", QVariant(qint64(-17))},
+        RoundTripCase{"LargestInteger", QVariant(std::numeric_limits<qint64>::max())},
+        RoundTripCase{"SmallestInteger", QVariant(std::numeric_limits<qint64>::min())},
+        RoundTripCase{"True", QVariant(true)},
+        RoundTripCase{"False", QVariant(false)},
+        RoundTripCase{"Data", QVariant(QByteArray("\x00\xfe<>", 4))},
+        RoundTripCase{"Date", QVariant(utc(2024, 7, 1, 8, 9, 10))},
+        RoundTripCase{"DateBeforeReference", QVariant(utc(1999, 12, 31, 23, 59, 59))},
+        RoundTripCase{"EmptyArray", QVariant(QVariantList())},
+        RoundTripCase{"EmptyDictionary", QVariant(QVariantMap())},
+        RoundTripCase{"Rows", QVariant(QVariantList{
+                                  QVariantMap{{"name", "N2"}, {"moles", 0.78}, {"orderHint", qint64(0)}},
+                                  QVariantMap{{"name", "O2"}, {"moles", 0.21}, {"orderHint", qint64(1)}}})}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
+
+TEST(PropertyList, WritesOtherNumberAndListTypesAsTheirPropertyListKinds)
+{
+    const QVariantMap written{{"int", 3}, {"uint", 4u}, {"float", 1.5f},
+                              {"strings", QStringList{"a", "b"}},
+                              {"hash", QVariantHash{{"k", "v"}}}};
+    const QVariantMap read = readPropertyListData(writeXmlPropertyList(written)).toMap();
+    EXPECT_EQ(read.value("int"), QVariant(qint64(3)));
+    EXPECT_EQ(read.value("uint"), QVariant(qint64(4)));
+    EXPECT_EQ(read.value("float"), QVariant(1.5));
+    EXPECT_EQ(read.value("strings"), QVariant(QVariantList{"a", "b"}));
+    EXPECT_EQ(read.value("hash"), QVariant(QVariantMap{{"k", "v"}}));
+}
+
+TEST(PropertyList, UnsupportedValueWritesAnEmptyArray)
+{
+    const QVariant empty = QVariant(QVariantList());
+    for (const QVariant& value : {QVariant(), QVariant(QPoint(1, 2)),
+                                  QVariant(QVariantList{1, QVariant(QPoint(1, 2))}),
+                                  QVariant(QDateTime())}) {
+        EXPECT_EQ(readPropertyListData(writeXmlPropertyList(value)), empty);
+    }
+}
+
+QByteArray nestedArrays(int depth)
+{
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(depth)
+           + QByteArray("</array>").repeated(depth) + "</plist>";
+}
+
+struct MalformedCase {
+    const char* label;
+    QByteArray data;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+class PropertyListMalformed : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(PropertyListMalformed, YieldsInvalidValue)
+{
+    EXPECT_FALSE(readPropertyListData(GetParam().data).isValid());
+}
+
+const QByteArray kSampleXml = writeXmlPropertyList(
+    QVariantMap{{"key", "value"}, {"list", QVariantList{1, 2.5, "three"}}});
+
+QByteArray randomBytes()
+{
+    QByteArray bytes(4096, '\0');
+    QRandomGenerator generator(20240601);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// A binary list whose key or value (stored as UTF-16 for its "é") has that character
+// replaced by NUL; libplist would stop the process when handing out such a key.
+QByteArray binaryWithNul(bool inKey)
+{
+    const QString accented = QStringLiteral("aé");
+    const QVariantMap map{{inKey ? accented : QStringLiteral("k"), inKey ? QStringLiteral("v") : accented}};
+    QByteArray binary = toBinary(writeXmlPropertyList(map));
+    const qsizetype at = binary.indexOf(QByteArray("\x00\xe9", 2));
+    if (at >= 0)
+        binary[at + 1] = '\0';
+    return binary;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PropertyListMalformed,
+    ::testing::Values(
+        MalformedCase{"Empty", QByteArray()},
+        MalformedCase{"RandomBytes", randomBytes()},
+        MalformedCase{"TruncatedXml", kSampleXml.left(kSampleXml.size() / 2)},
+        MalformedCase{"TruncatedBinary", toBinary(kSampleXml).left(toBinary(kSampleXml).size() - 12)},
+        MalformedCase{"BinaryHeaderOnly", QByteArray("bplist00")},
+        MalformedCase{"BinaryKeyWithNul", binaryWithNul(true)},
+        MalformedCase{"BinaryStringWithNul", binaryWithNul(false)},
+        MalformedCase{"PlainText", QByteArray("not a property list")},
+        MalformedCase{"UnbalancedTags", QByteArray("<plist><dict><key>a</key><string>b</dict></plist>")},
+        MalformedCase{"TooDeep", nestedArrays(5000)}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
+
+TEST(PropertyList, MissingFileIsInvalid)
+{
+    EXPECT_FALSE(readPropertyList(QStringLiteral("/nonexistent/Tools.plist")).isValid());
+}
+
+TEST(PropertyList, ModerateNestingIsRead)
+{
+    EXPECT_EQ(readPropertyListData(nestedArrays(100)).typeId(), QMetaType::QVariantList);
+}
+
+}  // namespace
