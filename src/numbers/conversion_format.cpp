@@ -1,0 +1,218 @@
+#include "numbers/conversion_format.h"
+
+#include "numbers/qx_exception.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kMaximumFieldSize = 1000;
+
+struct Conversion {
+    bool leftAlign = false;
+    bool plusSign = false;
+    bool spaceSign = false;
+    bool alternate = false;
+    bool zeroPad = false;
+    int width = 0;
+    int precision = -1;  // none given
+    char kind = 0;
+};
+
+[[noreturn]] void raiseInvalid(const QString& reason)
+{
+    throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
+}
+
+[[noreturn]] void raiseInvalidFormat(const QString& format, const char* problem)
+{
+    raiseInvalid(QStringLiteral("conversion format \"%1\" %2").arg(format, QLatin1StringView(problem)));
+}
+
+// Reads a width or precision; position is left on the first character after the digits.
+int readCount(const QString& format, qsizetype& position)
+{
+    int count = 0;
+    while (position < format.size() && format.at(position) >= u'0' && format.at(position) <= u'9') {
+        count = count * 10 + (format.at(position).unicode() - u'0');
+        if (count > kMaximumFieldSize)
+            raiseInvalidFormat(format, "asks for more than 1000 characters");
+        ++position;
+    }
+    return count;
+}
+
+// Parses the conversion whose "%" is at position; position ends after its conversion letter.
+Conversion readConversion(const QString& format, qsizetype& position)
+{
+    Conversion conversion;
+    ++position;
+    for (; position < format.size(); ++position) {
+        const char16_t c = format.at(position).unicode();
+        if (c == u'-')
+            conversion.leftAlign = true;
+        else if (c == u'+')
+            conversion.plusSign = true;
+        else if (c == u' ')
+            conversion.spaceSign = true;
+        else if (c == u'#')
+            conversion.alternate = true;
+        else if (c == u'0')
+            conversion.zeroPad = true;
+        else
+            break;
+    }
+    conversion.width = readCount(format, position);
+    if (position < format.size() && format.at(position) == u'.') {
+        ++position;
+        conversion.precision = readCount(format, position);
+    }
+    const char16_t kind = position < format.size() ? format.at(position).unicode() : u'\0';
+    switch (kind) {
+    case u'f': case u'F': case u'e': case u'E': case u'g': case u'G':
+        conversion.kind = static_cast<char>(kind | 0x20);  // the case only matters for exponents
+        ++position;
+        return conversion;
+    default:
+        raiseInvalidFormat(format, "has a conversion other than one double (f, e or g)");
+    }
+}
+
+// Significant digits and the decimal exponent of the first one, correctly rounded; with no
+// count given, the fewest digits that read back as the same double.
+void scientificDigits(double magnitude, std::optional<int> fractionDigits, std::string& digits, int& exponent)
+{
+    std::string text(static_cast<std::size_t>(fractionDigits.value_or(17)) + 16, '\0');
+    const auto result = fractionDigits
+                            ? std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                            std::chars_format::scientific, *fractionDigits)
+                            : std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                            std::chars_format::scientific);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    const std::size_t marker = text.find('e');
+    digits.clear();
+    for (std::size_t i = 0; i < marker; ++i) {
+        if (text[i] != '.')
+            digits += text[i];
+    }
+    std::from_chars(text.data() + marker + 1 + (text[marker + 1] == '+' ? 1 : 0),
+                    text.data() + text.size(), exponent);
+}
+
+// d1 d2 d3 ... times 10^exponent (of d1) laid out without an exponent.
+std::string plainLayout(const std::string& digits, int exponent)
+{
+    const int count = static_cast<int>(digits.size());
+    if (exponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    std::string text;
+    if (count <= exponent + 1) {
+        text = digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        text = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + '.'
+               + digits.substr(static_cast<std::size_t>(exponent + 1));
+    }
+    return text;
+}
+
+std::string formatMagnitude(const Conversion& conversion, double magnitude)
+{
+    std::string text;
+    if (conversion.kind == 'f') {
+        const int decimals = conversion.precision < 0 ? 6 : conversion.precision;
+        text.resize(static_cast<std::size_t>(decimals) + 320);
+        const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                          std::chars_format::fixed, decimals);
+        text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    } else {
+        int significant = 0;
+        if (conversion.kind == 'e')
+            significant = (conversion.precision < 0 ? 6 : conversion.precision) + 1;
+        else
+            significant = conversion.precision < 0 ? 6 : std::max(conversion.precision, 1);
+        std::string digits;
+        int exponent = 0;
+        scientificDigits(magnitude, significant - 1, digits, exponent);
+        if (conversion.kind == 'g' && !conversion.alternate) {
+            // Digits beyond the shortest numeral that reads back as the same double are noise of
+            // the binary expansion (233.15 would become 233.15000000000001 at 17 digits, and a
+            // conversion of -40 degrees Celsius would no longer give -40 degrees Fahrenheit).
+            // Where that numeral fits the precision, it is written instead.
+            std::string shortest;
+            int shortestExponent = 0;
+            scientificDigits(magnitude, std::nullopt, shortest, shortestExponent);
+            if (static_cast<int>(shortest.size()) <= significant) {
+                digits = shortest;
+                exponent = shortestExponent;
+            }
+            while (digits.size() > 1 && digits.back() == '0')
+                digits.pop_back();
+        }
+        text = plainLayout(digits, exponent);
+    }
+    if (conversion.alternate && text.find('.') == std::string::npos)
+        text += '.';
+    return text;
+}
+
+QString formatValue(const Conversion& conversion, double value)
+{
+    if (!std::isfinite(value)) {
+        raiseInvalid(QStringLiteral("the value %1 cannot be written as an expression")
+                         .arg(std::isnan(value) ? QStringLiteral("nan")
+                                                : (value < 0 ? QStringLiteral("-inf")
+                                                             : QStringLiteral("inf"))));
+    }
+    std::string sign;
+    if (std::signbit(value))
+        sign = "-";
+    else if (conversion.plusSign)
+        sign = "+";
+    else if (conversion.spaceSign)
+        sign = " ";
+    std::string body = formatMagnitude(conversion, std::fabs(value));
+
+    const std::size_t length = sign.size() + body.size();
+    const std::size_t width = static_cast<std::size_t>(conversion.width);
+    if (length < width) {
+        const std::size_t padding = width - length;
+        if (conversion.leftAlign)
+            body += std::string(padding, ' ');
+        else if (conversion.zeroPad)
+            body.insert(0, padding, '0');
+        else
+            sign.insert(0, padding, ' ');
+    }
+    const std::string text = sign + body;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QString fillConversionFormat(const QString& format, double value)
+{
+    QString filled;
+    bool hasValue = false;
+    qsizetype position = 0;
+    while (position < format.size()) {
+        const QChar c = format.at(position);
+        if (c != u'%') {
+            filled += c;
+            ++position;
+        } else if (position + 1 < format.size() && format.at(position + 1) == u'%') {
+            filled += u'%';
+            position += 2;
+        } else {
+            if (hasValue)
+                raiseInvalidFormat(format, "takes more than one value");
+            filled += formatValue(readConversion(format, position), value);
+            hasValue = true;
+        }
+    }
+    if (!hasValue)
+        raiseInvalidFormat(format, "has no place for the value");
+    return filled;
+}

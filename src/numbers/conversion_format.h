@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Fills a conversion format with a value. The format holds exactly one printf-style double
+// conversion, %[flags][width][.precision](f|F|e|E|g|G), and may hold "%%" for a literal percent.
+// The value is always written in plain decimal notation with "." as the point (never with an
+// exponent and whatever the locale), so the filled text is an expression:
+//   f, F  precision decimals (default 6);
+//   e, E  precision + 1 significant digits;
+//   g, G  precision significant digits (0 counts as 1, default 6), trailing zeros dropped; the
+//         shortest numeral that reads back as the same double when it has no more digits.
+// Flags "-", "+", " ", "0" and "#" act as in printf. An unusable format, or a value that is not
+// finite, raises QXException (QXInvalidArgumentException) with a reason naming the problem.
+QString fillConversionFormat(const QString& format, double value);

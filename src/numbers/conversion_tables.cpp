@@ -1,0 +1,154 @@
+#include "numbers/conversion_tables.h"
+
+#include "numbers/conversion_format.h"
+#include "numbers/expression_evaluator.h"
+#include "numbers/qx_exception.h"
+#include "numbers/scale_keys.h"
+#include "numbers/scale_lists.h"
+#include "numbers/scale_source.h"
+#include "platform/bundle.h"
+#include "platform/property_list.h"
+
+namespace {
+
+QHash<QString, QHash<QString, std::array<QString, 2>>> formatsFromPropertyList(const QVariant& plist)
+{
+    QHash<QString, QHash<QString, std::array<QString, 2>>> formats;
+    if (plist.typeId() != QMetaType::QVariantMap)
+        return formats;
+    const QVariantMap categories = plist.toMap();
+    for (auto category = categories.cbegin(); category != categories.cend(); ++category) {
+        if (category->typeId() != QMetaType::QVariantMap)
+            continue;
+        QHash<QString, std::array<QString, 2>>& scales = formats[category.key()];
+        const QVariantMap entries = category->toMap();
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+            if (entry->typeId() != QMetaType::QVariantList)
+                continue;
+            const QVariantList pair = entry->toList();
+            if (pair.size() != 2 || pair[0].typeId() != QMetaType::QString
+                || pair[1].typeId() != QMetaType::QString)
+                continue;
+            scales.insert(entry.key(), {pair[0].toString(), pair[1].toString()});
+        }
+    }
+    return formats;
+}
+
+QVariant readTable(const platform::Bundle& bundle, const QString& name)
+{
+    const QString path = bundle.pathForResourceOfType(name, QStringLiteral("plist"));
+    return path.isEmpty() ? QVariant() : platform::readPropertyList(path);
+}
+
+[[noreturn]] void raiseInvalid(const QString& reason)
+{
+    throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
+}
+
+double molarFactor(const QString& scale, double molarMass, bool zeroCountsAsOne)
+{
+    return isMolarScale(scale) || (zeroCountsAsOne && molarMass == 0) ? 1.0 : molarMass;
+}
+
+}  // namespace
+
+bool isMolarScale(const QString& scale)
+{
+    return scale.endsWith(QLatin1StringView(QXScalePopUpButtonMolesSuffix), Qt::CaseSensitive);
+}
+
+QXConversionTables::QXConversionTables(const QVariant& conversions, const QVariant& scales)
+    : m_formats(formatsFromPropertyList(conversions)), m_scales(scaleListsFromPropertyList(scales))
+{
+}
+
+QXConversionTables QXConversionTables::fromBundle(const platform::Bundle& bundle)
+{
+    return QXConversionTables(readTable(bundle, QStringLiteral("Conversions")),
+                              readTable(bundle, QStringLiteral("Scales")));
+}
+
+const QXConversionTables& QXConversionTables::sharedTables()
+{
+    static const QXConversionTables tables = fromBundle(platform::Bundle::mainBundle());
+    return tables;
+}
+
+QString QXConversionTables::scaleAtIndexInCategory(unsigned index, const QString& category) const
+{
+    const auto found = m_scales.constFind(category);
+    if (found == m_scales.cend())
+        return {};
+    if (index >= static_cast<std::size_t>(found->size())) {
+        throw QXException(QString::fromLatin1(QXRangeException),
+                          QStringLiteral("scale index %1 beyond the end of category \"%2\" (%3 items)")
+                              .arg(index)
+                              .arg(category)
+                              .arg(found->size()));
+    }
+    return found->at(index);
+}
+
+double QXConversionTables::convert(double value, const QString& scale, const QString& category,
+                                   Direction direction) const
+{
+    const auto scales = m_formats.constFind(category);
+    if (scales == m_formats.cend())
+        raiseInvalid(QStringLiteral("unknown category \"%1\" (scale \"%2\")").arg(category, scale));
+    const auto formats = scales->constFind(scale);
+    if (formats == scales->cend())
+        raiseInvalid(QStringLiteral("unknown scale \"%1\" in category \"%2\"").arg(scale, category));
+    const QString expression = fillConversionFormat((*formats)[direction], value);
+    return QXExpressionEvaluator::evaluateExpression(expression).doubleValue();
+}
+
+double QXConversionTables::convertFromScaleCategory(double value, const QString& scale,
+                                                    const QString& category) const
+{
+    return convert(value, scale, category, FromScale);
+}
+
+double QXConversionTables::convertToScaleCategory(double value, const QString& scale,
+                                                  const QString& category) const
+{
+    return convert(value, scale, category, ToScale);
+}
+
+double QXConversionTables::convertFromScaleCategoryMolarMass(double value, const QString& scale,
+                                                             const QString& category,
+                                                             double molarMass) const
+{
+    return convert(value, scale, category, FromScale) / molarFactor(scale, molarMass, true);
+}
+
+double QXConversionTables::convertToScaleCategoryMolarMass(double value, const QString& scale,
+                                                           const QString& category,
+                                                           double molarMass) const
+{
+    return molarFactor(scale, molarMass, true) * convert(value, scale, category, ToScale);
+}
+
+double QXConversionTables::convertFromScaleMenu(double value, const QXScaleSource& menu) const
+{
+    return convert(value, menu.scale(), menu.category(), FromScale);
+}
+
+double QXConversionTables::convertToScaleMenu(double value, const QXScaleSource& menu) const
+{
+    return convert(value, menu.scale(), menu.category(), ToScale);
+}
+
+double QXConversionTables::convertFromScaleMenuMolarMass(double value, const QXScaleSource& menu,
+                                                         double molarMass) const
+{
+    const QString scale = menu.scale();
+    return convert(value, scale, menu.category(), FromScale) / molarFactor(scale, molarMass, false);
+}
+
+double QXConversionTables::convertToScaleMenuMolarMass(double value, const QXScaleSource& menu,
+                                                       double molarMass) const
+{
+    const QString scale = menu.scale();
+    return molarFactor(scale, molarMass, false) * convert(value, scale, menu.category(), ToScale);
+}

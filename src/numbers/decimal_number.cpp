@@ -1,0 +1,459 @@
+#include "numbers/decimal_number.h"
+
+#include "numbers/qx_exception.h"
+#include "numbers/wide_integer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+using wide::U256;
+using wide::u128;
+
+namespace {
+
+constexpr u128 kTenToThe19 = 10'000'000'000'000'000'000ULL;
+constexpr u128 kMantissaLimit = kTenToThe19 * kTenToThe19;  // 10^38
+constexpr u128 kTenToThe37 = kMantissaLimit / 10;
+
+[[noreturn]] void raiseOverflow()
+{
+    throw QXException(QString::fromLatin1(QXDecimalNumberOverflowException),
+                      QStringLiteral("Arithmetic overflow"));
+}
+
+[[noreturn]] void raiseUnderflow()
+{
+    throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException),
+                      QStringLiteral("Arithmetic underflow"));
+}
+
+[[noreturn]] void raiseDivisionByZero()
+{
+    throw QXException(QString::fromLatin1(QXDecimalNumberDivideByZeroException),
+                      QStringLiteral("Division by zero"));
+}
+
+int digitsOf(u128 value)
+{
+    return wide::decimalDigits(U256::from(value));
+}
+
+u128 powerOfTen128(int exponent)
+{
+    return wide::powerOfTen(exponent).low128();
+}
+
+U256 divideByPowerOfTen(U256 value, int exponent)
+{
+    constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ULL;
+    for (; exponent >= 19; exponent -= 19)
+        value = wide::divideSmall(value, kChunk, nullptr);
+    if (exponent > 0)
+        value = wide::divideSmall(value, wide::powerOfTen(exponent).limb[0], nullptr);
+    return value;
+}
+
+// Writes the decimal digits of value into the end of buffer; returns the first digit's position.
+char* writeDigits(u128 value, char* end)
+{
+    char* cursor = end;
+    do {
+        *--cursor = static_cast<char>('0' + static_cast<int>(value % 10));
+        value /= 10;
+    } while (value != 0);
+    return cursor;
+}
+
+}  // namespace
+
+// The arithmetic that needs the representation: rounding an exact intermediate into range.
+struct QXDecimalArithmetic {
+    static QXDecimalNumber make(u128 mantissa, int exponent, bool isNegative)
+    {
+        QXDecimalNumber result;
+        result.m_mantissa = mantissa;
+        result.m_exponent = static_cast<std::int16_t>(exponent);
+        result.m_isNegative = isNegative && mantissa != 0;
+        return result;
+    }
+
+    // magnitude * 10^exponent with the given sign, rounded once to 38 digits and an exponent of
+    // at least -128, then put into canonical form.
+    static QXDecimalNumber normalize(U256 magnitude, std::int64_t exponent, bool isNegative)
+    {
+        if (magnitude.isZero())
+            return {};
+        const int digits = wide::decimalDigits(magnitude);
+        const std::int64_t drop =
+            std::max<std::int64_t>(digits - QXDecimalNumber::maximumDigits,
+                                   QXDecimalNumber::minimumExponent - exponent);
+        if (drop > 0) {
+            if (drop > digits)
+                raiseUnderflow();
+            // Halves round away from zero, so the first dropped digit alone decides.
+            std::uint64_t firstDropped = 0;
+            U256 kept = wide::divideSmall(divideByPowerOfTen(magnitude, static_cast<int>(drop - 1)),
+                                          10, &firstDropped);
+            if (firstDropped >= 5)
+                kept = wide::add(kept, U256::from(1));
+            if (kept.isZero())
+                raiseUnderflow();
+            magnitude = kept;
+            exponent += drop;
+        }
+
+        u128 mantissa = magnitude.low128();
+        if (mantissa == kMantissaLimit) {  // rounding carried into a 39th digit
+            mantissa = kTenToThe37;
+            ++exponent;
+        }
+        // Strip trailing zeros (up to the largest exponent) in halving steps: 32, 16, ... 1.
+        for (int step = 32; step >= 1 && mantissa % 10 == 0; step /= 2) {
+            const u128 power = powerOfTen128(step);
+            if (exponent + step <= QXDecimalNumber::maximumExponent && mantissa % power == 0) {
+                mantissa /= power;
+                exponent += step;
+            }
+        }
+        while (exponent > QXDecimalNumber::maximumExponent && mantissa < kTenToThe37) {
+            mantissa *= 10;
+            --exponent;
+        }
+        if (exponent > QXDecimalNumber::maximumExponent)
+            raiseOverflow();
+        return make(mantissa, static_cast<int>(exponent), isNegative);
+    }
+
+    static QXDecimalNumber add(const QXDecimalNumber& a, const QXDecimalNumber& b, bool negateB)
+    {
+        if (a.m_isNaN || b.m_isNaN)
+            return QXDecimalNumber::notANumber();
+        const bool bNegative = b.m_isNegative != negateB;
+        if (b.m_mantissa == 0)
+            return a;
+        if (a.m_mantissa == 0)
+            return make(b.m_mantissa, b.m_exponent, bNegative);
+
+        // x has the larger exponent; scale it up to meet y, as far as 77 digits allow.
+        const bool aFirst = a.m_exponent >= b.m_exponent;
+        const QXDecimalNumber& x = aFirst ? a : b;
+        const QXDecimalNumber& y = aFirst ? b : a;
+        const bool xNegative = aFirst ? a.m_isNegative : bNegative;
+        const bool yNegative = aFirst ? bNegative : a.m_isNegative;
+
+        const int gap = x.m_exponent - y.m_exponent;
+        const int scale = std::min(gap, wide::maxPowerOfTen - digitsOf(x.m_mantissa));
+        const U256 scaledX = wide::multiplyByPowerOfTen(U256::from(x.m_mantissa), scale);
+        U256 scaledY = U256::from(y.m_mantissa);
+        // When y reaches below the last of the 77 digits, its cut-off part only matters to a
+        // subtraction, which then behaves as one unit smaller (x has 77 digits, so at least one
+        // digit is rounded away and a fraction of a unit cannot change the rounding otherwise).
+        bool cutOff = false;
+        if (scale < gap) {
+            const int shift = gap - scale;
+            if (shift > QXDecimalNumber::maximumDigits) {
+                scaledY = U256{};
+                cutOff = true;
+            } else {
+                const u128 divisor = powerOfTen128(shift);
+                scaledY = U256::from(y.m_mantissa / divisor);
+                cutOff = y.m_mantissa % divisor != 0;
+            }
+        }
+        const std::int64_t exponent = static_cast<std::int64_t>(x.m_exponent) - scale;
+
+        if (xNegative == yNegative)
+            return normalize(wide::add(scaledX, scaledY), exponent, xNegative);
+        const int order = wide::compare(scaledX, scaledY);
+        if (order == 0 && !cutOff)
+            return {};
+        if (order >= 0) {
+            U256 difference = wide::subtract(scaledX, scaledY);
+            if (cutOff)
+                difference = wide::subtract(difference, U256::from(1));
+            return normalize(difference, exponent, xNegative);
+        }
+        return normalize(wide::subtract(scaledY, scaledX), exponent, yNegative);
+    }
+
+    static QXDecimalNumber multiply(const QXDecimalNumber& a, const QXDecimalNumber& b)
+    {
+        if (a.m_isNaN || b.m_isNaN)
+            return QXDecimalNumber::notANumber();
+        return normalize(wide::multiply(a.m_mantissa, b.m_mantissa),
+                         static_cast<std::int64_t>(a.m_exponent) + b.m_exponent,
+                         a.m_isNegative != b.m_isNegative);
+    }
+
+    static QXDecimalNumber divide(const QXDecimalNumber& a, const QXDecimalNumber& b)
+    {
+        if (a.m_isNaN || b.m_isNaN)
+            return QXDecimalNumber::notANumber();
+        if (b.m_mantissa == 0)
+            raiseDivisionByZero();
+        if (a.m_mantissa == 0)
+            return {};
+        // A dividend of 77 digits over a divisor of at most 38 gives a quotient of at least 39
+        // digits, so rounding always drops a digit and the remainder cannot affect it.
+        const int scale = wide::maxPowerOfTen - digitsOf(a.m_mantissa);
+        const U256 dividend = wide::multiplyByPowerOfTen(U256::from(a.m_mantissa), scale);
+        return normalize(wide::divide(dividend, b.m_mantissa, nullptr),
+                         static_cast<std::int64_t>(a.m_exponent) - scale - b.m_exponent,
+                         a.m_isNegative != b.m_isNegative);
+    }
+
+    static QXDecimalNumber power(const QXDecimalNumber& base, u128 exponent)
+    {
+        QXDecimalNumber result = QXDecimalNumber::one();
+        QXDecimalNumber square = base;
+        while (exponent != 0) {
+            if ((exponent & 1) != 0)
+                result = multiply(result, square);
+            exponent >>= 1;
+            if (exponent != 0)
+                square = multiply(square, square);
+        }
+        return result;
+    }
+
+    static int compareMagnitude(const QXDecimalNumber& a, const QXDecimalNumber& b)
+    {
+        if (a.m_mantissa == 0 || b.m_mantissa == 0)
+            return (a.m_mantissa != 0) - (b.m_mantissa != 0);
+        const int aDigits = digitsOf(a.m_mantissa);
+        const int bDigits = digitsOf(b.m_mantissa);
+        const int aOrder = aDigits + a.m_exponent;
+        const int bOrder = bDigits + b.m_exponent;
+        if (aOrder != bOrder)
+            return aOrder < bOrder ? -1 : 1;
+        // Same magnitude order: bring both mantissas to the same number of digits.
+        u128 x = a.m_mantissa;
+        u128 y = b.m_mantissa;
+        if (aDigits < bDigits)
+            x *= powerOfTen128(bDigits - aDigits);
+        else
+            y *= powerOfTen128(aDigits - bDigits);
+        return x == y ? 0 : (x < y ? -1 : 1);
+    }
+
+    static QXDecimalNumber parse(QStringView text)
+    {
+        u128 mantissa = 0;
+        int kept = 0;
+        int limit = -1;           // digits that may be kept; set at the first significant digit
+        std::int64_t exponent = 0;  // exponent of the last kept digit
+        int firstDropped = 0;
+        bool droppedAny = false;
+        bool anyDigit = false;
+        bool afterPoint = false;
+
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
+            if (c == u'.') {
+                if (afterPoint)
+                    break;
+                afterPoint = true;
+                continue;
+            }
+            if (c < u'0' || c > u'9')
+                break;
+            anyDigit = true;
+            const int digit = c - u'0';
+            if (limit < 0) {
+                if (digit == 0) {
+                    if (afterPoint)
+                        --exponent;
+                    continue;
+                }
+                // The last kept digit must not fall below the smallest exponent.
+                limit = QXDecimalNumber::maximumDigits;
+                if (afterPoint) {
+                    const std::int64_t room = exponent - QXDecimalNumber::minimumExponent;
+                    if (room <= 0) {
+                        // Even this digit lies below the smallest exponent; at most it rounds
+                        // up to one unit there.
+                        limit = 0;
+                        exponent = QXDecimalNumber::minimumExponent;
+                        firstDropped = room == 0 ? digit : 0;
+                        droppedAny = true;
+                        continue;
+                    }
+                    limit = static_cast<int>(std::min<std::int64_t>(room, limit));
+                }
+            }
+            if (kept < limit) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(digit);
+                ++kept;
+                if (afterPoint)
+                    --exponent;
+            } else {
+                if (!droppedAny) {
+                    firstDropped = digit;
+                    droppedAny = true;
+                }
+                if (!afterPoint)
+                    ++exponent;
+            }
+        }
+
+        if (!anyDigit)
+            return QXDecimalNumber::notANumber();
+        if (limit < 0)
+            return {};
+        if (firstDropped >= 5)
+            ++mantissa;
+        if (mantissa == 0)
+            raiseUnderflow();
+        return normalize(U256::from(mantissa), exponent, false);
+    }
+};
+
+QXDecimalNumber QXDecimalNumber::one()
+{
+    return QXDecimalArithmetic::make(1, 0, false);
+}
+
+QXDecimalNumber QXDecimalNumber::notANumber()
+{
+    QXDecimalNumber result;
+    result.m_isNaN = true;
+    return result;
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(
+    QXUInt128 mantissa, int exponent, bool isNegative)
+{
+    return QXDecimalArithmetic::normalize(U256::from(mantissa), exponent, isNegative);
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithString(QStringView text)
+{
+    return QXDecimalArithmetic::parse(text);
+}
+
+QXDecimalNumber QXDecimalNumber::adding(const QXDecimalNumber& other) const
+{
+    return QXDecimalArithmetic::add(*this, other, false);
+}
+
+QXDecimalNumber QXDecimalNumber::subtracting(const QXDecimalNumber& other) const
+{
+    return QXDecimalArithmetic::add(*this, other, true);
+}
+
+QXDecimalNumber QXDecimalNumber::multiplyingBy(const QXDecimalNumber& other) const
+{
+    return QXDecimalArithmetic::multiply(*this, other);
+}
+
+QXDecimalNumber QXDecimalNumber::dividingBy(const QXDecimalNumber& other) const
+{
+    return QXDecimalArithmetic::divide(*this, other);
+}
+
+QXDecimalNumber QXDecimalNumber::raisingToPower(unsigned power) const
+{
+    if (m_isNaN)
+        return notANumber();
+    return QXDecimalArithmetic::power(*this, power);
+}
+
+QXDecimalNumber QXDecimalNumber::raisingToIntegralPower(const QXDecimalNumber& power) const
+{
+    if (m_isNaN || power.m_isNaN)
+        return notANumber();
+    const QXDecimalNumber whole = power.truncated();
+    // whole = mantissa * 10^exponent: take as much of the exponent into the mantissa as 128 bits
+    // hold, then raise to the tenth power once per remaining exponent step. Every step either
+    // stays in range or fails, so even the largest exponent finishes after a few hundred steps.
+    u128 mantissa = whole.m_mantissa;
+    int exponent = whole.m_exponent;
+    constexpr u128 kLargestScalable = ~u128{0} / 10;
+    while (exponent > 0 && mantissa <= kLargestScalable) {
+        mantissa *= 10;
+        --exponent;
+    }
+    QXDecimalNumber result = QXDecimalArithmetic::power(*this, mantissa);
+    for (; exponent > 0; --exponent)
+        result = QXDecimalArithmetic::power(result, 10);
+    return result;
+}
+
+QXDecimalNumber QXDecimalNumber::negated() const
+{
+    if (m_isNaN)
+        return *this;
+    return QXDecimalArithmetic::make(m_mantissa, m_exponent, !m_isNegative);
+}
+
+QXDecimalNumber QXDecimalNumber::absoluteValue() const
+{
+    if (m_isNaN)
+        return *this;
+    return QXDecimalArithmetic::make(m_mantissa, m_exponent, false);
+}
+
+QXDecimalNumber QXDecimalNumber::truncated() const
+{
+    if (m_isNaN || m_exponent >= 0)
+        return *this;
+    if (-m_exponent > maximumDigits)
+        return {};
+    return QXDecimalArithmetic::normalize(U256::from(m_mantissa / powerOfTen128(-m_exponent)), 0,
+                                          m_isNegative);
+}
+
+int QXDecimalNumber::compare(const QXDecimalNumber& other) const
+{
+    if (m_isNaN || other.m_isNaN)
+        return static_cast<int>(!m_isNaN) - static_cast<int>(!other.m_isNaN);
+    if (m_isNegative != other.m_isNegative)
+        return m_isNegative ? -1 : 1;
+    const int magnitude = QXDecimalArithmetic::compareMagnitude(*this, other);
+    return m_isNegative ? -magnitude : magnitude;
+}
+
+double QXDecimalNumber::doubleValue() const
+{
+    if (m_isNaN)
+        return std::numeric_limits<double>::quiet_NaN();
+    // "<digits>e<exponent>" read back by from_chars is the correctly rounded double.
+    char buffer[64];
+    char* const end = buffer + sizeof buffer;
+    char* const digits = writeDigits(m_mantissa, end - 8);
+    char* cursor = end - 8;
+    *cursor++ = 'e';
+    cursor = std::to_chars(cursor, end, static_cast<int>(m_exponent)).ptr;
+    double value = 0;
+    std::from_chars(digits, cursor, value);
+    return m_isNegative ? -value : value;
+}
+
+QString QXDecimalNumber::description() const
+{
+    if (m_isNaN)
+        return QStringLiteral("NaN");
+    char buffer[48];
+    char* const end = buffer + sizeof buffer;
+    const char* const digits = writeDigits(m_mantissa, end);
+    const qsizetype count = end - digits;
+
+    QString text;
+    if (m_isNegative)
+        text += u'-';
+    if (m_exponent >= 0) {
+        text += QLatin1StringView(digits, count);
+        text += QString(m_exponent, u'0');
+    } else if (-m_exponent < count) {
+        const qsizetype whole = count + m_exponent;
+        text += QLatin1StringView(digits, whole);
+        text += u'.';
+        text += QLatin1StringView(digits + whole, count - whole);
+    } else {
+        text += QStringLiteral("0.");
+        text += QString(-m_exponent - count, u'0');
+        text += QLatin1StringView(digits, count);
+    }
+    return text;
+}

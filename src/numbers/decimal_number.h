@@ -1,0 +1,76 @@
+#pragma once
+
+#include "numbers/uint128.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+// A decimal floating-point number: a sign, at most 38 significant digits, a decimal exponent from
+// -128 to 127, or not-a-number. Results that need more digits are rounded to nearest, halves away
+// from zero; overflow, underflow (a nonzero result that rounds to nothing) and division by zero
+// raise QXException. Arithmetic with a not-a-number operand gives not-a-number.
+class QXDecimalNumber {
+public:
+    static constexpr int maximumDigits = 38;
+    static constexpr int minimumExponent = -128;
+    static constexpr int maximumExponent = 127;
+
+    QXDecimalNumber() = default;  // zero
+
+    static QXDecimalNumber zero() { return {}; }
+    static QXDecimalNumber one();
+    static QXDecimalNumber notANumber();
+    // mantissa * 10^exponent, rounded and range-checked like any result.
+    static QXDecimalNumber decimalNumberWithMantissaExponentIsNegative(QXUInt128 mantissa,
+                                                                       int exponent,
+                                                                       bool isNegative);
+    // Reads the longest leading part of digits with at most one "." (always the decimal point,
+    // whatever the locale); the rest is ignored. No digit there gives not-a-number.
+    static QXDecimalNumber decimalNumberWithString(QStringView text);
+
+    QXDecimalNumber adding(const QXDecimalNumber& other) const;
+    QXDecimalNumber subtracting(const QXDecimalNumber& other) const;
+    QXDecimalNumber multiplyingBy(const QXDecimalNumber& other) const;
+    QXDecimalNumber dividingBy(const QXDecimalNumber& other) const;
+    // Repeated squaring, rounding after every step; any power of 0 is 1.
+    QXDecimalNumber raisingToPower(unsigned power) const;
+    // The same for an integral, non-negative exponent of any size (a number that equals its
+    // truncation). Not-a-number in either place gives not-a-number.
+    QXDecimalNumber raisingToIntegralPower(const QXDecimalNumber& power) const;
+
+    QXDecimalNumber negated() const;
+    QXDecimalNumber absoluteValue() const;
+    // Rounds toward zero to an integer.
+    QXDecimalNumber truncated() const;
+
+    // -1, 0 or 1. Not-a-number orders below every number and equals itself.
+    int compare(const QXDecimalNumber& other) const;
+    friend bool operator==(const QXDecimalNumber& a, const QXDecimalNumber& b)
+    {
+        return a.compare(b) == 0;
+    }
+
+    bool isNaN() const { return m_isNaN; }
+    bool isNegative() const { return m_isNegative; }
+    bool isZero() const { return !m_isNaN && m_mantissa == 0; }
+    // The correctly rounded double; NaN for not-a-number.
+    double doubleValue() const;
+    // Plain decimal notation: "." point, leading "-", no exponent, no trailing fraction zeros,
+    // "0" for zero, "NaN" for not-a-number.
+    QString description() const;
+
+    QXUInt128 mantissa() const { return m_mantissa; }
+    int exponent() const { return m_exponent; }
+
+private:
+    friend struct QXDecimalArithmetic;
+
+    // Canonical form: the mantissa has no trailing zero unless the exponent is at its maximum;
+    // zero is (0, 0, positive).
+    QXUInt128 m_mantissa = 0;
+    std::int16_t m_exponent = 0;
+    bool m_isNegative = false;
+    bool m_isNaN = false;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace platform {
+class Bundle;
+}
+
+// The "Scales" table: category name -> scale names in menu order, "-" standing for a separator.
+// A category whose value is not an array of strings is left out, as if the table lacked it.
+QHash<QString, QStringList> scaleListsFromPropertyList(const QVariant& propertyList);
+// Reads "Scales.plist" from the bundle; a missing or malformed file gives an empty table.
+QHash<QString, QStringList> readScaleLists(const platform::Bundle& bundle);

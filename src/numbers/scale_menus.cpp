@@ -1,0 +1,34 @@
+#include "numbers/scale_menus.h"
+
+#include "numbers/scale_lists.h"
+#include "platform/bundle.h"
+
+QHash<QString, QXScaleMenu> buildScaleMenus(const platform::Bundle& bundle)
+{
+    QHash<QString, QXScaleMenu> result;
+    const QHash<QString, QStringList> lists = readScaleLists(bundle);
+    for (auto category = lists.cbegin(); category != lists.cend(); ++category) {
+        QXScaleMenu menu;
+        menu.reserve(category->size());
+        for (const QString& name : *category) {
+            QXScaleMenuItem item;
+            if (name == u"-") {
+                item.isSeparator = true;
+            } else {
+                item.title = bundle.localizedStringForKeyValueTable(name, QString(), QString());
+                item.representedObject = name;
+            }
+            menu.append(item);
+        }
+        result.insert(category.key(), menu);
+    }
+    return result;
+}
+
+const QHash<QString, QXScaleMenu>& menus()
+{
+    // Built on first use, possibly on the catalogue's loading thread; a function-local static
+    // is initialised exactly once even when threads race for it.
+    static const QHash<QString, QXScaleMenu> cache = buildScaleMenus(platform::Bundle::mainBundle());
+    return cache;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Anything that names a chosen scale within a category: the scale pop-up buttons and cells.
+class QXScaleSource {
+public:
+    virtual ~QXScaleSource() = default;
+    virtual QString category() const = 0;
+    // The untranslated name of the chosen scale; empty when nothing is chosen.
+    virtual QString scale() const = 0;
+};

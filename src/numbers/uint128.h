@@ -1,0 +1,4 @@
+#pragma once
+
+// The compiler's unsigned 128-bit integer (GCC and Clang), the decimal mantissa's type.
+__extension__ typedef unsigned __int128 QXUInt128;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "numbers/uint128.h"
+
+#include <array>
+#include <cstdint>
+
+// Unsigned 256-bit integers: the exact intermediates of decimal multiplication, division and
+// aligned addition (two 38-digit operands need up to 77 digits). Four 64-bit limbs, least
+// significant first.
+namespace wide {
+
+using u128 = QXUInt128;
+
+struct U256 {
+    std::array<std::uint64_t, 4> limb{};
+
+    static constexpr U256 from(u128 value)
+    {
+        U256 result;
+        result.limb[0] = static_cast<std::uint64_t>(value);
+        result.limb[1] = static_cast<std::uint64_t>(value >> 64);
+        return result;
+    }
+
+    constexpr bool isZero() const { return (limb[0] | limb[1] | limb[2] | limb[3]) == 0; }
+    constexpr bool fitsIn128() const { return (limb[2] | limb[3]) == 0; }
+    constexpr u128 low128() const { return (static_cast<u128>(limb[1]) << 64) | limb[0]; }
+
+    friend constexpr bool operator==(const U256&, const U256&) = default;
+};
+
+int compare(const U256& a, const U256& b);
+U256 add(const U256& a, const U256& b);        // the caller ensures no carry out of 256 bits
+U256 subtract(const U256& a, const U256& b);   // requires a >= b
+U256 multiply(u128 a, u128 b);
+U256 multiplySmall(const U256& a, std::uint64_t factor);  // the caller ensures no overflow
+// Quotient of a / divisor; *remainder receives the rest. divisor must not be 0.
+U256 divideSmall(const U256& a, std::uint64_t divisor, std::uint64_t* remainder);
+U256 divide(const U256& a, u128 divisor, u128* remainder);
+
+// Powers of ten: 10^0 ... 10^77, the largest that fits.
+inline constexpr int maxPowerOfTen = 77;
+const U256& powerOfTen(int exponent);
+U256 multiplyByPowerOfTen(const U256& a, int exponent);  // the caller ensures no overflow
+// Number of decimal digits; 0 has none.
+int decimalDigits(const U256& a);
+
+}  // namespace wide

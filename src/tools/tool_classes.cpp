@@ -1,0 +1,15 @@
+#include "tools/tool_classes.h"
+
+#include "shell/widgets/tool_registry.h"
+#include "tools/conversion_tools.h"
+#include "tools/moles_tool.h"
+
+void registerQuellivarTools()
+{
+    QXToolRegistry::registerToolClass<QXHeatTool>(QStringLiteral("QXHeatTool"));
+    QXToolRegistry::registerToolClass<QXMassTool>(QStringLiteral("QXMassTool"));
+    QXToolRegistry::registerToolClass<QXMolesTool>(QStringLiteral("QXMolesTool"));
+    QXToolRegistry::registerToolClass<QXPressureTool>(QStringLiteral("QXPressureTool"));
+    QXToolRegistry::registerToolClass<QXTemperatureTool>(QStringLiteral("QXTemperatureTool"));
+    QXToolRegistry::registerToolClass<QXVolumeTool>(QStringLiteral("QXVolumeTool"));
+}

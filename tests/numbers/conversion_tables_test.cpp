@@ -1,0 +1,226 @@
+#include "numbers/conversion_tables.h"
+#include "numbers/qx_exception.h"
+#include "platform/bundle.h"
+
+#include "scale_source_stub.h"
+#include "support/test_support.h"
+
+#include "numbers_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+namespace {
+
+QXConversionTables fixtureTables(const char* folder)
+{
+    return QXConversionTables::fromBundle(
+        platform::Bundle(test_support::fixturePath(QStringLiteral("numbers/") + QLatin1StringView(folder)),
+                         {QStringLiteral("en")}));
+}
+
+const QXConversionTables& tables()
+{
+    static const QXConversionTables fixture = fixtureTables("bundle");
+    return fixture;
+}
+
+// Runs call and returns the failure's name and reason ("" when it did not fail).
+std::pair<QString, QString> failureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const QXException& e) {
+        return {e.name(), e.reason()};
+    }
+    return {};
+}
+
+const QString kInvalid = QString::fromLatin1(QXInvalidArgumentException);
+
+TEST(ConversionTablesTest, NegativeValuesPassThroughOffsetFormulas)
+{
+    const QString temperature = QStringLiteral("Temperature");
+    EXPECT_EQ(tables().convertFromScaleCategory(-40, QStringLiteral("Celsius"), temperature), 233.15);
+    EXPECT_EQ(tables().convertFromScaleCategory(-40, QStringLiteral("Fahrenheit"), temperature), 233.15);
+    EXPECT_EQ(tables().convertToScaleCategory(-5, QStringLiteral("Celsius"), temperature), -278.15);
+    EXPECT_NEAR(tables().convertToScaleCategory(233.15, QStringLiteral("Fahrenheit"), temperature), -40, 1e-12);
+}
+
+TEST(ConversionTablesTest, BaseScaleLeavesEveryValueUnchanged)
+{
+    for (const double value : {0.0, -0.5, 0.1, 1.0 / 3.0, 6.02214076e23, 1e-100, -1.25e140}) {
+        EXPECT_EQ(tables().convertFromScaleCategory(value, QStringLiteral("Kelvin"), QStringLiteral("Temperature")), value);
+        EXPECT_EQ(tables().convertToScaleCategory(value, QStringLiteral("Kelvin"), QStringLiteral("Temperature")), value);
+    }
+}
+
+struct MolarCase {
+    const char* name;
+    bool byMenu;
+    bool fromScale;
+    const char* scale;
+    double value;
+    double molarMass;
+    double expected;  // NaN: the result must be not-a-number
+};
+
+class MolarMassTest : public ::testing::TestWithParam<MolarCase> {};
+
+TEST_P(MolarMassTest, AppliesTheMolarMassRuleOfItsFamily)
+{
+    const MolarCase& c = GetParam();
+    const QString category = QStringLiteral("Mass-Moles");
+    const QString scale = QString::fromLatin1(c.scale);
+    const FixedScaleSource menu(category, scale);
+    double result = 0;
+    if (c.byMenu) {
+        result = c.fromScale ? tables().convertFromScaleMenuMolarMass(c.value, menu, c.molarMass)
+                             : tables().convertToScaleMenuMolarMass(c.value, menu, c.molarMass);
+    } else {
+        result = c.fromScale ? tables().convertFromScaleCategoryMolarMass(c.value, scale, category, c.molarMass)
+                             : tables().convertToScaleCategoryMolarMass(c.value, scale, category, c.molarMass);
+    }
+    if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(result)) << result;
+    } else {
+        EXPECT_DOUBLE_EQ(result, c.expected);
+    }
+}
+
+const double kInfinity = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, MolarMassTest,
+    ::testing::Values(
+        // By scale and category: a molar mass of exactly 0 counts as 1.
+        MolarCase{"ScaleFromMass", false, true, "kilograms", 3, 2, 1500},
+        MolarCase{"ScaleFromMassZeroMolarMass", false, true, "kilograms", 3, 0, 3000},
+        MolarCase{"ScaleToMass", false, false, "kilograms", 1500, 2, 3},
+        MolarCase{"ScaleToMassZeroMolarMass", false, false, "kilograms", 1500, 0, 1.5},
+        MolarCase{"ScaleFromMolar", false, true, "millimoles", 3000, 2, 3},
+        MolarCase{"ScaleToMolar", false, false, "moles", 3, 2, 3},
+        // By pop-up: the 0 is used as it is.
+        MolarCase{"MenuFromMass", true, true, "grams", 10, 4, 2.5},
+        MolarCase{"MenuFromMassZeroMolarMass", true, true, "grams", 10, 0, kInfinity},
+        MolarCase{"MenuFromZeroMassZeroMolarMass", true, true, "grams", 0, 0, kNaN},
+        MolarCase{"MenuToMassZeroMolarMass", true, false, "grams", 5, 0, 0},
+        MolarCase{"MenuToMass", true, false, "kilograms", 4, 2.5, 0.01},
+        MolarCase{"MenuFromMolarZeroMolarMass", true, true, "moles", 3, 0, 3},
+        MolarCase{"MenuToMolar", true, false, "millimoles", 3, 7, 3000},
+        // The suffix test is case-sensitive: "kiloMoles" is a mass.
+        MolarCase{"ScaleCapitalMolesIsMass", false, true, "kiloMoles", 3, 2, 1500},
+        MolarCase{"MenuCapitalMolesIsMass", true, false, "kiloMoles", 3000, 2, 6}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(ConversionTablesTest, MolarScalesEndInLowerCaseMoles)
+{
+    EXPECT_TRUE(isMolarScale(QStringLiteral("moles")));
+    EXPECT_TRUE(isMolarScale(QStringLiteral("millimoles")));
+    EXPECT_FALSE(isMolarScale(QStringLiteral("kiloMoles")));
+    EXPECT_FALSE(isMolarScale(QStringLiteral("molesOfX")));
+    EXPECT_FALSE(isMolarScale(QString()));
+}
+
+TEST(ConversionTablesTest, ScaleAtIndexCountsSeparators)
+{
+    const QString temperature = QStringLiteral("Temperature");
+    EXPECT_EQ(tables().scaleAtIndexInCategory(0, temperature), QStringLiteral("Kelvin"));
+    EXPECT_EQ(tables().scaleAtIndexInCategory(2, temperature), QStringLiteral("-"));
+    EXPECT_EQ(tables().scaleAtIndexInCategory(3, temperature), QStringLiteral("Fahrenheit"));
+    EXPECT_EQ(tables().scaleAtIndexInCategory(0, QStringLiteral("Pressure")), QString());
+    for (const unsigned pastEnd : {5u, UINT_MAX}) {
+        const auto [name, reason] = failureOf([&] { tables().scaleAtIndexInCategory(pastEnd, temperature); });
+        EXPECT_EQ(name, QString::fromLatin1(QXRangeException));
+        EXPECT_EQ(reason, QStringLiteral("scale index %1 beyond the end of category \"Temperature\" (5 items)").arg(pastEnd));
+    }
+}
+
+TEST(ConversionTablesTest, MissingEntriesFailNamingCategoryAndScale)
+{
+    const QXConversionTables& t = tables();
+    EXPECT_EQ(failureOf([&] { t.convertFromScaleCategory(1, QStringLiteral("Rankine"), QStringLiteral("Temperature")); }),
+              std::make_pair(kInvalid, QStringLiteral("unknown scale \"Rankine\" in category \"Temperature\"")));
+    EXPECT_EQ(failureOf([&] { t.convertToScaleCategory(1, QStringLiteral("liters"), QStringLiteral("Volume")); }),
+              std::make_pair(kInvalid, QStringLiteral("unknown category \"Volume\" (scale \"liters\")")));
+    EXPECT_EQ(failureOf([&] { t.convertFromScaleMenu(1, FixedScaleSource(QStringLiteral("Heat"), QString())); }),
+              std::make_pair(kInvalid, QStringLiteral("unknown scale \"\" in category \"Heat\"")));
+    EXPECT_EQ(failureOf([&] { t.convertToScaleMenuMolarMass(1, FixedScaleSource(QStringLiteral("Dummy"), QStringLiteral("grams")), 2); }),
+              std::make_pair(kInvalid, QStringLiteral("unknown category \"Dummy\" (scale \"grams\")")));
+}
+
+TEST(ConversionTablesTest, EvaluatorFailuresPassThrough)
+{
+    const auto [name, reason] = failureOf([] {
+        tables().convertFromScaleCategory(1e200, QStringLiteral("joules"), QStringLiteral("Heat"));
+    });
+    EXPECT_EQ(name, QString::fromLatin1(QXDecimalNumberOverflowException));
+    EXPECT_EQ(failureOf([] { tables().convertFromScaleCategory(kNaN, QStringLiteral("joules"), QStringLiteral("Heat")); }).second,
+              QStringLiteral("the value nan cannot be written as an expression"));
+    EXPECT_EQ(tables().convertFromScaleMenu(2, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories"))), 8.368);
+    EXPECT_EQ(tables().convertToScaleMenu(8.368, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories"))), 2);
+}
+
+struct MalformedCase {
+    const char* scale;
+    const char* category;
+    QString reason;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* stream)
+{
+    *stream << c.category << '/' << c.scale;
+}
+
+class MalformedTablesTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedTablesTest, EntriesOfTheWrongShapeFailClearly)
+{
+    static const QXConversionTables malformed = fixtureTables("malformed");
+    const MalformedCase& c = GetParam();
+    EXPECT_EQ(failureOf([&] {
+                  malformed.convertFromScaleCategory(1, QString::fromLatin1(c.scale), QString::fromLatin1(c.category));
+              }),
+              std::make_pair(kInvalid, c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, MalformedTablesTest,
+    ::testing::Values(
+        MalformedCase{"oneString", "Mass", "unknown scale \"oneString\" in category \"Mass\""},
+        MalformedCase{"threeStrings", "Mass", "unknown scale \"threeStrings\" in category \"Mass\""},
+        MalformedCase{"numbers", "Mass", "unknown scale \"numbers\" in category \"Mass\""},
+        MalformedCase{"plainString", "Mass", "unknown scale \"plainString\" in category \"Mass\""},
+        MalformedCase{"liters", "Volume", "unknown category \"Volume\" (scale \"liters\")"},
+        MalformedCase{"integerFormat", "Mass",
+                      "conversion format \"%d\" has a conversion other than one double (f, e or g)"},
+        MalformedCase{"twoPlaceholders", "Mass", "conversion format \"%.17g*%.17g\" takes more than one value"},
+        MalformedCase{"noPlaceholder", "Mass", "conversion format \"42\" has no place for the value"},
+        MalformedCase{"notAnExpression", "Mass", "parse error after 1"}),
+    [](const auto& p) { return std::string(p.param.scale); });
+
+TEST(ConversionTablesTest, MalformedOrMissingScaleListsCountAsAbsent)
+{
+    const QXConversionTables malformed = fixtureTables("malformed");
+    EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Mass")), QString());
+    EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Volume")), QString());
+    EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Heat")), QStringLiteral("joules"));
+
+    for (const char* folder : {"garbage", "no-such-folder"}) {
+        const QXConversionTables empty = fixtureTables(folder);
+        EXPECT_EQ(empty.scaleAtIndexInCategory(0, QStringLiteral("Heat")), QString()) << folder;
+        EXPECT_EQ(failureOf([&] { empty.convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat")); }).second,
+                  QStringLiteral("unknown category \"Heat\" (scale \"joules\")"))
+            << folder;
+    }
+    EXPECT_EQ(failureOf([] { QXConversionTables().convertFromScaleCategory(1, QStringLiteral("a"), QStringLiteral("b")); }).second,
+              QStringLiteral("unknown category \"b\" (scale \"a\")"));
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+// Helpers shared by the numbers tests.
+
+#include "numbers/decimal_number.h"
+
+#include <QString>
+
+#include <ostream>
+#include <string>
+
+// "[-]digits[e exponent]" with at most 38 digits, e.g. dec("-15e-1") for -1.5; built directly
+// from mantissa and exponent so that tests do not lean on the parser or the arithmetic.
+inline QXDecimalNumber dec(const std::string& text)
+{
+    std::size_t position = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++position;
+    QXUInt128 mantissa = 0;
+    for (; position < text.size() && text[position] != 'e'; ++position)
+        mantissa = mantissa * 10 + static_cast<unsigned>(text[position] - '0');
+    const int exponent = position < text.size() ? std::stoi(text.substr(position + 1)) : 0;
+    return QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(mantissa, exponent, negative);
+}
+
+// Readable failure messages for the values these tests compare.
+inline void PrintTo(const QString& text, std::ostream* stream)
+{
+    *stream << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QXDecimalNumber& number, std::ostream* stream)
+{
+    *stream << number.description().toStdString();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "numbers/scale_source.h"
+
+#include <QString>
+
+// A scale pop-up stand-in: a fixed category and chosen scale.
+class FixedScaleSource : public QXScaleSource {
+public:
+    FixedScaleSource(QString category, QString scale)
+        : m_category(std::move(category)), m_scale(std::move(scale))
+    {
+    }
+    QString category() const override { return m_category; }
+    QString scale() const override { return m_scale; }
+
+private:
+    QString m_category;
+    QString m_scale;
+};

@@ -1,0 +1,236 @@
+#include "tool_driver.h"
+
+#include "numbers/widgets/expression_text_field.h"
+#include "numbers/widgets/scale_pop_up_button.h"
+#include "shell/widgets/tool_registry.h"
+#include "support/test_support.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using tool_driver::control;
+
+namespace {
+
+class ShippedBundle : public ::testing::Environment {
+public:
+    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
+};
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
+
+// Equal within 1e-9 relative; infinities and not-a-number must match exactly.
+::testing::AssertionResult sameValue(double expected, double actual)
+{
+    const bool same = std::isnan(expected) ? std::isnan(actual)
+                      : std::isinf(expected) ? expected == actual
+                                             : std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+    if (same)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
+}
+
+// ---- Every form loads completely, with the pop-up classes and initial scales of its tool.
+
+struct FormCase {
+    const char* toolClass;
+    const char* nibName;
+    // Pop-up outlet -> category it must have and the scale it shows first.
+    std::vector<std::tuple<const char*, const char*, const char*>> menus;
+};
+
+class ToolForm : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(ToolForm, LoadsEveryOutletWithItsInitialScale)
+{
+    const FormCase& form = GetParam();
+    test_support::LogCapture log;
+    const auto tool = QXToolRegistry::createTool(form.toolClass, QString(form.nibName));
+    ASSERT_TRUE(tool);
+    QWidget* view = tool->toolView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->objectName(), "toolView");
+    EXPECT_EQ(log.messages(), QStringList()) << "the form and its owner disagree";
+    for (const auto& [outlet, category, scale] : form.menus) {
+        auto* menu = control<QXScalePopUpButton>(*tool, outlet);
+        ASSERT_TRUE(menu) << outlet;
+        EXPECT_EQ(menu->category(), category) << outlet;
+        EXPECT_EQ(menu->scale(), scale) << outlet;
+    }
+    // The main window gives the view its frame size: the layout must fit into it unclipped.
+    ASSERT_TRUE(view->layout());
+    const QSize needed = view->layout()->minimumSize();
+    EXPECT_LE(needed.width(), view->width()) << "needs " << needed.width() << "x" << needed.height();
+    EXPECT_LE(needed.height(), view->height()) << "needs " << needed.width() << "x" << needed.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConversionTools, ToolForm,
+    ::testing::Values(
+        FormCase{"QXHeatTool", "HeatTool", {{"fromMenu", "Heat", "calories"}, {"toMenu", "Heat", "joules"}}},
+        FormCase{"QXMassTool", "MassTool", {{"fromMenu", "Mass", "pounds"}, {"toMenu", "Mass", "kilograms"}}},
+        FormCase{"QXPressureTool", "PressureTool",
+                 {{"fromMenu", "Pressure", "atmospheres"}, {"toMenu", "Pressure", "kilopascals"}}},
+        FormCase{"QXTemperatureTool", "TemperatureTool",
+                 {{"fromMenu", "Temperature", "degrees Celsius"}, {"toMenu", "Temperature", "kelvin"}}},
+        FormCase{"QXVolumeTool", "VolumeTool",
+                 {{"fromMenu", "Volume", "millilitres"}, {"toMenu", "Volume", "litres"}}},
+        FormCase{"QXMolesTool", "MolesTool",
+                 {{"molesSampleMenu", "Mass", "grams"},
+                  {"molesQuantityMenu", "Moles", "moles"},
+                  {"massSampleMenu", "Mass", "grams"},
+                  {"massQuantityMenu", "Moles", "moles"}}}),
+    [](const auto& testCase) { return std::string(testCase.param.toolClass); });
+
+// ---- Single-scale conversion: type, choose both scales, press the button.
+
+struct ConversionCase {
+    const char* name;
+    const char* toolClass;
+    const char* nibName;
+    const char* typed;
+    const char* fromScale;
+    const char* toScale;
+    double expected;
+    const char* shown;  // the result field's text at one decimal place; nullptr: not checked
+};
+
+class SingleScaleConversion : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(SingleScaleConversion, ShowsTheResultAndTheTitleOfItsScale)
+{
+    const ConversionCase& c = GetParam();
+    const auto tool = tool_driver::createShownTool(c.toolClass, c.nibName);
+    ASSERT_TRUE(tool);
+    auto* fromField = control<QXExpressionTextField>(*tool, "fromField");
+    auto* toField = control<QXExpressionTextField>(*tool, "toField");
+    auto* fromMenu = control<QXScalePopUpButton>(*tool, "fromMenu");
+    auto* toMenu = control<QXScalePopUpButton>(*tool, "toMenu");
+    auto* scaleField = control<QLabel>(*tool, "scaleField");
+    ASSERT_TRUE(fromField && toField && fromMenu && toMenu && scaleField);
+
+    tool_driver::type(*fromField, c.typed);
+    ASSERT_TRUE(tool_driver::choose(*fromMenu, c.fromScale));
+    ASSERT_TRUE(tool_driver::choose(*toMenu, c.toScale));
+    ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
+
+    EXPECT_TRUE(sameValue(c.expected, toField->doubleValue()));
+    if (c.shown) {
+        EXPECT_EQ(toField->text(), c.shown);
+    }
+    EXPECT_EQ(scaleField->text(), tool_driver::scaleTitle(c.toScale));
+    EXPECT_FALSE(scaleField->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConversionTools, SingleScaleConversion,
+    ::testing::Values(
+        ConversionCase{"AtmospheresToKilopascals", "QXPressureTool", "PressureTool", "1", "atmospheres",
+                       "kilopascals", 101.325, "101.3"},
+        ConversionCase{"ExpressionIsEvaluated", "QXPressureTool", "PressureTool", "101.325*2", "kilopascals",
+                       "atmospheres", 2.0, "2.0"},
+        ConversionCase{"CelsiusToKelvin", "QXTemperatureTool", "TemperatureTool", "100", "degrees Celsius",
+                       "kelvin", 373.15, nullptr},
+        ConversionCase{"NegativeResultKeepsItsSign", "QXTemperatureTool", "TemperatureTool", "233.15", "kelvin",
+                       "degrees Fahrenheit", -40.0, "-40.0"},
+        ConversionCase{"EmptyFieldCountsAsZero", "QXTemperatureTool", "TemperatureTool", "", "degrees Celsius",
+                       "kelvin", 273.15, nullptr},
+        ConversionCase{"SameScaleGivesTheValueBack", "QXVolumeTool", "VolumeTool", "12.5", "US gallons",
+                       "US gallons", 12.5, "12.5"},
+        ConversionCase{"GallonsToLitres", "QXVolumeTool", "VolumeTool", "1", "US gallons", "litres", 3.785411784,
+                       nullptr},
+        ConversionCase{"KilocaloriesToKilojoules", "QXHeatTool", "HeatTool", "1", "kilocalories", "kilojoules",
+                       4.184, nullptr},
+        ConversionCase{"PoundsToKilograms", "QXMassTool", "MassTool", "2.5*2", "pounds", "kilograms", 2.26796185,
+                       nullptr}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(SingleScaleConversion, ReturnInTheValueFieldConverts)
+{
+    const auto tool = tool_driver::createShownTool("QXPressureTool", "PressureTool");
+    ASSERT_TRUE(tool);
+    auto* fromField = control<QXExpressionTextField>(*tool, "fromField");
+    auto* toField = control<QXExpressionTextField>(*tool, "toField");
+    ASSERT_TRUE(fromField && toField);
+    tool_driver::type(*fromField, "3");
+    QTest::keyClick(fromField, Qt::Key_Return);
+    EXPECT_TRUE(sameValue(3 * 101.325, toField->doubleValue()));
+}
+
+// ---- The moles tool: amount from mass, and mass from amount, through the molar mass.
+
+struct MolesCase {
+    const char* name;
+    bool massPanel;       // false: amount from mass; true: mass from amount
+    const char* given;    // the sample mass (amount panel) or the amount (mass panel)
+    const char* molarMass;
+    const char* givenScale;
+    const char* resultScale;
+    double expected;
+};
+
+class MolesConversion : public ::testing::TestWithParam<MolesCase> {};
+
+TEST_P(MolesConversion, DividesOrMultipliesByTheMolarMass)
+{
+    const MolesCase& c = GetParam();
+    const auto tool = tool_driver::createShownTool("QXMolesTool", "MolesTool");
+    ASSERT_TRUE(tool);
+    const QString panel = c.massPanel ? "mass" : "moles";
+    auto* givenField = control<QXExpressionTextField>(*tool, panel + (c.massPanel ? "QuantityField" : "SampleField"));
+    auto* molarField = control<QXExpressionTextField>(*tool, panel + "MolarField");
+    auto* resultField = control<QXExpressionTextField>(*tool, panel + (c.massPanel ? "SampleField" : "QuantityField"));
+    auto* givenMenu = control<QXScalePopUpButton>(*tool, panel + (c.massPanel ? "QuantityMenu" : "SampleMenu"));
+    auto* resultMenu = control<QXScalePopUpButton>(*tool, panel + (c.massPanel ? "SampleMenu" : "QuantityMenu"));
+    ASSERT_TRUE(givenField && molarField && resultField && givenMenu && resultMenu);
+
+    tool_driver::type(*givenField, c.given);
+    tool_driver::type(*molarField, c.molarMass);
+    ASSERT_TRUE(tool_driver::choose(*givenMenu, c.givenScale));
+    ASSERT_TRUE(tool_driver::choose(*resultMenu, c.resultScale));
+    ASSERT_TRUE(tool_driver::press(*tool, c.massPanel ? "calculateMassButton" : "calculateAmountButton"));
+
+    EXPECT_TRUE(sameValue(c.expected, resultField->doubleValue()));
+}
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    MolesTool, MolesConversion,
+    ::testing::Values(
+        MolesCase{"WaterSampleIsOneMole", false, "18.015", "18.015", "grams", "moles", 1.0},
+        MolesCase{"KilogramsIntoMillimoles", false, "1", "18.015", "kilograms", "millimoles", 1e6 / 18.015},
+        MolesCase{"ZeroMolarMassGivesInfinity", false, "5", "0", "grams", "millimoles", infinity},
+        MolesCase{"ZeroOverZeroIsNotANumber", false, "0", "0", "grams", "moles", notANumber},
+        MolesCase{"TwoMolesOfWater", true, "2", "18.015", "moles", "grams", 36.03},
+        MolesCase{"MillimolesIntoKilograms", true, "500", "58.44", "millimoles", "kilograms", 0.02922},
+        MolesCase{"ZeroMolarMassGivesNoMass", true, "3", "0", "moles", "grams", 0.0}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(MolesConversion, EachPanelWritesOnlyItsOwnResult)
+{
+    const auto tool = tool_driver::createShownTool("QXMolesTool", "MolesTool");
+    ASSERT_TRUE(tool);
+    auto* molesSample = control<QXExpressionTextField>(*tool, "molesSampleField");
+    auto* molesMolar = control<QXExpressionTextField>(*tool, "molesMolarField");
+    auto* molesQuantity = control<QXExpressionTextField>(*tool, "molesQuantityField");
+    auto* massSample = control<QXExpressionTextField>(*tool, "massSampleField");
+    ASSERT_TRUE(molesSample && molesMolar && molesQuantity && massSample);
+
+    tool_driver::type(*molesSample, "36.03");
+    tool_driver::type(*molesMolar, "18.015");
+    ASSERT_TRUE(tool_driver::press(*tool, "calculateAmountButton"));
+    EXPECT_TRUE(sameValue(2.0, molesQuantity->doubleValue()));
+    EXPECT_EQ(massSample->doubleValue(), 0.0);
+    ASSERT_TRUE(tool_driver::press(*tool, "calculateMassButton"));
+    EXPECT_EQ(massSample->doubleValue(), 0.0) << "the mass panel's own empty inputs give 0";
+    EXPECT_TRUE(sameValue(2.0, molesQuantity->doubleValue()));
+}
+
+}  // namespace
