@@ -177,12 +177,13 @@ TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
         QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(outline->viewport(), Qt::LeftButton, {}, point);
     };
-    doubleClick(category);
-    EXPECT_TRUE(outline->isExpanded(category));
+    // The catalogue arrives expanded.
+    ASSERT_TRUE(outline->isExpanded(category));
     doubleClick(category);
     EXPECT_FALSE(outline->isExpanded(category));
+    doubleClick(category);
+    EXPECT_TRUE(outline->isExpanded(category));
 
-    outline->expand(category);
     doubleClick(outlineIndex(0, 0));
     QXChemTool* argon = toolAt(0, 0);
     EXPECT_FALSE(delegate->isMainInterfaceLoaded());
@@ -197,6 +198,9 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
     waitForCatalogue(2);
     delegate->window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    // With the drawer closed nothing but the content sets the window's height.
+    delegate->toggleDescriptionDrawer(nullptr);
+    ASSERT_FALSE(delegate->descriptionDrawer->isVisible());
 
     const QPoint corner = delegate->window->centralWidget()->mapToGlobal(QPoint(0, 0));
     QXChemTool* untranslated = toolAt(1, 1);  // the larger ToolView form

@@ -163,6 +163,9 @@ void Quellivar_AppDelegate::loadTools()
     // one Tools menu category after another. They are dropped if this controller is gone.
     QMetaObject::invokeMethod(this, [this, categories] {
         toolsTreeController->setContent(categories);
+        // Every tool is in sight at once; a category collapses on a double-click.
+        if (toolsOutlineView)
+            toolsOutlineView->expandAll();
         updateCommandStates();
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
