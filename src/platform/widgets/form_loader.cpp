@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/named_registry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,10 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPointer>
 #include <QUiLoader>
 #include <QXmlStreamReader>
@@ -26,14 +25,9 @@ namespace platform {
 
 namespace {
 
-struct Registry {
-    QMutex mutex;
-    QHash<QString, WidgetRegistry::Factory> factories;
-};
-
-Registry& registry()
+NamedRegistry<WidgetRegistry::Factory>& registry()
 {
-    static Registry instance;
+    static NamedRegistry<WidgetRegistry::Factory> instance;
     return instance;
 }
 
@@ -179,27 +173,18 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
 
 void WidgetRegistry::registerClass(const QString& className, Factory factory)
 {
-    Registry& instance = registry();
-    QMutexLocker lock(&instance.mutex);
-    instance.factories.insert(className, std::move(factory));
+    registry().insert(className, std::move(factory));
 }
 
 QWidget* WidgetRegistry::create(const QString& className, QWidget* parent)
 {
-    Factory factory;
-    {
-        Registry& instance = registry();
-        QMutexLocker lock(&instance.mutex);
-        factory = instance.factories.value(className);
-    }
+    const Factory factory = registry().value(className);
     return factory ? factory(parent) : nullptr;
 }
 
 bool WidgetRegistry::contains(const QString& className)
 {
-    Registry& instance = registry();
-    QMutexLocker lock(&instance.mutex);
-    return instance.factories.contains(className);
+    return registry().contains(className);
 }
 
 QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName)

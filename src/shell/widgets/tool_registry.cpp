@@ -1,20 +1,15 @@
 #include "shell/widgets/tool_registry.h"
 
+#include "platform/named_registry.h"
+
 #include <QCoreApplication>
-#include <QHash>
-#include <QMutex>
 #include <QThread>
 
 namespace {
 
-struct Registry {
-    QMutex mutex;
-    QHash<QString, QXToolRegistry::Factory> factories;
-};
-
-Registry& registry()
+platform::NamedRegistry<QXToolRegistry::Factory>& registry()
 {
-    static Registry instance;
+    static platform::NamedRegistry<QXToolRegistry::Factory> instance;
     return instance;
 }
 
@@ -22,24 +17,18 @@ Registry& registry()
 
 void QXToolRegistry::registerToolClass(const QString& className, Factory factory)
 {
-    QMutexLocker lock(&registry().mutex);
-    registry().factories.insert(className, std::move(factory));
+    registry().insert(className, std::move(factory));
 }
 
 bool QXToolRegistry::hasToolClass(const QString& className)
 {
-    QMutexLocker lock(&registry().mutex);
-    return registry().factories.contains(className);
+    return registry().contains(className);
 }
 
 std::unique_ptr<QXChemTool> QXToolRegistry::createTool(const QString& className,
                                                        const std::optional<QString>& nibName)
 {
-    Factory factory;
-    {
-        QMutexLocker lock(&registry().mutex);
-        factory = registry().factories.value(className);
-    }
+    const Factory factory = registry().value(className);
     if (!factory)
         return nullptr;
 
