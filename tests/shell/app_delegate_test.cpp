@@ -250,6 +250,21 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
     EXPECT_EQ(delegate->descriptionDrawer->isVisible(), open);
 }
 
+TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    QApplication::setActiveWindow(delegate->window);
+    delegate->descriptionTextView->setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
+    ASSERT_FALSE(delegate->descriptionTextView->textCursor().hasSelection());
+    command("selectAll:")->trigger();
+    EXPECT_EQ(delegate->descriptionTextView->textCursor().selectedText().trimmed(),
+              QStringLiteral("Welcome to the fixture."));
+}
+
 // A catalogue file that is missing, malformed or not an array gives an empty catalogue;
 // a missing or malformed welcome text shows no (or partial) text, never a crash.
 class BrokenCatalogueTest : public AppDelegateTest, public ::testing::WithParamInterface<const char*> {};

@@ -36,7 +36,11 @@ public:
     template <class Owner>
     void action(const QString& name, Owner* owner, void (Owner::*operation)(QObject*))
     {
-        m_actions.push_back({name, [owner, operation](QObject* sender) { (owner->*operation)(sender); }});
+        action(name, [owner, operation](QObject* sender) { (owner->*operation)(sender); });
+    }
+    void action(const QString& name, std::function<void(QObject* sender)> perform)
+    {
+        m_actions.push_back({name, std::move(perform)});
     }
 
     const std::vector<Outlet>& outlets() const { return m_outlets; }

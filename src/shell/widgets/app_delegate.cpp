@@ -94,6 +94,15 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("terminate:"), this, &Quellivar_AppDelegate::terminate);
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
+    // The Edit menu's commands act on the text field or text view that has the focus.
+    for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
+        bindings.action(QLatin1String(edit) + QLatin1Char(':'), [edit](QObject*) {
+            QWidget* focus = QApplication::focusWidget();
+            const QByteArray slot = QByteArray(edit) + "()";
+            if (focus && focus->metaObject()->indexOfSlot(slot.constData()) >= 0)
+                QMetaObject::invokeMethod(focus, edit);
+        });
+    }
 }
 
 void Quellivar_AppDelegate::awakeFromNib()
