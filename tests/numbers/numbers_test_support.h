@@ -3,6 +3,7 @@
 // Helpers shared by the numbers tests.
 
 #include "numbers/decimal_number.h"
+#include "support/qstring_printer.h"
 
 #include <QString>
 
@@ -25,11 +26,6 @@ inline QXDecimalNumber dec(const std::string& text)
 }
 
 // Readable failure messages for the values these tests compare.
-inline void PrintTo(const QString& text, std::ostream* stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
-
 inline void PrintTo(const QXDecimalNumber& number, std::ostream* stream)
 {
     *stream << number.description().toStdString();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/qstring_printer.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>

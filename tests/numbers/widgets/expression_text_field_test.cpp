@@ -4,7 +4,7 @@
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 

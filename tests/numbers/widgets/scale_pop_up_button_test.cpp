@@ -9,7 +9,7 @@
 #include "platform/widgets/form_loader.h"
 #include "support/test_support.h"
 
-#include "qstring_printer.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
