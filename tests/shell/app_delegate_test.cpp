@@ -211,11 +211,13 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
     EXPECT_EQ(untranslated->toolView()->size(), QSize(520, 260));
     EXPECT_EQ(untranslated->toolView()->mapToGlobal(QPoint(0, 0)), corner);
 
+    // With the animation on, the switch returns once the window has its final size.
+    delegate->setResizeAnimationMilliseconds(60);
     delegate->toolsMenu->actions()[delegate->toolsMenu->actions().size() - 2]->menu()->actions()[0]->trigger();
     ASSERT_EQ(delegate->window->centralWidget(), argon->toolView());
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
     EXPECT_EQ(argon->toolView()->mapToGlobal(QPoint(0, 0)), corner);
-    EXPECT_EQ(argon->toolView()->height(), 120);
+    EXPECT_EQ(argon->toolView()->size(), QSize(300, 120));
 }
 
 TEST_F(AppDelegateTest, ToolWithoutFormShowsWhyInsteadOfAnEmptyWindow)
