@@ -2,14 +2,13 @@
 
 #include "numbers/decimal_number.h"
 #include "numbers/expression_evaluator.h"
+#include "numbers/plain_numeral.h"
 #include "numbers/qx_exception.h"
 #include "platform/notification_center.h"
 
 #include <QLocale>
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -42,30 +41,6 @@ std::string roundDecimalNumeral(const std::string& numeral, int places)
 
     const auto integerLength = digits.size() - wanted;
     return digits.substr(0, integerLength) + '.' + digits.substr(integerLength);
-}
-
-// The shortest digits that read back as this (finite, non-negative) double, in plain decimal
-// notation, so that 2.675 rounds as the decimal the user sees rather than as its binary
-// approximation, and 1e23 shows as 1 followed by zeros.
-std::string shortestPlainNumeral(double magnitude)
-{
-    std::array<char, 32> buffer{};  // "d.ddddddddddddddddde+ddd" at most
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific)
-                         .ptr;
-    const std::string scientific(buffer.data(), end);
-    const auto exponentMark = scientific.find('e');
-    std::string digits = scientific.substr(0, exponentMark);
-    std::erase(digits, '.');
-    const int integerDigits = std::stoi(scientific.substr(exponentMark + 1)) + 1;
-    const int length = static_cast<int>(digits.size());
-
-    if (integerDigits <= 0)
-        return "0." + std::string(static_cast<std::size_t>(-integerDigits), '0') + digits;
-    if (integerDigits >= length)
-        return digits + std::string(static_cast<std::size_t>(integerDigits - length), '0');
-    return digits.substr(0, static_cast<std::size_t>(integerDigits)) + '.'
-           + digits.substr(static_cast<std::size_t>(integerDigits));
 }
 
 }  // namespace
@@ -113,6 +88,8 @@ QString QXExpressionFormatter::stringForObjectValue(double value) const
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
 
+    // Rounding the shortest numeral rounds the decimal the user sees (2.675 to 2.68), not its
+    // binary approximation.
     const std::string rounded =
         roundDecimalNumeral(shortestPlainNumeral(std::fabs(value)), decimalPlaces());
     const bool isZero = rounded.find_first_not_of("0.") == std::string::npos;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Decimal numerals of doubles in plain notation (no exponent, "." as the point), written
+// without the C library, so the user's locale never changes them.
+
+// The significant digits of a non-negative finite double, correctly rounded to
+// fractionDigits + 1 of them, and the decimal exponent of the first; with no count given, the
+// fewest digits that read back as the same double.
+void scientificDigits(double magnitude, std::optional<int> fractionDigits, std::string& digits,
+                      int& exponent);
+
+// d1 d2 d3 ... times 10^exponent (the exponent of d1) laid out without an exponent.
+std::string plainLayout(const std::string& digits, int exponent);
+
+// The shortest numeral that reads back as this non-negative finite double.
+std::string shortestPlainNumeral(double magnitude);
