@@ -9,6 +9,9 @@
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QHash<QString, QHash<QString, std::array<QString, 2>>> formatsFromPropertyList(const QVariant& plist)
@@ -44,6 +47,24 @@ QVariant readTable(const platform::Bundle& bundle, const QString& name)
 [[noreturn]] void raiseInvalid(const QString& reason)
 {
     throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
+}
+
+double evaluateFilledFormat(const QString& format, double value)
+{
+    return QXExpressionEvaluator::evaluateExpression(fillConversionFormat(format, value)).doubleValue();
+}
+
+// A formula text cannot hold an infinity or not-a-number (a zero divisor in a tool's formula
+// gives one). Conversion formulas are affine, a factor and an offset, so such a value goes
+// through by the formula's slope: not-a-number stays not-a-number, an infinity keeps its sign,
+// or flips it under a negative slope.
+double convertNonFinite(const QString& format, double value)
+{
+    const double slope = evaluateFilledFormat(format, 1.0) - evaluateFilledFormat(format, 0.0);
+    if (std::isnan(value) || slope == 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return (value > 0) == (slope > 0) ? std::numeric_limits<double>::infinity()
+                                      : -std::numeric_limits<double>::infinity();
 }
 
 double molarFactor(const QString& scale, double molarMass, bool zeroCountsAsOne)
@@ -99,8 +120,8 @@ double QXConversionTables::convert(double value, const QString& scale, const QSt
     const auto formats = scales->constFind(scale);
     if (formats == scales->cend())
         raiseInvalid(QStringLiteral("unknown scale \"%1\" in category \"%2\"").arg(scale, category));
-    const QString expression = fillConversionFormat((*formats)[direction], value);
-    return QXExpressionEvaluator::evaluateExpression(expression).doubleValue();
+    const QString& format = (*formats)[direction];
+    return std::isfinite(value) ? evaluateFilledFormat(format, value) : convertNonFinite(format, value);
 }
 
 double QXConversionTables::convertFromScaleCategory(double value, const QString& scale,

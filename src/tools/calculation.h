@@ -1,7 +1,5 @@
 #pragma once
 
-#include "numbers/scale_source.h"
-
 #include <QObject>
 
 #include <functional>
@@ -14,9 +12,3 @@
 // alert sounds.
 void performCalculation(std::initializer_list<const QObject*> outlets,
                         const std::function<void()>& steps);
-
-// Converts a result from its category's base scale into the pop-up's scale. Infinity and
-// not-a-number have no place in a formula text, so they are carried through the scale's
-// (affine) to-format by its slope instead: not-a-number stays not-a-number, an infinity keeps
-// or flips its sign. The scale must still have a to-format; a missing one fails as usual.
-double convertResultToScaleMenu(double baseValue, const QXScaleSource& menu);

@@ -42,7 +42,7 @@ void QXMolesTool::calculateMoles(QObject*)
         const double sample = molesSampleField->doubleValue();
         const double molarMass = molesMolarField->doubleValue();
         const double amount = QXCalculator::convertFromScaleMenu(sample, *molesSampleMenu) / molarMass;
-        molesQuantityField->setDoubleValue(convertResultToScaleMenu(amount, *molesQuantityMenu));
+        molesQuantityField->setDoubleValue(QXCalculator::convertToScaleMenu(amount, *molesQuantityMenu));
     });
 }
 
@@ -52,6 +52,6 @@ void QXMolesTool::calculateMass(QObject*)
         const double molarMass = massMolarField->doubleValue();
         const double amount = massQuantityField->doubleValue();
         const double mass = molarMass * QXCalculator::convertFromScaleMenu(amount, *massQuantityMenu);
-        massSampleField->setDoubleValue(convertResultToScaleMenu(mass, *massSampleMenu));
+        massSampleField->setDoubleValue(QXCalculator::convertToScaleMenu(mass, *massSampleMenu));
     });
 }

@@ -49,7 +49,19 @@ TEST(ConversionTablesTest, NegativeValuesPassThroughOffsetFormulas)
     EXPECT_EQ(tables().convertFromScaleCategory(-40, QStringLiteral("Celsius"), temperature), 233.15);
     EXPECT_EQ(tables().convertFromScaleCategory(-40, QStringLiteral("Fahrenheit"), temperature), 233.15);
     EXPECT_EQ(tables().convertToScaleCategory(-5, QStringLiteral("Celsius"), temperature), -278.15);
-    EXPECT_NEAR(tables().convertToScaleCategory(233.15, QStringLiteral("Fahrenheit"), temperature), -40, 1e-12);
+    EXPECT_EQ(tables().convertToScaleCategory(233.15, QStringLiteral("Fahrenheit"), temperature), -40);
+}
+
+TEST(ConversionTablesTest, InfinityAndNotANumberFollowTheFormulasSlope)
+{
+    const QString temperature = QStringLiteral("Temperature");
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(tables().convertToScaleCategory(infinity, QStringLiteral("Celsius"), temperature), infinity);
+    EXPECT_EQ(tables().convertFromScaleCategory(-infinity, QStringLiteral("Fahrenheit"), temperature), -infinity);
+    EXPECT_TRUE(std::isnan(tables().convertToScaleCategory(std::nan(""), QStringLiteral("Celsius"), temperature)));
+    // The scale still needs its formulas.
+    EXPECT_EQ(failureOf([&] { tables().convertToScaleCategory(infinity, QStringLiteral("Reaumur"), temperature); }).first,
+              kInvalid);
 }
 
 TEST(ConversionTablesTest, BaseScaleLeavesEveryValueUnchanged)
@@ -161,8 +173,6 @@ TEST(ConversionTablesTest, EvaluatorFailuresPassThrough)
         tables().convertFromScaleCategory(1e200, QStringLiteral("joules"), QStringLiteral("Heat"));
     });
     EXPECT_EQ(name, QString::fromLatin1(QXDecimalNumberOverflowException));
-    EXPECT_EQ(failureOf([] { tables().convertFromScaleCategory(kNaN, QStringLiteral("joules"), QStringLiteral("Heat")); }).second,
-              QStringLiteral("the value nan cannot be written as an expression"));
     EXPECT_EQ(tables().convertFromScaleMenu(2, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories"))), 8.368);
     EXPECT_EQ(tables().convertToScaleMenu(8.368, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories"))), 2);
 }
