@@ -3,6 +3,8 @@
 
 #include "numbers_test_support.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +25,9 @@ void PrintTo(const ValueCase& c, std::ostream* stream)
 {
     *stream << '\'' << c.expression.left(60).toStdString() << "' -> " << c.description.toStdString();
 }
+
+// Rows are named after the expression they evaluate.
+constexpr auto byExpression = [](const auto& row) { return test_support::rowName(row.param.expression); };
 
 class EvaluatorValueTest : public ::testing::TestWithParam<ValueCase> {};
 
@@ -49,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"99999999999999999999999999999999999999+1", "100000000000000000000000000000000000000"},
         ValueCase{"123456789012345678901234567890123456789*1", "123456789012345678901234567890123456790"},
         ValueCase{"0.1+0.2", "0.3"}, ValueCase{"-40-32", "-72"}, ValueCase{"273.15--5", "278.15"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 // Exponents past 32 bits neither hang nor give an ordinary wrong number.
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"(-1)^4294967297", "-1"}, ValueCase{"(-1)^4294967296", "1"},
                       ValueCase{"0^99999999999", "0"},
                       ValueCase{"1^" + QString(160, u'9'), "1"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 // A token of number characters without a digit reads as not-a-number, which then stays so.
 INSTANTIATE_TEST_SUITE_P(
@@ -66,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ValueCase{".", "NaN"}, ValueCase{",", "NaN"}, ValueCase{"1+.", "NaN"},
                       ValueCase{".*0", "NaN"}, ValueCase{"(.)^0", "NaN"}, ValueCase{"2^.", "NaN"},
                       ValueCase{"-.", "NaN"}, ValueCase{"./0", "NaN"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, EvaluatorValueTest,
@@ -75,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       + repeated(")", QXExpressionEvaluator::maximumNestingDepth),
                   "1"},
         ValueCase{repeated("1+", 200000) + "1", "200001"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 struct FailureCase {
     QString expression;
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"1e5", kInvalid, "parse error after 1"},
         FailureCase{"3.5%", kInvalid, "parse error after 3.5"},
         FailureCase{QStringLiteral("7\U0001F600"), kInvalid, "parse error after 7"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     ArithmeticErrors, EvaluatorFailureTest,
@@ -144,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"0.1^200", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
         FailureCase{"0.5^99999999999", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
         FailureCase{"1" + QString(170, u'0'), QXDecimalNumberOverflowException, "Arithmetic overflow"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 INSTANTIATE_TEST_SUITE_P(
     Nesting, EvaluatorFailureTest,
@@ -154,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kInvalid, "parse error: brackets nested deeper than 1000 levels"},
         FailureCase{repeated("[", 100000), kInvalid, "parse error: brackets nested deeper than 1000 levels"},
         FailureCase{repeated("2^(", 5000), kInvalid, "parse error: brackets nested deeper than 1000 levels"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byExpression);
 
 TEST(ExpressionEvaluatorTest, SecondEvaluationContinuesAfterConsumedTokens)
 {

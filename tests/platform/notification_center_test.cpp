@@ -1,5 +1,7 @@
 #include "platform/notification_center.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -136,9 +138,14 @@ TEST_F(NotificationCenterTest, ConcurrentRegistrationAndPosting)
     EXPECT_GE(delivered.load(), 800);
 }
 
-TEST(NotificationCenter, DefaultCenterIsOneInstance)
+// Each case runs in a process of its own, so the first use of the default centre is this race.
+TEST(NotificationCenter, DefaultCenterIsOneInstanceOnEveryThread)
 {
-    EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
+    const auto seen = test_support::addressesSeenByThreads([]() -> NotificationCenter& {
+        return NotificationCenter::defaultCenter();
+    });
+    for (const void* address : seen)
+        EXPECT_EQ(address, &NotificationCenter::defaultCenter());
 }
 
 }  // namespace
