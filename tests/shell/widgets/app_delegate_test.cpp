@@ -288,7 +288,8 @@ TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogue)
     ASSERT_TRUE(delegate->currentDescription());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenCatalogueTest, ::testing::Values("malformed", "empty", "no-such-bundle"));
+INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenCatalogueTest, ::testing::Values("malformed", "empty", "no-such-bundle"),
+                         [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param).replace(u'-', u' ')); });
 
 // A fixture tool that notes on which thread each instance is destroyed.
 class QXRecordingFixtureTool : public QXFixtureTool {

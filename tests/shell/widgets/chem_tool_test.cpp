@@ -80,7 +80,8 @@ TEST_P(FailedFormTest, IsLoggedWithTheDefaultTitle)
     EXPECT_TRUE(tool->summary()->isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingAndBroken, FailedFormTest, ::testing::Values("NoSuchForm", "BrokenForm"));
+INSTANTIATE_TEST_SUITE_P(MissingAndBroken, FailedFormTest, ::testing::Values("NoSuchForm", "BrokenForm"),
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST_F(ChemToolTest, DescriptionPrefersRtfOverRtfdFolder)
 {
