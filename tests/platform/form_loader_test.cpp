@@ -205,6 +205,14 @@ TEST_F(FormLoaderTest, LoadNibFromAWorkerCreatesTheWidgetsOnTheMainThread)
     EXPECT_EQ(owner.toolView, top);
 }
 
+TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestOwner owner;
+    EXPECT_DEATH(std::thread([&] { platform::loadForm(form("tool_form"), owner, "TestOwner"); }).join(),
+                 "loadForm.* ran off the main thread");
+}
+
 TEST_F(FormLoaderTest, RegistryKnowsOnlyRegisteredClasses)
 {
     EXPECT_TRUE(platform::WidgetRegistry::contains("TestAwakeWidget"));
