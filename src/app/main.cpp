@@ -1,6 +1,6 @@
 #include "numbers/widgets/number_widgets.h"
 #include "shell/widgets/app_delegate.h"
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,7 @@
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include "shell/widgets/tool_registry.h"
-#include "tools/conversion_tools.h"
-#include "tools/moles_tool.h"
+#include "tools/widgets/conversion_tools.h"
 
 void registerQuellivarTools()
 {

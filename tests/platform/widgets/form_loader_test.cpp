@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -203,6 +205,33 @@ TEST_F(FormLoaderTest, LoadNibFromAWorkerCreatesTheWidgetsOnTheMainThread)
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->thread(), QThread::currentThread());
     EXPECT_EQ(owner.toolView, top);
+}
+
+TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestOwner owner;
+    EXPECT_DEATH(std::thread([&] { platform::loadForm(form("tool_form"), owner, "TestOwner"); }).join(),
+                 "loadForm.* ran off the main thread");
+}
+
+// Qt's Designer plugins (one pulls in Qt Quick and QML) would cost start-up time and memory
+// for widgets no form uses; loading a form must leave them unloaded and the library paths as
+// they were. Each case runs in a process of its own, so nothing else has loaded them here.
+TEST_F(FormLoaderTest, LoadsNoDesignerPluginAndKeepsTheLibraryPaths)
+{
+    const QStringList paths = QCoreApplication::libraryPaths();
+    TestOwner owner;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "TestOwner"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    for (const QString& path : paths)
+        EXPECT_FALSE(mapped.contains(path + QStringLiteral("/designer/"))) << path.toStdString();
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Quick"))) << "Qt Quick was loaded";
 }
 
 TEST_F(FormLoaderTest, RegistryKnowsOnlyRegisteredClasses)

@@ -3,12 +3,14 @@
 #include "platform/notification_center.h"
 
 #include "support/qstring_printer.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -42,7 +44,7 @@ TEST_P(UpdateFormatTest, ClampsThePrecisionIntoTheFormat)
 {
     formatter().updateFormat(GetParam().precision);
     EXPECT_EQ(formatter().format(), QString::fromLatin1(GetParam().format));
-    EXPECT_EQ(formatter().decimalPlaces(), formatter().format().size() - 2);
+    EXPECT_EQ(formatter().decimalPlaces(), static_cast<int>(std::strlen(GetParam().format)) - 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Precisions, UpdateFormatTest,
@@ -51,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Precisions, UpdateFormatTest,
                                            FormatCase{6, "0.000000"}, FormatCase{7, "0.000000"},
                                            FormatCase{100, "0.000000"},
                                            FormatCase{std::numeric_limits<qint64>::min(), "0.0"},
-                                           FormatCase{std::numeric_limits<qint64>::max(), "0.000000"}));
+                                           FormatCase{std::numeric_limits<qint64>::max(), "0.000000"}),
+                         [](const auto& row) {
+                             return "Precision" + test_support::rowName(QString::number(row.param.precision));
+                         });
 
 TEST_F(ExpressionFormatterTest, UpdateFormatPostsItsNotificationWithTheFormatterAsObject)
 {
