@@ -205,6 +205,7 @@ bool WidgetRegistry::contains(const QString& className)
 
 QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;

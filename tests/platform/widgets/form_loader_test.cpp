@@ -207,6 +207,14 @@ TEST_F(FormLoaderTest, LoadNibFromAWorkerCreatesTheWidgetsOnTheMainThread)
     EXPECT_EQ(owner.toolView, top);
 }
 
+TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestOwner owner;
+    EXPECT_DEATH(std::thread([&] { platform::loadForm(form("tool_form"), owner, "TestOwner"); }).join(),
+                 "loadForm.* ran off the main thread");
+}
+
 // Qt's Designer plugins (one pulls in Qt Quick and QML) would cost start-up time and memory
 // for widgets no form uses; loading a form must leave them unloaded and the library paths as
 // they were. Each case runs in a process of its own, so nothing else has loaded them here.

@@ -1,14 +1,20 @@
 #include "fixture_tool.h"
 #include "platform/bundle.h"
+#include "platform/main_thread.h"
+#include "platform/property_list.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -20,11 +26,12 @@ QString fixtureBundle(const char* name)
 // A main window over a fixture catalogue; the main form is the shipped one.
 class AppDelegateTest : public ::testing::Test {
 protected:
-    void start(const char* bundle)
+    void start(const char* bundle) { startOver(fixtureBundle(bundle)); }
+    void startOver(const QString& bundleDirectory)
     {
         // Titles sort by the user's collation; "argon" comes before "Zinc" in English.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        platform::Bundle::setMainBundle(platform::Bundle(fixtureBundle(bundle), {QStringLiteral("en")}));
+        platform::Bundle::setMainBundle(platform::Bundle(bundleDirectory, {QStringLiteral("en")}));
         QXToolRegistry::registerToolClass<QXFixtureTool>(QStringLiteral("QXFixtureTool"));
         delegate = std::make_unique<Quellivar_AppDelegate>();
         delegate->setResizeAnimationMilliseconds(0);
@@ -283,6 +290,58 @@ TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogue)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenCatalogueTest, ::testing::Values("malformed", "empty", "no-such-bundle"),
                          [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param).replace(u'-', u' ')); });
+
+// A fixture tool that notes on which thread each instance is destroyed.
+class QXRecordingFixtureTool : public QXFixtureTool {
+public:
+    static inline std::atomic<int> created{0};
+    static inline std::atomic<int> destroyed{0};
+    static inline std::atomic<int> destroyedOffTheMainThread{0};
+
+    QXRecordingFixtureTool() { ++created; }
+    ~QXRecordingFixtureTool() override
+    {
+        ++destroyed;
+        if (!platform::isMainThread())
+            ++destroyedOffTheMainThread;
+    }
+};
+
+// Quitting while the catalogue still loads: every tool made so far, with its form, is
+// destroyed on the main thread before the controller is gone.
+TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
+{
+    constexpr int kTools = 60;
+    QTemporaryDir bundle;
+    ASSERT_TRUE(bundle.isValid());
+    ASSERT_TRUE(QFile::copy(fixtureBundle("catalogue") + QStringLiteral("/FixtureTool.ui"),
+                            bundle.filePath(QStringLiteral("FixtureTool.ui"))));
+    QVariantList tools;
+    for (int index = 0; index < kTools; ++index) {
+        tools.append(QVariantMap{{QStringLiteral("class"), QStringLiteral("QXRecordingFixtureTool")},
+                                 {QStringLiteral("title"), QStringLiteral("tool %1").arg(index)},
+                                 {QStringLiteral("nibName"), QStringLiteral("FixtureTool")}});
+    }
+    const QVariantList catalogue{QVariantMap{{QStringLiteral("title"), QStringLiteral("Many")},
+                                             {QStringLiteral("children"), tools}}};
+    QFile file(bundle.filePath(QStringLiteral("Tools.plist")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(platform::writeXmlPropertyList(catalogue));
+    file.close();
+
+    QXToolRegistry::registerToolClass<QXRecordingFixtureTool>(QStringLiteral("QXRecordingFixtureTool"));
+    QXRecordingFixtureTool::created = 0;
+    QXRecordingFixtureTool::destroyed = 0;
+    QXRecordingFixtureTool::destroyedOffTheMainThread = 0;
+    startOver(bundle.path());
+    ASSERT_TRUE(test_support::processEventsUntil([] { return QXRecordingFixtureTool::created >= 3; }));
+    delegate.reset();
+
+    EXPECT_LT(QXRecordingFixtureTool::created.load(), kTools) << "the catalogue had finished loading";
+    EXPECT_TRUE(handOffs.isEmpty());
+    EXPECT_EQ(QXRecordingFixtureTool::destroyed.load(), QXRecordingFixtureTool::created.load());
+    EXPECT_EQ(QXRecordingFixtureTool::destroyedOffTheMainThread.load(), 0);
+}
 
 TEST_F(AppDelegateTest, MissingWelcomeTextShowsNothing)
 {

@@ -96,12 +96,15 @@ TEST_F(ChemToolTest, RegistryRefusesUnknownClassesAndFailedSetUp)
     EXPECT_EQ(QXToolRegistry::createTool(QStringLiteral("QXFailingFixtureTool"), QStringLiteral("FixtureTool")), nullptr);
 }
 
+// The catalogue creates tools on its own thread: the tool's set-up runs there and may give the
+// tool children, then tool, children, form and description all live on the main thread.
 TEST_F(ChemToolTest, ToolCreatedOnAWorkerThreadLivesOnTheMainThread)
 {
-    std::unique_ptr<QXChemTool> tool;
+    test_support::LogCapture log;
+    std::unique_ptr<QXFixtureTool> tool;
     std::atomic<bool> done{false};
     std::thread worker([&] {
-        tool = QXToolRegistry::createTool(QStringLiteral("QXFixtureTool"), QStringLiteral("FixtureTool"));
+        tool = create(QStringLiteral("FixtureTool"));
         done = true;
     });
     EXPECT_TRUE(test_support::processEventsUntil([&] { return done.load(); }));
@@ -111,6 +114,17 @@ TEST_F(ChemToolTest, ToolCreatedOnAWorkerThreadLivesOnTheMainThread)
     EXPECT_EQ(tool->thread(), mainThread);
     EXPECT_EQ(tool->toolView()->thread(), mainThread);
     EXPECT_EQ(tool->summary()->thread(), mainThread);
+    ASSERT_TRUE(tool->initChild);
+    EXPECT_EQ(tool->initChild->parent(), tool.get());
+    EXPECT_EQ(tool->initChild->thread(), mainThread);
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ChemToolTest, DestroyingAToolOffTheMainThreadFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto tool = create(QStringLiteral("FixtureTool"));
+    EXPECT_DEATH(std::thread([&] { tool.reset(); }).join(), "~QXChemTool.* ran off the main thread");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 class QXFixtureTool : public QXChemTool {
 public:
     QLabel* valueLabel = nullptr;
+    // Made by init(), with the tool as parent, on the creating thread.
+    QObject* initChild = nullptr;
     int presses = 0;
     bool initSucceeds = true;
 
@@ -20,7 +22,11 @@ public:
     void press(QObject*) { ++presses; }
 
 protected:
-    bool init() override { return initSucceeds; }
+    bool init() override
+    {
+        initChild = new QObject(this);
+        return initSucceeds;
+    }
 };
 
 // A tool class whose own set-up fails.
