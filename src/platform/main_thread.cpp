@@ -1,9 +1,13 @@
 #include "platform/main_thread.h"
 
+#include "platform/thread_sanitizer.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace platform {
 
@@ -32,7 +36,20 @@ void performOnMainThread(std::function<void()> work, HandOff mode)
     // keeps its place behind hand-offs queued earlier.
     const auto connection =
         mode == HandOff::Wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection;
-    QMetaObject::invokeMethod(application, std::move(work), connection);
+    // Qt's queue orders what the caller did before the hand-off before the work, and (when
+    // waiting) the work before what the caller does after; ThreadSanitizer is told so.
+    auto token = std::make_shared<char>();
+    thread_sanitizer::release(token.get());
+    QMetaObject::invokeMethod(
+        application,
+        [work = std::move(work), token] {
+            thread_sanitizer::acquire(token.get());
+            work();
+            thread_sanitizer::release(token.get());
+        },
+        connection);
+    if (mode == HandOff::Wait)
+        thread_sanitizer::acquire(token.get());
 }
 
 }  // namespace platform
