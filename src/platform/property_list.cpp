@@ -285,18 +285,24 @@ QVariant readPropertyListData(const QByteArray& data, QString* fault)
     return *value;
 }
 
-QVariant readPropertyList(const QString& path)
+QVariant readPropertyList(const QString& path, QString* fault)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {};  // no resource: nothing to read
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        logResourceFault(path, QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
+        if (fault)
+            *fault = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return {};
     }
+    return readPropertyListData(file.readAll(), fault);
+}
+
+QVariant readPropertyListLoggingFaults(const QString& path)
+{
     QString fault;
-    QVariant value = readPropertyListData(file.readAll(), &fault);
-    if (!value.isValid())
+    QVariant value = readPropertyList(path, &fault);
+    if (!fault.isEmpty())
         logResourceFault(path, fault);
     return value;
 }

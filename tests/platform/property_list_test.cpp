@@ -208,19 +208,23 @@ TEST(PropertyList, MissingFileIsInvalidAndSilent)
     EXPECT_TRUE(log.messages().isEmpty());
 }
 
-TEST(PropertyList, FileThatCannotBeReadIsLoggedInOneLine)
+TEST(PropertyList, FileThatCannotBeReadSaysWhyAndMayBeLoggedInOneLine)
 {
     QTemporaryDir folder;
     const QString truncated = folder.filePath(QStringLiteral("Tools.plist"));
     ASSERT_TRUE(test_support::writeFile(truncated, kSampleXml.left(kSampleXml.size() / 2)));
 
     test_support::LogCapture log;
-    EXPECT_FALSE(readPropertyList(truncated).isValid());
+    QString fault;
+    EXPECT_FALSE(readPropertyList(truncated, &fault).isValid());
+    EXPECT_EQ(fault, QLatin1String(kNotAPropertyList));
+    EXPECT_TRUE(log.messages().isEmpty());  // the caller decides what to say
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(truncated).isValid());
     EXPECT_EQ(log.messages(),
               QStringList{QStringLiteral("Resource file %1: %2.").arg(truncated, QLatin1String(kNotAPropertyList))});
 
     test_support::LogCapture unopenable;
-    EXPECT_FALSE(readPropertyList(folder.path()).isValid());
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(folder.path()).isValid());
     ASSERT_EQ(unopenable.messages().size(), 1);
     EXPECT_TRUE(unopenable.messages().constFirst().startsWith(
         QStringLiteral("Resource file %1: cannot be opened").arg(folder.path())));
