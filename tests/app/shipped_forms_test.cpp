@@ -5,7 +5,7 @@
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include <QDir>
 #include <QSet>

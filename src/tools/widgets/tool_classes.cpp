@@ -1,0 +1,14 @@
+#include "tools/widgets/tool_classes.h"
+
+#include "shell/widgets/tool_registry.h"
+#include "tools/widgets/conversion_tools.h"
+
+void registerQuellivarTools()
+{
+    QXToolRegistry::registerToolClass<QXHeatTool>(QStringLiteral("QXHeatTool"));
+    QXToolRegistry::registerToolClass<QXMassTool>(QStringLiteral("QXMassTool"));
+    QXToolRegistry::registerToolClass<QXMolesTool>(QStringLiteral("QXMolesTool"));
+    QXToolRegistry::registerToolClass<QXPressureTool>(QStringLiteral("QXPressureTool"));
+    QXToolRegistry::registerToolClass<QXTemperatureTool>(QStringLiteral("QXTemperatureTool"));
+    QXToolRegistry::registerToolClass<QXVolumeTool>(QStringLiteral("QXVolumeTool"));
+}
