@@ -3,6 +3,7 @@
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,15 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
         line.remove_suffix(1);
     bool succeeded = true;
     try {
-        const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-        out.write(QXExpressionEvaluator::evaluateExpression(text).description());
+        // Most lines are ASCII and are read as bytes; others go through UTF-16, where the
+        // Unicode space separators count as white space.
+        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+        const QXDecimalNumber value =
+            ascii ? QXExpressionEvaluator::evaluateAsciiExpression(line)
+                  : QXExpressionEvaluator::evaluateExpression(
+                        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        char text[QXDecimalNumber::descriptionCapacity];
+        out.write(text, value.writeDescription(text));
     } catch (const QXException& failure) {
         out.write("error: ");
         out.write(failure.reason());
