@@ -2,6 +2,9 @@
 
 #include "shell/widgets/tool_registry.h"
 #include "tools/widgets/conversion_tools.h"
+#include "tools/widgets/gas_law_tools.h"
+#include "tools/widgets/heat_energy_transferred_tool.h"
+#include "tools/widgets/limiting_reagents_tool.h"
 
 void registerQuellivarTools()
 {
@@ -11,4 +14,13 @@ void registerQuellivarTools()
     QXToolRegistry::registerToolClass<QXPressureTool>(QStringLiteral("QXPressureTool"));
     QXToolRegistry::registerToolClass<QXTemperatureTool>(QStringLiteral("QXTemperatureTool"));
     QXToolRegistry::registerToolClass<QXVolumeTool>(QStringLiteral("QXVolumeTool"));
+
+    QXToolRegistry::registerToolClass<QXBoylesLawTool>(QStringLiteral("QXBoylesLawTool"));
+    QXToolRegistry::registerToolClass<QXCharlesLawTool>(QStringLiteral("QXCharlesLawTool"));
+    QXToolRegistry::registerToolClass<QXCombinedGasLawTool>(QStringLiteral("QXCombinedGasLawTool"));
+    QXToolRegistry::registerToolClass<QXGayLussacsLawTool>(QStringLiteral("QXGayLussacsLawTool"));
+    QXToolRegistry::registerToolClass<QXIdealGasLawTool>(QStringLiteral("QXIdealGasLawTool"));
+
+    QXToolRegistry::registerToolClass<QXHeatEnergyTransferredTool>(QStringLiteral("QXHeatEnergyTransferredTool"));
+    QXToolRegistry::registerToolClass<QXLimitingReagentsTool>(QStringLiteral("QXLimitingReagentsTool"));
 }
