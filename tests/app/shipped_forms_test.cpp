@@ -1,8 +1,10 @@
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/widgets/number_widgets.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/app_delegate.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 #include "tools/tool_classes.h"
@@ -43,7 +45,8 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     ASSERT_FALSE(catalogue.isEmpty());
 
-    QSet<QString> formsUsed{QStringLiteral("MainWindow")};
+    // The windows' forms are checked in the tests below.
+    QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("MolarMass"), QStringLiteral("Preferences")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -80,3 +83,18 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
 }
 
 }  // namespace
+
+TEST_F(ShippedFormsTest, WindowFormsHaveEveryOutlet)
+{
+    test_support::LogCapture log;
+    platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+    QXPreferencesWindowController preferences(defaults);
+    preferences.showWindow(nullptr);
+    EXPECT_TRUE(preferences.window() && preferences.precisionTextField && preferences.recentsTextField &&
+                preferences.precisionControl && preferences.recentsControl);
+    QXMolarMassWindowController molarMass(defaults);
+    molarMass.showWindow(nullptr);
+    EXPECT_TRUE(molarMass.window() && molarMass.formulaComboBox && molarMass.molarMassField &&
+                molarMass.molarSubstanceField && molarMass.compositionTable && molarMass.copyButton);
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
