@@ -1,5 +1,7 @@
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/widgets/number_widgets.h"
+#include "periodic/widgets/periodic_table_window_controller.h"
+#include "periodic/widgets/periodic_widgets.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
@@ -7,7 +9,7 @@
 #include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include <QDir>
 #include <QSet>
@@ -35,6 +37,7 @@ protected:
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
         registerNumberWidgets();
         registerQuellivarTools();
+        registerPeriodicWidgets();
     }
 };
 
@@ -45,8 +48,10 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     ASSERT_FALSE(catalogue.isEmpty());
 
-    // The windows' forms are checked in the tests below.
-    QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("MolarMass"), QStringLiteral("Preferences")};
+    // The windows' forms are checked by the tests below.
+    QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
+                            QStringLiteral("PeriodicTableInformation"), QStringLiteral("MolarMass"),
+                            QStringLiteral("Preferences")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -82,9 +87,19 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 
-}  // namespace
+TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
+{
+    test_support::LogCapture log;
+    {
+        QXPeriodicTableWindowController controller;
+        controller.showWindow(nullptr);
+        EXPECT_TRUE(controller.isWindowLoaded());
+        controller.showInformationWindow(nullptr);
+    }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
 
-TEST_F(ShippedFormsTest, WindowFormsHaveEveryOutlet)
+TEST_F(ShippedFormsTest, MolarMassAndPreferencesFormsHaveEveryOutlet)
 {
     test_support::LogCapture log;
     platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
@@ -98,3 +113,5 @@ TEST_F(ShippedFormsTest, WindowFormsHaveEveryOutlet)
                 molarMass.molarSubstanceField && molarMass.compositionTable && molarMass.copyButton);
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
+
+}  // namespace

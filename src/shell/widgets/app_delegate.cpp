@@ -2,6 +2,7 @@
 
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/user_defaults.h"
 #include "platform/property_list.h"
@@ -55,8 +56,10 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
 
 Quellivar_AppDelegate::~Quellivar_AppDelegate()
 {
-    // The catalogue thread may be waiting for the main thread to build a form: keep serving
-    // the event loop until it has stopped. Hand-offs still queued die with this object.
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    // The catalogue thread may be waiting for the main thread to build a form or to destroy
+    // the tools it made so far: keep serving the event loop until it has stopped. Hand-offs
+    // still queued die with this object, on this thread.
     m_stopLoading = true;
     while (!m_loadingFinished)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -126,6 +129,7 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
     bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
     bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
+    bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
     // The Edit menu's commands act on the text field or text view that has the focus.
     for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
         bindings.action(QLatin1String(edit) + QLatin1Char(':'), [edit](QObject*) {
@@ -185,13 +189,18 @@ void Quellivar_AppDelegate::loadTools()
                                   .arg(toolEntry.className));
                 continue;
             }
-            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName);
+            // Tools own widgets: whichever thread drops the last reference, the tool is
+            // destroyed on the main thread (this thread's lists may hold it last when loading
+            // stops early).
+            std::shared_ptr<QXChemTool> tool(
+                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName).release(),
+                platform::MainThreadDeleter());
             if (!tool)
                 continue;
             tool->setTitle(translatedTitle(bundle, toolEntry.titleKey));
             auto node = std::make_shared<VKNode>();
             node->setTitle(tool->title());
-            node->setRepresentedObject(std::shared_ptr<QObject>(tool.release()));
+            node->setRepresentedObject(tool);
             tools.append(node);
         }
         VKNode::sortByLocalizedTitle(tools, collator);
@@ -199,6 +208,8 @@ void Quellivar_AppDelegate::loadTools()
         categories.append(category);
     }
     VKNode::sortByLocalizedTitle(categories, collator);
+    if (m_stopLoading)
+        return;
 
     // Hand-offs run on the main thread in the order queued: the outline's content first, then
     // one Tools menu category after another. They are dropped if this controller is gone.
@@ -217,6 +228,7 @@ void Quellivar_AppDelegate::loadTools()
 
 void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!toolsMenu)
         return;
     auto* submenu = new QMenu(category->title(), toolsMenu);
@@ -232,6 +244,7 @@ void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>
 
 void Quellivar_AppDelegate::setContentView(QWidget* view)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (window->centralWidget() == view)
         return;
     window->takeCentralWidget();
@@ -344,6 +357,17 @@ void Quellivar_AppDelegate::orderFrontStandardAboutPanel(QObject*)
                           "solutions, heat and equilibrium calculators that accept arithmetic "
                           "in every number field.</p>")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+void Quellivar_AppDelegate::showPeriodicTable(QObject* sender)
+{
+    if (m_showPeriodicTable)
+        m_showPeriodicTable(sender);
+}
+
+void Quellivar_AppDelegate::setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow)
+{
+    m_showPeriodicTable = std::move(showWindow);
 }
 
 std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const
