@@ -1,4 +1,7 @@
 #include "numbers/widgets/number_widgets.h"
+#include "periodic/widgets/periodic_table_matrix.h"
+#include "periodic/widgets/periodic_table_window_controller.h"
+#include "periodic/widgets/periodic_widgets.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
@@ -33,6 +36,7 @@ protected:
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
         registerNumberWidgets();
         registerQuellivarTools();
+        registerPeriodicWidgets();
     }
 };
 
@@ -43,7 +47,8 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     ASSERT_FALSE(catalogue.isEmpty());
 
-    QSet<QString> formsUsed{QStringLiteral("MainWindow")};
+    QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
+                            QStringLiteral("PeriodicTableInformation")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -75,6 +80,24 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
         ASSERT_TRUE(test_support::processEventsUntil(
             [&] { return delegate.toolsOutlineView->model()->rowCount() > 0; }));
         EXPECT_FALSE(delegate.currentDescription()->isEmpty()) << "no welcome text";
+    }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
+
+TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
+{
+    test_support::LogCapture log;
+    {
+        QXPeriodicTableWindowController controller;
+        controller.showWindow(nullptr);
+        ASSERT_TRUE(controller.isWindowLoaded());
+        EXPECT_TRUE(controller.window && controller.searchField && controller.tableMenu &&
+                    controller.periodicTableMatrix && controller.legendDrawer && controller.legendTableView &&
+                    controller.legendDescriptionTextView);
+        EXPECT_EQ(controller.periodicTableMatrix->elementCells().size(), 118);
+        controller.showInformationWindow(nullptr);
+        EXPECT_TRUE(controller.informationWindowController().isWindowLoaded());
+        EXPECT_TRUE(controller.informationWindowController().elementTextView);
     }
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
