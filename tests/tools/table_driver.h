@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/widgets/vk_table_view.h"
+#include "tool_driver.h"
 
 #include <QList>
 #include <QPoint>
@@ -10,6 +11,18 @@
 // Helpers for the table tools' tests: filling rows through the tables' own cells and dragging
 // rows with the mouse.
 namespace table_driver {
+
+// Creates and shows the tool of className from form nibName; nullptr when it is not a Tool.
+template <class Tool>
+std::unique_ptr<Tool> createTool(const char* className, const char* nibName)
+{
+    std::unique_ptr<QXChemTool> tool = tool_driver::createShownTool(QString::fromLatin1(className),
+                                                                    QString::fromLatin1(nibName));
+    auto* typed = dynamic_cast<Tool*>(tool.get());
+    if (typed)
+        tool.release();
+    return std::unique_ptr<Tool>(typed);
+}
 
 // The index of scale in category's list, separators counted; -1 when there is none.
 int scaleIndex(const QString& category, const QString& scale);

@@ -22,6 +22,7 @@
 
 using table_driver::addFilledRow;
 using table_driver::addRow;
+using table_driver::createTool;
 using table_driver::editCell;
 using table_driver::names;
 using table_driver::scaleIndex;
@@ -37,18 +38,6 @@ const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new Shippe
 
 const QString pressure = QString::fromLatin1(QXScalePressureKey);
 const QString massMoles = QString::fromLatin1(QXScaleMassMolesKey);
-
-template <class Tool>
-std::unique_ptr<Tool> createTool(const char* className, const char* nibName)
-{
-    std::unique_ptr<QXChemTool> tool = tool_driver::createShownTool(QString::fromLatin1(className),
-                                                                    QString::fromLatin1(nibName));
-    auto* typed = dynamic_cast<Tool*>(tool.get());
-    if (!typed)
-        return nullptr;
-    tool.release();
-    return std::unique_ptr<Tool>(typed);
-}
 
 std::unique_ptr<QXDaltonsLawTool> daltonsLawTool()
 {
