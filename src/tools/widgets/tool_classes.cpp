@@ -2,6 +2,7 @@
 
 #include "shell/widgets/tool_registry.h"
 #include "tools/widgets/conversion_tools.h"
+#include "tools/widgets/solution_tools.h"
 
 void registerQuellivarTools()
 {
@@ -11,4 +12,12 @@ void registerQuellivarTools()
     QXToolRegistry::registerToolClass<QXPressureTool>(QStringLiteral("QXPressureTool"));
     QXToolRegistry::registerToolClass<QXTemperatureTool>(QStringLiteral("QXTemperatureTool"));
     QXToolRegistry::registerToolClass<QXVolumeTool>(QStringLiteral("QXVolumeTool"));
+
+    QXToolRegistry::registerToolClass<QXConcentrationTool>(QStringLiteral("QXConcentrationTool"));
+    QXToolRegistry::registerToolClass<QXDilutionTool>(QStringLiteral("QXDilutionTool"));
+    QXToolRegistry::registerToolClass<QXMolalityTool>(QStringLiteral("QXMolalityTool"));
+    QXToolRegistry::registerToolClass<QXMolarityTool>(QStringLiteral("QXMolarityTool"));
+    QXToolRegistry::registerToolClass<QXNormalityTool>(QStringLiteral("QXNormalityTool"));
+    QXToolRegistry::registerToolClass<QXSolubilityTool>(QStringLiteral("QXSolubilityTool"));
+    QXToolRegistry::registerToolClass<QXTitrationTool>(QStringLiteral("QXTitrationTool"));
 }
