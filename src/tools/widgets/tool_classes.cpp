@@ -7,6 +7,7 @@
 #include "tools/widgets/gas_law_tools.h"
 #include "tools/widgets/heat_energy_transferred_tool.h"
 #include "tools/widgets/limiting_reagents_tool.h"
+#include "tools/widgets/solution_tools.h"
 
 void registerQuellivarTools()
 {
@@ -30,4 +31,12 @@ void registerQuellivarTools()
 
     QXToolRegistry::registerToolClass<QXHeatEnergyTransferredTool>(QStringLiteral("QXHeatEnergyTransferredTool"));
     QXToolRegistry::registerToolClass<QXLimitingReagentsTool>(QStringLiteral("QXLimitingReagentsTool"));
+
+    QXToolRegistry::registerToolClass<QXConcentrationTool>(QStringLiteral("QXConcentrationTool"));
+    QXToolRegistry::registerToolClass<QXDilutionTool>(QStringLiteral("QXDilutionTool"));
+    QXToolRegistry::registerToolClass<QXMolalityTool>(QStringLiteral("QXMolalityTool"));
+    QXToolRegistry::registerToolClass<QXMolarityTool>(QStringLiteral("QXMolarityTool"));
+    QXToolRegistry::registerToolClass<QXNormalityTool>(QStringLiteral("QXNormalityTool"));
+    QXToolRegistry::registerToolClass<QXSolubilityTool>(QStringLiteral("QXSolubilityTool"));
+    QXToolRegistry::registerToolClass<QXTitrationTool>(QStringLiteral("QXTitrationTool"));
 }
