@@ -1,13 +1,19 @@
 #include "shell/widgets/app_delegate.h"
 
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/notification_center.h"
+#include "platform/user_defaults.h"
 #include "platform/property_list.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
+#include "shell/maximum_recent_items_controller.h"
+#include "shell/preferences.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/chem_tool.h"
 #include "shell/widgets/edit_commands.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "shell/widgets/window_resize.h"
 
@@ -38,6 +44,9 @@ QSize preferredSize(const QWidget& view)
 
 Quellivar_AppDelegate::Quellivar_AppDelegate()
     : toolsTreeController(new VKNodeTreeModel(this)),
+      // The preferences controller comes first: it registers the defaults the others read.
+      preferencesWindowController(std::make_unique<QXPreferencesWindowController>()),
+      molarMassWindowController(std::make_unique<QXMolarMassWindowController>()),
       blankView(std::make_unique<QWidget>()),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
@@ -83,7 +92,28 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& bundle)
         return false;
     }
     m_windowOwner.reset(window);
+    QMetaObject::invokeMethod(this, [this] { applicationDidFinishLaunching(nullptr); }, Qt::QueuedConnection);
     return true;
+}
+
+void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
+{
+    const QVariant stored = platform::UserDefaults::standardUserDefaults().valueForKey(
+        QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
+    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(
+        static_cast<std::uint64_t>(stored.toLongLong()));
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
+}
+
+void Quellivar_AppDelegate::showPreferencesWindow(QObject* sender)
+{
+    preferencesWindowController->showWindow(sender);
+}
+
+void Quellivar_AppDelegate::showMolarMassCalculator(QObject* sender)
+{
+    molarMassWindowController->showWindow(sender);
 }
 
 void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
@@ -100,6 +130,8 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("terminate:"), this, &Quellivar_AppDelegate::terminate);
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
+    bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
+    bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
     bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
     // The Edit menu's commands act on the text field or text view that has the focus.
     for (const QString& edit : QXEditCommands::actionNames())
