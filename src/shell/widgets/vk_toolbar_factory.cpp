@@ -8,6 +8,7 @@
 #include "shell/widgets/toolbar_customization_dialog.h"
 
 #include <QActionGroup>
+#include <QWidgetAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSettings>
@@ -46,6 +47,30 @@ bool isStandardIdentifier(const QString& identifier)
            || identifier == VKToolbarFlexibleSpaceItemIdentifier;
 }
 
+// Shows a view the delegate owns: placing it parents it to the toolbar, removing it hands it
+// back unparented instead of deleting it.
+class ViewItemAction : public QWidgetAction {
+public:
+    ViewItemAction(QWidget* view, QObject* parent) : QWidgetAction(parent), m_view(view) {}
+
+protected:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        if (!m_view || m_view->parentWidget())
+            return nullptr;  // gone, or shown elsewhere
+        m_view->setParent(parent);
+        return m_view;
+    }
+    void deleteWidget(QWidget* widget) override
+    {
+        widget->hide();
+        widget->setParent(nullptr);
+    }
+
+private:
+    QPointer<QWidget> m_view;
+};
+
 }  // namespace
 
 QWidget* VKToolbarDelegate::toolbarView(const QString&)
@@ -71,6 +96,15 @@ VKToolbar::VKToolbar(const QString& identifier, VKToolbarFactory& factory, QWidg
     m_selectableGroup->setExclusive(true);
     setDisplayMode(0);
     setSizeMode(0);
+}
+
+VKToolbar::~VKToolbar()
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    for (QAction* action : std::as_const(m_viewActions)) {
+        removeAction(action);
+        delete action;
+    }
 }
 
 void VKToolbar::setDisplayMode(qint64 mode)
@@ -152,12 +186,11 @@ QAction* VKToolbar::makeAction(const QString& identifier)
     if (item.view) {
         // The view is shared with the prototype: it keeps one action, reused on every rebuild.
         action = m_viewActions.value(item.view);
-        if (action) {
-            addAction(action);
-        } else {
-            action = addWidget(item.view);
+        if (!action) {
+            action = new ViewItemAction(item.view, this);
             m_viewActions.insert(item.view, action);
         }
+        addAction(action);
         if (item.minSize)
             item.view->setMinimumSize(item.minSize->toSize());
         if (item.maxSize)

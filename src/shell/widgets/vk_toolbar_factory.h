@@ -37,6 +37,7 @@
 // the QAction property "action", so a controller that enables its commands by that property
 // enables toolbar items the same way. The standard identifiers VKToolbarSeparatorItemIdentifier,
 // VKToolbarSpaceItemIdentifier and VKToolbarFlexibleSpaceItemIdentifier need no description.
+// The views of view items stay the delegate's: the toolbar shows them but never deletes them.
 // With setShowsOnlyItemsWithActions(true), items whose action the delegate lacks stay out of the
 // toolbar and its customisation dialog, so they appear once the delegate has the command.
 
@@ -77,6 +78,8 @@ class VKToolbar : public QToolBar {
     Q_OBJECT
 public:
     VKToolbar(const QString& identifier, VKToolbarFactory& factory, QWidget* parent = nullptr);
+    // Hands the delegate's views back unparented: they are the delegate's, not the toolbar's.
+    ~VKToolbar() override;
 
     QString identifier() const { return m_identifier; }
     bool allowsUserCustomization() const { return m_allowsUserCustomization; }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSettings>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLocale>
@@ -363,6 +364,46 @@ TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
     ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
     EXPECT_EQ(enabled(), QStringList{"selectAll:"});
     QApplication::clipboard()->clear();
+}
+
+// The shipped main toolbar: its commands with their images, enabled by the window's rules;
+// the periodic table's item appears once its window is handed over.
+TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
+{
+    QSettings().remove(QStringLiteral("Toolbars"));
+    test_support::LogCapture log;
+    startOver(test_support::shippedBundleDirectory());
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    VKToolbar* toolbar = delegate->toolbarFactory->toolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(toolbar->identifier(), QStringLiteral("MainToolbar"));
+    EXPECT_TRUE(toolbar->allowsUserCustomization());
+    EXPECT_TRUE(toolbar->autosavesConfiguration());
+    EXPECT_TRUE(log.messages().filter(QStringLiteral("MainToolbar")).isEmpty())
+        << log.messages().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(toolbar->actionForIdentifier(QStringLiteral("PeriodicTable")), nullptr);
+    for (const char* identifier : {"ShowCatalogue", "ToggleDescription", "MolarMass", "Preferences"}) {
+        QAction* item = toolbar->actionForIdentifier(QLatin1String(identifier));
+        ASSERT_TRUE(item) << identifier;
+        EXPECT_FALSE(item->icon().isNull()) << identifier;
+        EXPECT_FALSE(item->text().isEmpty()) << identifier;
+    }
+    // The catalogue is shown: its item is disabled, like its menu command.
+    EXPECT_FALSE(toolbar->actionForIdentifier(QStringLiteral("ShowCatalogue"))->isEnabled());
+    EXPECT_TRUE(toolbar->actionForIdentifier(QStringLiteral("ToggleDescription"))->isEnabled());
+    const bool drawerOpen = delegate->descriptionDrawer->isVisible();
+    toolbar->actionForIdentifier(QStringLiteral("ToggleDescription"))->trigger();
+    EXPECT_NE(delegate->descriptionDrawer->isVisible(), drawerOpen);
+
+    int shown = 0;
+    delegate->setPeriodicTableWindowController([&shown](QObject*) { ++shown; });
+    QAction* periodic = toolbar->actionForIdentifier(QStringLiteral("PeriodicTable"));
+    ASSERT_TRUE(periodic);
+    periodic->trigger();
+    EXPECT_EQ(shown, 1);
+    QSettings().remove(QStringLiteral("Toolbars"));
 }
 
 TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
