@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,6 +103,12 @@ QListWidgetItem* VKToolbarCustomizationDialog::makeItem(const QString& identifie
         const VKToolbarItem item = m_factory.toolbarItemForItemIdentifier(identifier);
         label = item.paletteLabel.isEmpty() ? identifier : item.paletteLabel;
         icon = item.image;
+    }
+    if (icon.isNull()) {
+        // A blank icon keeps every label in line.
+        QPixmap blank(m_available->iconSize());
+        blank.fill(Qt::transparent);
+        icon = QIcon(blank);
     }
     auto* listItem = new QListWidgetItem(icon, label);
     listItem->setData(IdentifierRole, identifier);
