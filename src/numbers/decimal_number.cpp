@@ -562,6 +562,11 @@ QXDecimalNumber QXDecimalNumber::decimalNumberWithString(QStringView text)
     return QXDecimalArithmetic::parse(begin, begin + text.size());
 }
 
+QXDecimalNumber QXDecimalNumber::decimalNumberWithDigits(std::uint64_t digits, int fractionDigits)
+{
+    return QXDecimalArithmetic::normalize128(digits, -fractionDigits, false);
+}
+
 QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin, const char16_t* end)
 {
     return QXDecimalArithmetic::parse(begin, end);

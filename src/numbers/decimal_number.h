@@ -29,6 +29,8 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
+    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19).
+    static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits);
     // The same over a run of UTF-16 code units or ASCII bytes.
     static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
     static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);

@@ -29,9 +29,19 @@ inline constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
     return classes;
 }();
 
+// The same for every byte: none beyond ASCII belongs to the text.
+inline constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (std::size_t i = 0; i < kAsciiClasses.size(); ++i)
+        classes[i] = kAsciiClasses[i];
+    return classes;
+}();
+
 template <typename Char>
 inline CharacterClass classOf(Char character)
 {
+    if constexpr (sizeof(Char) == 1)
+        return static_cast<CharacterClass>(kByteClasses[static_cast<unsigned char>(character)]);
     const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(character));
     if (unit < 128)
         return static_cast<CharacterClass>(kAsciiClasses[unit]);
@@ -131,10 +141,34 @@ private:
             ++m_position;
         } else {
             m_kind = kNumberToken;
-            while (m_position != m_end && classOf(*m_position) == kNumber)
-                ++m_position;
+            readNumber();
         }
         m_tokenEnd = m_position;
+    }
+
+    // Reads a number token. The usual numeral (at most 19 characters, digits with at most one
+    // ".") is accumulated on the way; m_simpleNumber says whether that worked.
+    void readNumber()
+    {
+        std::uint64_t digits = 0;
+        int fractionDigits = 0;
+        int points = 0;
+        bool simple = true;
+        const Char* const start = m_position;
+        while (m_position != m_end && classOf(*m_position) == kNumber) {
+            const Char c = *m_position++;
+            if (c == Char('.')) {
+                ++points;
+            } else if (c == Char(',')) {
+                simple = false;
+            } else {
+                digits = digits * 10 + static_cast<unsigned>(c - Char('0'));
+                fractionDigits += points;
+            }
+        }
+        m_simpleNumber = simple && points <= 1 && m_position - start <= 19 && m_position - start > points;
+        m_numberDigits = digits;
+        m_numberFractionDigits = fractionDigits;
     }
 
     bool lookingAt(char op) const { return m_kind == kOperatorToken && *m_tokenBegin == Char(op); }
@@ -217,8 +251,13 @@ private:
             raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenEnd)
                             + QStringLiteral("' is not a valid number"));
         }
-        requireNumeral();
-        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+        QXDecimalNumber value;
+        if (m_simpleNumber) {
+            value = QXDecimalNumber::decimalNumberWithDigits(m_numberDigits, m_numberFractionDigits);
+        } else {
+            requireNumeral();
+            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+        }
         consume();
         return negative ? value.negated() : value;
     }
@@ -268,6 +307,9 @@ private:
     const Char* m_tokenEnd = nullptr;
     const Char* m_lastBegin = nullptr;  // the last consumed token
     const Char* m_lastEnd = nullptr;
+    bool m_simpleNumber = false;  // the lookahead number, when it is a short numeral
+    std::uint64_t m_numberDigits = 0;
+    int m_numberFractionDigits = 0;
     int m_depth = 0;
 };
 
