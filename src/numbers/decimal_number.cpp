@@ -399,20 +399,6 @@ struct QXDecimalArithmetic {
         return stripped(quotient, exponent, a.m_isNegative != b.m_isNegative);
     }
 
-    static QXDecimalNumber power(const QXDecimalNumber& base, u128 exponent)
-    {
-        QXDecimalNumber result = QXDecimalNumber::one();
-        QXDecimalNumber square = base;
-        while (exponent != 0) {
-            if ((exponent & 1) != 0)
-                result = multiply(result, square);
-            exponent >>= 1;
-            if (exponent != 0)
-                square = multiply(square, square);
-        }
-        return result;
-    }
-
     static int compareMagnitude(const QXDecimalNumber& a, const QXDecimalNumber& b)
     {
         if (a.m_mantissa == 0 || b.m_mantissa == 0)
@@ -597,38 +583,10 @@ QXDecimalNumber QXDecimalNumber::dividingBy(const QXDecimalNumber& other) const
     return QXDecimalArithmetic::divide(*this, other);
 }
 
-QXDecimalNumber QXDecimalNumber::raisingToPower(unsigned power) const
+QXDecimalNumber QXDecimalNumber::decimalNumberWithWideMantissa(const wide::U256& mantissa,
+                                                               std::int64_t exponent, bool isNegative)
 {
-    if (m_isNaN)
-        return notANumber();
-    return QXDecimalArithmetic::power(*this, power);
-}
-
-QXDecimalNumber QXDecimalNumber::raisingToIntegralPower(const QXDecimalNumber& power) const
-{
-    if (m_isNaN || power.m_isNaN)
-        return notANumber();
-    const QXDecimalNumber whole = power.truncated();
-    // whole = mantissa * 10^exponent: take as much of the exponent into the mantissa as 128 bits
-    // hold, then raise to the tenth power once per remaining exponent step. Every step either
-    // stays in range or fails, so even the largest exponent finishes after a few hundred steps.
-    u128 mantissa = whole.m_mantissa;
-    int exponent = whole.m_exponent;
-    constexpr u128 kLargestScalable = ~u128{0} / 10;
-    while (exponent > 0 && mantissa <= kLargestScalable) {
-        mantissa *= 10;
-        --exponent;
-    }
-    QXDecimalNumber result = QXDecimalArithmetic::power(*this, mantissa);
-    for (; exponent > 0; --exponent)
-        result = QXDecimalArithmetic::power(result, 10);
-    return result;
-}
-
-QXDecimalNumber QXDecimalNumber::raisingToSignedIntegralPower(const QXDecimalNumber& power) const
-{
-    const QXDecimalNumber magnitude = raisingToIntegralPower(power.absoluteValue());
-    return power.isNegative() ? one().dividingBy(magnitude) : magnitude;
+    return QXDecimalArithmetic::normalize(mantissa, exponent, isNegative);
 }
 
 QXDecimalNumber QXDecimalNumber::negated() const
