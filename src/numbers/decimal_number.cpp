@@ -586,6 +586,8 @@ QXDecimalNumber QXDecimalNumber::dividingBy(const QXDecimalNumber& other) const
 QXDecimalNumber QXDecimalNumber::decimalNumberWithWideMantissa(const wide::U256& mantissa,
                                                                std::int64_t exponent, bool isNegative)
 {
+    if (mantissa.fitsIn128())
+        return QXDecimalArithmetic::normalize128(mantissa.low128(), exponent, isNegative);
     return QXDecimalArithmetic::normalize(mantissa, exponent, isNegative);
 }
 

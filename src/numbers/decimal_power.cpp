@@ -154,6 +154,38 @@ Approximation reciprocal(u128 mantissa, int exponent, int digits)
     throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException), QStringLiteral("Arithmetic underflow"));
 }
 
+constexpr u128 kMantissaLimit = static_cast<u128>(kTenToThe19) * kTenToThe19;  // 10^38
+
+// a * b when the product stays below 10^38.
+bool multiplyWithin38Digits(u128 a, u128 b, u128* product)
+{
+    if ((a >> 64) == 0 && (b >> 64) == 0) {
+        *product = static_cast<u128>(static_cast<u64>(a)) * static_cast<u64>(b);
+        return *product < kMantissaLimit;
+    }
+    const U256 wideProduct = wide::multiply(a, b);
+    *product = wideProduct.low128();
+    return wideProduct.fitsIn128() && *product < kMantissaLimit;
+}
+
+// mantissa^n exactly, when it has at most 38 digits.
+bool exactPower(u128 mantissa, unsigned n, u128* power)
+{
+    u128 result = 1;
+    u128 square = mantissa;
+    for (;;) {
+        if ((n & 1) != 0 && !multiplyWithin38Digits(result, square, &result))
+            return false;
+        n >>= 1;
+        if (n == 0)
+            break;
+        if (!multiplyWithin38Digits(square, square, &square))
+            return false;
+    }
+    *power = result;
+    return true;
+}
+
 // A power whose order of magnitude left every representable number far behind.
 [[noreturn]] void raiseOutOfRange(bool grows)
 {
@@ -184,6 +216,18 @@ QXDecimalNumber QXDecimalNumber::raisingToSignedIntegralPower(const QXDecimalNum
     }
     if (m_mantissa == 1 && m_exponent == 0)
         return negative ? one().negated() : one();
+
+    // A small power whose digits all fit is exact, so its one rounding is the reciprocal's (or
+    // none), and a base of at least 2 passes 38 digits before the exponent reaches 128.
+    if (whole.m_exponent == 0 && whole.m_mantissa < 128) {
+        u128 exact = 0;
+        const std::int64_t exponent = static_cast<std::int64_t>(m_exponent) * static_cast<int>(whole.m_mantissa);
+        if (exactPower(m_mantissa, static_cast<unsigned>(whole.m_mantissa), &exact)
+            && exponent >= minimumExponent && exponent <= maximumExponent) {
+            const QXDecimalNumber exactValue = decimalNumberWithWideMantissa(U256::from(exact), exponent, negative);
+            return inverse ? one().dividingBy(exactValue) : exactValue;
+        }
+    }
 
     // |x| > 1 grows with a positive exponent, |x| < 1 with a negative one.
     const bool grows = (absoluteValue().compare(one()) > 0) != inverse;
