@@ -12,8 +12,8 @@
 // The evaluator's grammar over a run of characters: UTF-16 code units (char16_t) for text
 // from the interface, plain ASCII bytes (char) for the command line's input. Tokens are read
 // as they are needed and never stored: an operator is one character, a number the longest run
-// of digits, "." and ",". The whole text is checked for stray characters first, because such a
-// character anywhere fails the text before any grammar error earlier in it.
+// of digits, "." and ",". A stray character anywhere fails the text before any grammar or
+// arithmetic error earlier in it, so a failure looks through the rest of the text first.
 namespace qx_expression {
 
 enum CharacterClass : std::uint8_t { kOther, kWhite, kOperator, kNumber };
@@ -76,15 +76,22 @@ public:
     // The value of the whole text; the empty or blank text is 0.
     QXDecimalNumber evaluate()
     {
-        if (!checkCharacters())
-            return QXDecimalNumber::zero();
-        advance();
-        const QXDecimalNumber value = sum();
-        if (m_kind != kEnd) {
-            raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_tokenEnd)
-                            + QStringLiteral(" after ") + lastConsumed());
+        try {
+            advance();
+            if (m_kind == kEnd)
+                return QXDecimalNumber::zero();
+            const QXDecimalNumber value = sum();
+            if (m_kind != kEnd) {
+                raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_tokenEnd)
+                                + QStringLiteral(" after ") + lastConsumed());
+            }
+            return value;
+        } catch (const QXException&) {
+            // A stray character anywhere fails the text before any other failure: the rest
+            // of the text is only looked at when something failed.
+            checkCharacters(m_position);
+            throw;
         }
-        return value;
     }
 
     // Whether evaluate() consumed any token (a text of white space alone has none).
@@ -99,18 +106,14 @@ public:
 private:
     enum Kind { kEnd, kOperatorToken, kNumberToken };
 
-    // Fails at the first character that is neither white space, operator nor number character,
-    // naming the token before it. Returns whether the text holds any token.
-    bool checkCharacters() const
+    // Fails at the first character from `from` on that is neither white space, operator nor
+    // number character, naming the token before it.
+    void checkCharacters(const Char* from) const
     {
-        bool anyToken = false;
-        for (const Char* cursor = m_begin; cursor != m_end; ++cursor) {
-            const CharacterClass kind = classOf(*cursor);
-            if (kind == kOther)
+        for (const Char* cursor = from; cursor != m_end; ++cursor) {
+            if (classOf(*cursor) == kOther)
                 raiseParseError(QStringLiteral("parse error after ") + tokenBefore(cursor));
-            anyToken |= kind != kWhite;
         }
-        return anyToken;
     }
 
     QString tokenBefore(const Char* stop) const
@@ -136,6 +139,8 @@ private:
         m_tokenBegin = m_position;
         if (m_position == m_end) {
             m_kind = kEnd;
+        } else if (classOf(*m_position) == kOther) {
+            raiseParseError(QStringLiteral("parse error after ") + tokenBefore(m_position));
         } else if (classOf(*m_position) == kOperator) {
             m_kind = kOperatorToken;
             ++m_position;
