@@ -206,9 +206,14 @@ TEST(ScopedObservation, DeliversOnTheReceiversThreadUntilItEnds)
     EXPECT_EQ(onMainThread.size(), 2u);
 }
 
-TEST(NotificationCenter, DefaultCenterIsOneInstance)
+// Each case runs in a process of its own, so the first use of the default centre is this race.
+TEST(NotificationCenter, DefaultCenterIsOneInstanceOnEveryThread)
 {
-    EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
+    const auto seen = test_support::addressesSeenByThreads([]() -> NotificationCenter& {
+        return NotificationCenter::defaultCenter();
+    });
+    for (const void* address : seen)
+        EXPECT_EQ(address, &NotificationCenter::defaultCenter());
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST_P(RefusedEntryTest, BeepsKeepsTheTextAndThePreviousValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedEntryTest,
-                         ::testing::Values("abc", "(1", "-5", "2-5", "1/0"));
+                         ::testing::Values("abc", "(1", "-5", "2-5", "1/0"),
+                         [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param)); });
 
 TEST_F(ExpressionTextFieldTest, RefusedTextStaysThroughPrecisionChangesUntilCorrected)
 {
