@@ -2,7 +2,7 @@
 #include "periodic/widgets/periodic_table_window_controller.h"
 #include "periodic/widgets/periodic_widgets.h"
 #include "shell/widgets/app_delegate.h"
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -58,7 +58,14 @@ QXDecimalNumber QXExpressionEvaluator::evaluate()
         raiseParseError(QStringLiteral("parse error after ")
                         + (VK_tokens->isEmpty() ? QStringLiteral("(null)") : VK_tokens->last().toString()));
     }
-    return VK_evaluate();
+    const QXDecimalNumber value = VK_evaluate();
+    // A complete sum followed by more tokens is a question the grammar cannot ask ('2 3',
+    // '3(4)'); answering the first part alone would be silently wrong.
+    if (!VK_noMoreArgs()) {
+        raiseParseError(QStringLiteral("parse error: unexpected ") + VK_tokens->at(VK_arg).toString()
+                        + QStringLiteral(" after ") + VK_lastConsumedToken());
+    }
+    return value;
 }
 
 void QXExpressionEvaluator::VK_tokenizeExpression()
@@ -98,6 +105,20 @@ bool QXExpressionEvaluator::VK_isValidNumber(QStringView token) const
             return false;
     }
     return true;
+}
+
+void QXExpressionEvaluator::VK_requireNumeral(QStringView token) const
+{
+    // The numeral reader stops at a "," or a second "."; what it would leave unread must not be
+    // dropped in silence. A decimal comma is the usual slip, so its message names the point.
+    if (token.contains(u',')) {
+        raiseParseError(QStringLiteral("parse error: ") + token.toString()
+                        + QStringLiteral(" is not a number (the decimal point is \".\")"));
+    }
+    if (token.count(u'.') > 1) {
+        raiseParseError(QStringLiteral("parse error: ") + token.toString()
+                        + QStringLiteral(" is not a number (it has more than one \".\")"));
+    }
 }
 
 bool QXExpressionEvaluator::VK_noMoreArgs() const
@@ -189,6 +210,7 @@ QXDecimalNumber QXExpressionEvaluator::VK_evaluate3()
         raiseParseError(QStringLiteral("parse error at '") + token.toString()
                         + QStringLiteral("' is not a valid number"));
     }
+    VK_requireNumeral(token);
     const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithString(token);
     ++VK_arg;
     return negative ? value.negated() : value;

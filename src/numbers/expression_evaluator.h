@@ -23,14 +23,16 @@ public:
     explicit QXExpressionEvaluator(const QString& expression);
 
     const QString& expression() const { return VK_expression; }
-    // Tokenizes on the first call, then parses a sum from the current token; a second call
-    // continues after the tokens the first one consumed.
+    // Tokenizes on the first call, then parses a sum from the current token that must use up
+    // every token; a second call continues after the tokens the first one consumed.
     QXDecimalNumber evaluate();
 
 private:
     void VK_tokenizeExpression();
     std::optional<QStringView> VK_nextToken();
     bool VK_isValidNumber(QStringView token) const;
+    // Fails unless the number token is wholly a numeral: digits with at most one ".".
+    void VK_requireNumeral(QStringView token) const;
     bool VK_noMoreArgs() const;
     bool VK_nextArgIsEqual(QStringView text) const;
     QXDecimalNumber VK_evaluate();   // sums

@@ -8,7 +8,7 @@
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include <QDir>
 #include <QSet>
@@ -47,6 +47,7 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     ASSERT_FALSE(catalogue.isEmpty());
 
+    // The windows' forms are checked by the tests below.
     QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
                             QStringLiteral("PeriodicTableInformation")};
     for (const QXCategoryEntry& category : catalogue) {

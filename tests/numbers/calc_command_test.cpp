@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"DoubleDashNegative", {"convert", "--", "Temperature", "-40", "Fahrenheit", "Kelvin"}, {}, 0,
                  "233.15\n", ""},
         CalcCase{"UnknownCategory", {"convert", "Volume", "1", "liters", "cups"}, {}, 1, "",
-                 "unknown category \"Volume\" (scale \"liters\")\n"},
+                 "unknown category \"Volume\" (scale \"liters\") in "
+                     + test_support::fixturePath(QStringLiteral("numbers/bundle/Conversions.plist")) + "\n"},
         CalcCase{"UnknownScale", {"convert", "Temperature", "1", "Kelvin", "Rankine"}, {}, 1, "",
                  "unknown scale \"Rankine\" in category \"Temperature\"\n"},
         CalcCase{"BadValue", {"convert", "Heat", "1+", "calories", "joules"}, {}, 1, "",

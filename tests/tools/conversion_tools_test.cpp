@@ -2,6 +2,7 @@
 
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
+#include "platform/widgets/alert.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
@@ -231,6 +232,51 @@ TEST(MolesConversion, EachPanelWritesOnlyItsOwnResult)
     ASSERT_TRUE(tool_driver::press(*tool, "calculateMassButton"));
     EXPECT_EQ(massSample->doubleValue(), 0.0) << "the mass panel's own empty inputs give 0";
     EXPECT_TRUE(sameValue(2.0, molesQuantity->doubleValue()));
+}
+
+// ---- What every panel shares: refused entries stop the action, results look like answers.
+
+TEST(PanelAction, RefusedEntryBeepsAndLeavesTheResultAsItWas)
+{
+    const auto tool = tool_driver::createShownTool("QXPressureTool", "PressureTool");
+    ASSERT_TRUE(tool);
+    auto* fromField = control<QXExpressionTextField>(*tool, "fromField");
+    auto* toField = control<QXExpressionTextField>(*tool, "toField");
+    auto* toMenu = control<QXScalePopUpButton>(*tool, "toMenu");
+    ASSERT_TRUE(fromField && toField && toMenu);
+    ASSERT_TRUE(tool_driver::choose(*toMenu, "kilopascals"));
+    tool_driver::type(*fromField, "2");
+    ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
+    ASSERT_TRUE(sameValue(2 * 101.325, toField->doubleValue()));
+
+    // The bad text is refused when the field loses focus to the button, and again when pressed.
+    tool_driver::type(*fromField, "3*(");
+    const int beepsBefore = platform::beepCount();
+    ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
+    EXPECT_TRUE(fromField->isRefused());
+    EXPECT_GT(platform::beepCount(), beepsBefore);
+    EXPECT_TRUE(sameValue(2 * 101.325, toField->doubleValue())) << "computed from the hidden previous value";
+    EXPECT_EQ(fromField->text(), "3*(") << "the refused text stays for correction";
+
+    // Corrected, the same button computes again.
+    tool_driver::type(*fromField, "3");
+    ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
+    EXPECT_TRUE(sameValue(3 * 101.325, toField->doubleValue()));
+}
+
+TEST(PanelAction, ResultFieldsAreReadOnlyAndSkippedByTab)
+{
+    const auto tool = tool_driver::createShownTool("QXMolesTool", "MolesTool");
+    ASSERT_TRUE(tool);
+    for (const char* name : {"molesQuantityField", "massSampleField"}) {
+        auto* result = control<QXExpressionTextField>(*tool, name);
+        ASSERT_TRUE(result) << name;
+        EXPECT_TRUE(result->isReadOnly()) << name;
+        EXPECT_FALSE(result->focusPolicy() & Qt::TabFocus) << name;
+    }
+    auto* input = control<QXExpressionTextField>(*tool, "molesSampleField");
+    ASSERT_TRUE(input);
+    EXPECT_FALSE(input->isReadOnly());
 }
 
 }  // namespace

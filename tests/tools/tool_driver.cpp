@@ -6,7 +6,7 @@
 #include "numbers/widgets/qx_additions.h"
 #include "platform/bundle.h"
 #include "shell/widgets/tool_registry.h"
-#include "tools/tool_classes.h"
+#include "tools/widgets/tool_classes.h"
 
 #include <QPushButton>
 #include <QTest>

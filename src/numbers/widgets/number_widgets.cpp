@@ -14,6 +14,8 @@ void registerNumberWidgets()
     WidgetRegistry::registerClass<QXMolesPopUpButton>(QStringLiteral("QXMolesPopUpButton"));
     WidgetRegistry::registerClass<QXMassMolesPopUpButton>(QStringLiteral("QXMassMolesPopUpButton"));
     WidgetRegistry::registerClass<QXPressurePopUpButton>(QStringLiteral("QXPressurePopUpButton"));
+    WidgetRegistry::registerClass<QXSpecificHeatPopUpButton>(QStringLiteral("QXSpecificHeatPopUpButton"));
     WidgetRegistry::registerClass<QXTemperaturePopUpButton>(QStringLiteral("QXTemperaturePopUpButton"));
+    WidgetRegistry::registerClass<QXTemperatureChangePopUpButton>(QStringLiteral("QXTemperatureChangePopUpButton"));
     WidgetRegistry::registerClass<QXVolumePopUpButton>(QStringLiteral("QXVolumePopUpButton"));
 }

@@ -5,7 +5,12 @@
 #include "numbers/widgets/scale_menu_combo.h"
 
 QXScalePopUpButton::QXScalePopUpButton(QWidget* parent)
-    : QComboBox(parent)
+    : QXScalePopUpButton(parent, QXScalePopUpDummyCategory)
+{
+}
+
+QXScalePopUpButton::QXScalePopUpButton(QWidget* parent, const char* categoryKey)
+    : QComboBox(parent), m_category(QString::fromLatin1(categoryKey))
 {
     // Long unit names must not be clipped.
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -14,7 +19,7 @@ QXScalePopUpButton::QXScalePopUpButton(QWidget* parent)
 
 QString QXScalePopUpButton::category() const
 {
-    return QString::fromLatin1(QXScalePopUpDummyCategory);
+    return m_category;
 }
 
 QString QXScalePopUpButton::scale() const

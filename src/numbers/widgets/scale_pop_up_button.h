@@ -9,14 +9,14 @@
 // A pop-up that chooses a scale of one category. It holds its own copy of the category's cached
 // scale menu (separators are items, so an index is the scale's index in the Scales table) and
 // starts with the first scale selected. The base class has the category "Dummy" and so an empty
-// menu; each category subclass fills its menu once it is constructed.
+// menu; each category subclass passes its category key to the protected constructor.
 class QXScalePopUpButton : public QComboBox, public QXScaleSource, public platform::AwakeFromNib {
     Q_OBJECT
 
 public:
     explicit QXScalePopUpButton(QWidget* parent = nullptr);
 
-    QString category() const override;
+    QString category() const final;
     // The untranslated name of the selected scale; empty when none is selected.
     QString scale() const override;
     // Whether the selected scale measures an amount of substance (its name ends in "moles").
@@ -28,6 +28,12 @@ public:
     void awakeFromNib() override;
 
 protected:
+    // A pop-up of the category named categoryKey, filled with that category's menu.
+    QXScalePopUpButton(QWidget* parent, const char* categoryKey);
+
+private:
     // Replaces the items by a copy of the cached menu for category() and selects the first scale.
     void installScaleMenu();
+
+    QString m_category;
 };

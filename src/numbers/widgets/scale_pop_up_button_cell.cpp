@@ -6,14 +6,19 @@
 #include <QComboBox>
 
 QXScalePopUpButtonCell::QXScalePopUpButtonCell(QObject* parent)
-    : QStyledItemDelegate(parent)
+    : QXScalePopUpButtonCell(parent, QXScalePopUpDummyCategory)
+{
+}
+
+QXScalePopUpButtonCell::QXScalePopUpButtonCell(QObject* parent, const char* categoryKey)
+    : QStyledItemDelegate(parent), m_category(QString::fromLatin1(categoryKey))
 {
     installScaleMenu();
 }
 
 QString QXScalePopUpButtonCell::category() const
 {
-    return QString::fromLatin1(QXScalePopUpDummyCategory);
+    return m_category;
 }
 
 QString QXScalePopUpButtonCell::scale() const

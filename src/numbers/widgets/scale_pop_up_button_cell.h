@@ -11,14 +11,14 @@
 // shows that item's title and edits it with a combo box of the menu's items. Apart from the
 // model, the cell has its own copy of the category's cached menu and a selected item (the first
 // scale initially), through which it answers scale() for unit conversion. The base class has the
-// category "Dummy" and so an empty menu; each category subclass fills its menu once constructed.
+// category "Dummy" and so an empty menu; each category subclass passes its category key to the protected constructor.
 class QXScalePopUpButtonCell : public QStyledItemDelegate, public QXScaleSource {
     Q_OBJECT
 
 public:
     explicit QXScalePopUpButtonCell(QObject* parent = nullptr);
 
-    QString category() const override;
+    QString category() const final;
     // The untranslated name of the selected scale; empty when none is selected.
     QString scale() const override;
     bool hasMolarScale() const;
@@ -41,12 +41,16 @@ public:
                       const QModelIndex& index) const override;
 
 protected:
+    // A cell of the category named categoryKey, with that category's menu.
+    QXScalePopUpButtonCell(QObject* parent, const char* categoryKey);
+
+private:
     // Replaces the menu by a copy of the cached menu for category() and selects the first scale.
     void installScaleMenu();
 
-private:
     bool isItemIndex(int index) const { return index >= 0 && index < m_menu.size(); }
 
+    QString m_category;
     QXScaleMenu m_menu;
     int m_selectedIndex = -1;
 };

@@ -1,6 +1,7 @@
 #include "shell/widgets/app_delegate.h"
 
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/property_list.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
@@ -46,8 +47,10 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
 
 Quellivar_AppDelegate::~Quellivar_AppDelegate()
 {
-    // The catalogue thread may be waiting for the main thread to build a form: keep serving
-    // the event loop until it has stopped. Hand-offs still queued die with this object.
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    // The catalogue thread may be waiting for the main thread to build a form or to destroy
+    // the tools it made so far: keep serving the event loop until it has stopped. Hand-offs
+    // still queued die with this object, on this thread.
     m_stopLoading = true;
     while (!m_loadingFinished)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -154,13 +157,18 @@ void Quellivar_AppDelegate::loadTools()
                                   .arg(toolEntry.className));
                 continue;
             }
-            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName);
+            // Tools own widgets: whichever thread drops the last reference, the tool is
+            // destroyed on the main thread (this thread's lists may hold it last when loading
+            // stops early).
+            std::shared_ptr<QXChemTool> tool(
+                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName).release(),
+                platform::MainThreadDeleter());
             if (!tool)
                 continue;
             tool->setTitle(translatedTitle(bundle, toolEntry.titleKey));
             auto node = std::make_shared<VKNode>();
             node->setTitle(tool->title());
-            node->setRepresentedObject(std::shared_ptr<QObject>(tool.release()));
+            node->setRepresentedObject(tool);
             tools.append(node);
         }
         VKNode::sortByLocalizedTitle(tools, collator);
@@ -168,6 +176,8 @@ void Quellivar_AppDelegate::loadTools()
         categories.append(category);
     }
     VKNode::sortByLocalizedTitle(categories, collator);
+    if (m_stopLoading)
+        return;
 
     // Hand-offs run on the main thread in the order queued: the outline's content first, then
     // one Tools menu category after another. They are dropped if this controller is gone.
@@ -186,6 +196,7 @@ void Quellivar_AppDelegate::loadTools()
 
 void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!toolsMenu)
         return;
     auto* submenu = new QMenu(category->title(), toolsMenu);
@@ -201,6 +212,7 @@ void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>
 
 void Quellivar_AppDelegate::setContentView(QWidget* view)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (window->centralWidget() == view)
         return;
     window->takeCentralWidget();

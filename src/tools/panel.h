@@ -1,0 +1,106 @@
+#pragma once
+
+// How to add a calculator tool
+// ----------------------------
+// 1. Write its formulas as plain functions in src/tools/<family>_formulas.h/.cpp (QtCore only,
+//    base-scale values in, base-scale value out) and test them with a table in tests/tools/.
+// 2. Describe each panel of its form as a QXPanel: the action name the form's button sends,
+//    the input quantities in the order the formula takes them, the result quantity, and the
+//    formula (QXPanel::single(f) for a function of doubles returning one double).
+//    A quantity is named by its stem: scaled("pressureP1", "kilopascals") binds the outlets
+//    pressureP1Field and pressureP1Menu and selects kilopascals first; plain("molesMolar")
+//    binds molesMolarField alone (a value used as typed); molar(...) converts through a molar
+//    mass read from another input of the same panel; choice(...) reads the selected tag of a
+//    group of radio buttons; named(...) takes outlet names that do not follow the stem scheme.
+// 3. Subclass QXPanelTool (src/tools/widgets/panel_tool.h) and hand it the panels. Outlets,
+//    actions, the missing-outlet check, the initial scales, the read-only look of the result
+//    fields and the read-convert-compute-convert-write steps all follow from the table.
+//    Extra actions or set-up (a pop-up that enables a field, say) go into declareBindings()
+//    and awakeFromNib() overrides that call the base first.
+// 4. Register the class in src/tools/widgets/tool_classes.cpp, add its form
+//    (resources/<Name>Tool.ui, top-level widget "toolView", buttons with an "action"
+//    property), its description (resources/<Name>Tool.rtf), its catalogue entry in
+//    resources/Tools.plist and its titles in resources/en.lproj/ToolTitles.strings.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// How a quantity's value travels between its outlet and the formula.
+enum class QXConversion {
+    None,       // used as typed (molar masses, coefficients, concentrations)
+    Scale,      // through the pop-up beside it, from and to the category's base scale
+    MolarMass,  // through the pop-up and a molar mass, to and from the base amount
+    Tag,        // the tag of the selected radio button of a group (no field)
+};
+
+struct QXQuantity {
+    QString field;  // the field's outlet (the radio group's for QXConversion::Tag)
+    QString menu;   // the pop-up's outlet; empty when the quantity has none
+    QXConversion conversion = QXConversion::None;
+    // QXConversion::MolarMass: the field of this panel's inputs that holds the molar mass.
+    QString molarMassField;
+    // The scale the pop-up shows when the form opens; empty keeps the form's choice.
+    QString initialScale;
+
+    static QXQuantity plain(const QString& stem);
+    static QXQuantity scaled(const QString& stem, const QString& initialScale = {});
+    static QXQuantity molar(const QString& stem, const QString& molarMassStem, const QString& initialScale = {});
+    static QXQuantity choice(const QString& outlet);
+    static QXQuantity named(const QString& field, const QString& menu = {},
+                            const QString& initialScale = {});
+};
+
+// What a panel's note (a text shown beside its results) is made from.
+struct QXPanelValues {
+    std::vector<double> inputs;   // in base scales, in the panel's input order
+    std::vector<double> results;  // in base scales
+    std::vector<double> shown;    // in the result pop-ups' scales, as written to the fields
+    QStringList resultScaleTitles;
+};
+
+struct QXPanelNote {
+    QString field;  // a label's outlet
+    std::function<QString(const QXPanelValues&)> text;
+};
+
+using QXFormula = std::function<std::vector<double>(const std::vector<double>& inputs)>;
+
+struct QXPanel {
+    QString action;  // the selector the form's controls send, e.g. "calculatePressure:"
+    std::vector<QXQuantity> inputs;
+    std::vector<QXQuantity> results;  // one for most panels
+    QXFormula formula;
+    std::vector<QXPanelNote> notes;  // written last, after every result
+
+    // Adapts a plain function of N doubles (taking the inputs in order) to one result.
+    template <class... Args>
+    static QXFormula single(double (*formula)(Args...))
+    {
+        return [formula](const std::vector<double>& inputs) {
+            return apply(formula, inputs, std::index_sequence_for<Args...>{});
+        };
+    }
+
+private:
+    template <class... Args, std::size_t... I>
+    static std::vector<double> apply(double (*formula)(Args...), const std::vector<double>& inputs,
+                                     std::index_sequence<I...>)
+    {
+        if (inputs.size() != sizeof...(Args))
+            return {};
+        return {formula(inputs[I]...)};
+    }
+};
+
+// Every outlet the panels name, each once, in the order they first appear.
+struct QXPanelOutlets {
+    QStringList fields;
+    QStringList menus;
+    QStringList choices;
+    QStringList notes;
+};
+QXPanelOutlets outletsOfPanels(const std::vector<QXPanel>& panels);

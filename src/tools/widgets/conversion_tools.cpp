@@ -1,0 +1,48 @@
+#include "tools/widgets/conversion_tools.h"
+
+#include "tools/conversion_formulas.h"
+
+namespace {
+
+std::vector<QXPanel> singleScalePanels(const QString& initialFromScale, const QString& initialToScale)
+{
+    return {{QStringLiteral("calculate:"),
+             {QXQuantity::named(QStringLiteral("fromField"), QStringLiteral("fromMenu"), initialFromScale)},
+             {QXQuantity::named(QStringLiteral("toField"), QStringLiteral("toMenu"), initialToScale)},
+             QXPanel::single(&conversion_formulas::sameQuantity),
+             {{QStringLiteral("scaleField"), [](const QXPanelValues& values) { return values.resultScaleTitles.value(0); }}}}};
+}
+
+std::vector<QXPanel> molesPanels()
+{
+    const QString grams = QStringLiteral("grams");
+    const QString moles = QStringLiteral("moles");
+    return {{QStringLiteral("calculateMoles:"),
+             {QXQuantity::scaled(QStringLiteral("molesSample"), grams), QXQuantity::plain(QStringLiteral("molesMolar"))},
+             {QXQuantity::scaled(QStringLiteral("molesQuantity"), moles)},
+             QXPanel::single(&conversion_formulas::amountFromMass),
+             {}},
+            {QStringLiteral("calculateMass:"),
+             {QXQuantity::plain(QStringLiteral("massMolar")), QXQuantity::scaled(QStringLiteral("massQuantity"), moles)},
+             {QXQuantity::scaled(QStringLiteral("massSample"), grams)},
+             QXPanel::single(&conversion_formulas::massFromAmount),
+             {}}};
+}
+
+}  // namespace
+
+QXSingleScaleTool::QXSingleScaleTool(const QString& initialFromScale, const QString& initialToScale)
+    : QXPanelTool(singleScalePanels(initialFromScale, initialToScale))
+{
+}
+
+QXHeatTool::QXHeatTool() : QXSingleScaleTool(QStringLiteral("calories"), QStringLiteral("joules")) {}
+QXMassTool::QXMassTool() : QXSingleScaleTool(QStringLiteral("pounds"), QStringLiteral("kilograms")) {}
+QXPressureTool::QXPressureTool() : QXSingleScaleTool(QStringLiteral("atmospheres"), QStringLiteral("kilopascals")) {}
+QXTemperatureTool::QXTemperatureTool()
+    : QXSingleScaleTool(QStringLiteral("degrees Celsius"), QStringLiteral("kelvin"))
+{
+}
+QXVolumeTool::QXVolumeTool() : QXSingleScaleTool(QStringLiteral("millilitres"), QStringLiteral("litres")) {}
+
+QXMolesTool::QXMolesTool() : QXPanelTool(molesPanels()) {}
