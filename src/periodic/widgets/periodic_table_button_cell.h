@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QVariantMap>
 
@@ -96,6 +97,16 @@ public:
     static QColor gridLineColor();
 
 private:
+    // The title laid out once for the fonts it was last drawn in.
+    struct TitleCache {
+        bool valid = false;
+        QFont numberFont;
+        QFont symbolFont;
+        QStaticText number;
+        QStaticText symbol;
+    };
+    void prepareTitle(const QXCellTitleStyle& style) const;
+
     std::optional<QColor> VK_backgroundColor;
     bool VK_shouldDrawFocus = false;
     QString m_numberText;
@@ -105,6 +116,7 @@ private:
     bool m_enabled = true;
     bool m_transparent = false;
     bool m_bordered = true;
+    mutable TitleCache m_titleCache;
 };
 
 // A colour of the periodic table's files as a Qt colour.
