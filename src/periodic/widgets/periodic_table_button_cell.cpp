@@ -4,8 +4,6 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
-namespace {
-
 QFont systemFontOfSize(double pointSize)
 {
     QFont font = QApplication::font();
@@ -13,7 +11,13 @@ QFont systemFontOfSize(double pointSize)
     return font;
 }
 
-}  // namespace
+QStaticText preparedStaticText(const QString& text, const QFont& font)
+{
+    QStaticText staticText(text);
+    staticText.setTextFormat(Qt::PlainText);
+    staticText.prepare(QTransform(), font);
+    return staticText;
+}
 
 QColor colorFromRgb(const QXRgbColor& color)
 {
@@ -114,14 +118,8 @@ void QXPeriodicTableButtonCell::prepareTitle(const QXCellTitleStyle& style) cons
 {
     if (m_titleCache.valid && m_titleCache.numberFont == style.number.font && m_titleCache.symbolFont == style.symbol.font)
         return;
-    const auto prepared = [](const QString& text, const QFont& font) {
-        QStaticText staticText(text);
-        staticText.setTextFormat(Qt::PlainText);
-        staticText.prepare(QTransform(), font);
-        return staticText;
-    };
-    m_titleCache = {true, style.number.font, style.symbol.font, prepared(m_numberText, style.number.font),
-                    prepared(m_symbolText, style.symbol.font)};
+    m_titleCache = {true, style.number.font, style.symbol.font, preparedStaticText(m_numberText, style.number.font),
+                    preparedStaticText(m_symbolText, style.symbol.font)};
 }
 
 void QXPeriodicTableButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, bool highlighted,

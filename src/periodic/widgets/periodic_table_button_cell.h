@@ -119,5 +119,9 @@ private:
     mutable TitleCache m_titleCache;
 };
 
+// The application's font at a point size, and a text laid out once in a font for repeated drawing.
+QFont systemFontOfSize(double pointSize);
+QStaticText preparedStaticText(const QString& text, const QFont& font);
+
 // A colour of the periodic table's files as a Qt colour.
 QColor colorFromRgb(const QXRgbColor& color);

@@ -17,17 +17,6 @@
 #include <cmath>
 #include <mutex>
 
-namespace {
-
-QFont labelFontOfSize(double pointSize)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
-}  // namespace
-
 void QXPeriodicTableMatrix::initializeClass()
 {
     static std::once_flag once;
@@ -341,28 +330,22 @@ void QXPeriodicTableMatrix::drawConnectors(QPainter& painter) const
 
 void QXPeriodicTableMatrix::prepareLabels() const
 {
-    const QFont periodFont = labelFontOfSize(ORV_PERIOD_LABEL_SIZE);
-    const QFont familyFont = labelFontOfSize(ORV_FAMILY_LABEL_SIZE);
+    const QFont periodFont = systemFontOfSize(ORV_PERIOD_LABEL_SIZE);
+    const QFont familyFont = systemFontOfSize(ORV_FAMILY_LABEL_SIZE);
     if (m_labels.valid && m_labels.periodFont == periodFont && m_labels.familyFont == familyFont)
         return;
-    const auto prepared = [](const QString& text, const QFont& font) {
-        QStaticText line(text);
-        line.setTextFormat(Qt::PlainText);
-        line.prepare(QTransform(), font);
-        return line;
-    };
     m_labels = {true, periodFont, familyFont, {}, {}};
     const QFontMetricsF periodMetrics(periodFont);
     for (int period = 1; period <= 7; ++period)
-        m_labels.periods.push_back({prepared(QString::number(period), periodFont),
+        m_labels.periods.push_back({preparedStaticText(QString::number(period), periodFont),
                                     periodMetrics.size(0, QString::number(period))});
     const QFontMetricsF familyMetrics(familyFont);
     for (const QXFamilyLabel& label : m_familyLabels) {
-        PreparedLabel prepared_label{{}, familyMetrics.size(0, label.storedLabel), familyMetrics.height(),
+        PreparedLabel prepared{{}, familyMetrics.size(0, label.storedLabel), familyMetrics.height(),
                                      label.row, label.column};
         for (const QString& line : label.text.split(QLatin1Char('\n')))
-            prepared_label.lines.push_back(prepared(line, familyFont));
-        m_labels.family.push_back(prepared_label);
+            prepared.lines.push_back(preparedStaticText(line, familyFont));
+        m_labels.family.push_back(prepared);
     }
 }
 
