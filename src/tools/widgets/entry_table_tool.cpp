@@ -36,6 +36,19 @@ QAbstractItemDelegate* scalePopUpCellOfCategory(const QString& category, QObject
     return nullptr;
 }
 
+// Counts such as coefficients are typed like any number (a fraction counts as its whole part)
+// and shown as the whole numbers they are.
+class QXWholeNumberCell : public QXExpressionTextFieldCell {
+public:
+    using QXExpressionTextFieldCell::QXExpressionTextFieldCell;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::LongLong)
+            return QString::number(value.toLongLong());
+        return QXExpressionTextFieldCell::displayText(value, locale);
+    }
+};
+
 }  // namespace
 
 QXEntryTableTool::QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
@@ -109,6 +122,8 @@ void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableVie
         QAbstractItemDelegate* cell = nullptr;
         if (column.cell == QXColumnCell::Number)
             cell = new QXExpressionTextFieldCell(&view);
+        else if (column.cell == QXColumnCell::WholeNumber)
+            cell = new QXWholeNumberCell(&view);
         else if (column.cell == QXColumnCell::Scale)
             cell = scalePopUpCellOfCategory(column.category, &view);
         if (cell)

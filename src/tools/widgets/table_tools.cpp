@@ -90,7 +90,7 @@ QXEntryTableDescription equilibriumTable(const QString& stem)
             stem + QStringLiteral("ArrayController"),
             {{QXEquilibriumToolSubstanceNameKey, QStringLiteral("Substance")},
              {QXEquilibriumToolConcentrationValueKey, QStringLiteral("Concentration"), QXColumnCell::Number},
-             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::Number}},
+             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::WholeNumber}},
             QXEquilibriumToolSubstanceNameKey};
 }
 
