@@ -81,7 +81,9 @@ public:
                                        QMimeData& pasteboard) override;
     bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row) override;
 
-    // Shows controller in view with the columns' cells and headings.
+    // The columns as the list shows them: keys, translated headings, alignment.
+    static QList<QXTableColumn> tableColumnsOf(const std::vector<QXEntryColumn>& columns);
+    // Shows controller, whose columns are columns, in view with their cells.
     static void showListInTable(QXArrayController& controller, VKTableView& view,
                                 const std::vector<QXEntryColumn>& columns);
 

@@ -160,6 +160,7 @@ QXMoleFractionsTool::QXMoleFractionsTool()
       m_results(new QXArrayController(QXMoleFractionsToolResult::objectClass(), this))
 {
     m_results->setObjectName(QStringLiteral("resultsArrayController"));
+    m_results->setColumns(tableColumnsOf(resultColumns));
     m_results->setEditable(false);
 }
 
