@@ -26,16 +26,31 @@ function(quellivar_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# quellivar_test(name SOURCES ... LIBS ...): a GoogleTest executable registered with CTest.
-# Tests run offscreen with a pinned locale and a private settings folder.
+# quellivar_test(name SOURCES ... LIBS ... ENVIRONMENT ...): a GoogleTest executable whose cases
+# CTest runs one by one, each in its own process and named "<name>.<Suite>.<Case>", so a failure
+# names its case and `ctest -R` selects one. Cases run offscreen with a pinned locale; the test
+# main gives each process a settings folder of its own below XDG_CONFIG_HOME. The cases are
+# listed when CTest runs them, not at build time, so listing never depends on a display.
 function(quellivar_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   quellivar_configure(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} quellivar_test_support)
   add_dependencies(${name} quellivar_resources)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config;${ARG_ENVIRONMENT}"
-    TIMEOUT 300)
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    TEST_LIST ${name}_CASES
+    NO_PRETTY_VALUES
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60)
+  # The discovered cases get their environment and time limit from a file CTest reads after the
+  # list: a list-valued property cannot pass through gtest_discover_tests' PROPERTIES intact.
+  set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-config
+      ${ARG_ENVIRONMENT})
+  set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake")
+  file(WRITE "${properties_file}"
+    "if(${name}_CASES)\n"
+    "  set_tests_properties(\${${name}_CASES} PROPERTIES ENVIRONMENT [==[${environment}]==] TIMEOUT 300)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
 endfunction()

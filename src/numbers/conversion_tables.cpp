@@ -2,46 +2,55 @@
 
 #include "numbers/conversion_format.h"
 #include "numbers/expression_evaluator.h"
+#include "numbers/main_bundle_table.h"
 #include "numbers/qx_exception.h"
 #include "numbers/scale_keys.h"
 #include "numbers/scale_lists.h"
 #include "numbers/scale_source.h"
+#include "numbers/table_file.h"
 #include "platform/bundle.h"
-#include "platform/property_list.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-QHash<QString, QHash<QString, std::array<QString, 2>>> formatsFromPropertyList(const QVariant& plist)
+using Formats = QHash<QString, QHash<QString, std::array<QString, 2>>>;
+
+// Entries of the wrong shape are left out (and named in faults), as if the table lacked them.
+Formats formatsFromPropertyList(const QVariant& plist, QStringList* faults)
 {
-    QHash<QString, QHash<QString, std::array<QString, 2>>> formats;
-    if (plist.typeId() != QMetaType::QVariantMap)
+    Formats formats;
+    if (!plist.isValid())
         return formats;
+    if (plist.typeId() != QMetaType::QVariantMap) {
+        if (faults != nullptr)
+            faults->append(QStringLiteral("the top level is not a dictionary; the table is empty"));
+        return formats;
+    }
     const QVariantMap categories = plist.toMap();
     for (auto category = categories.cbegin(); category != categories.cend(); ++category) {
-        if (category->typeId() != QMetaType::QVariantMap)
+        if (category->typeId() != QMetaType::QVariantMap) {
+            if (faults != nullptr)
+                faults->append(QStringLiteral("category \"%1\" is not a dictionary").arg(category.key()));
             continue;
+        }
         QHash<QString, std::array<QString, 2>>& scales = formats[category.key()];
         const QVariantMap entries = category->toMap();
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-            if (entry->typeId() != QMetaType::QVariantList)
-                continue;
             const QVariantList pair = entry->toList();
-            if (pair.size() != 2 || pair[0].typeId() != QMetaType::QString
-                || pair[1].typeId() != QMetaType::QString)
+            if (entry->typeId() != QMetaType::QVariantList || pair.size() != 2
+                || pair[0].typeId() != QMetaType::QString || pair[1].typeId() != QMetaType::QString) {
+                if (faults != nullptr) {
+                    faults->append(QStringLiteral("%1/%2 is not a pair of format strings")
+                                       .arg(category.key(), entry.key()));
+                }
                 continue;
+            }
             scales.insert(entry.key(), {pair[0].toString(), pair[1].toString()});
         }
     }
     return formats;
-}
-
-QVariant readTable(const platform::Bundle& bundle, const QString& name)
-{
-    const QString path = bundle.pathForResourceOfType(name, QStringLiteral("plist"));
-    return path.isEmpty() ? QVariant() : platform::readPropertyList(path);
 }
 
 [[noreturn]] void raiseInvalid(const QString& reason)
@@ -80,20 +89,38 @@ bool isMolarScale(const QString& scale)
 }
 
 QXConversionTables::QXConversionTables(const QVariant& conversions, const QVariant& scales)
-    : m_formats(formatsFromPropertyList(conversions)), m_scales(scaleListsFromPropertyList(scales))
+    : m_formats(formatsFromPropertyList(conversions, nullptr)),
+      m_scales(scaleListsFromPropertyList(scales, nullptr))
 {
 }
 
 QXConversionTables QXConversionTables::fromBundle(const platform::Bundle& bundle)
 {
-    return QXConversionTables(readTable(bundle, QStringLiteral("Conversions")),
-                              readTable(bundle, QStringLiteral("Scales")));
+    const QXTableFile conversions = readTableFile(bundle, QStringLiteral("Conversions"));
+    QStringList faults;
+    QXConversionTables tables;
+    tables.m_formats = formatsFromPropertyList(conversions.contents, &faults);
+    logTableFaults(conversions.path, faults);
+    tables.m_scales = readScaleLists(bundle);
+    tables.m_conversionsSource =
+        conversions.path.isEmpty()
+            ? QStringLiteral("; the bundle %1 has no Conversions.plist").arg(bundle.directory())
+            : QStringLiteral(" in ") + conversions.path;
+    return tables;
 }
 
 const QXConversionTables& QXConversionTables::sharedTables()
 {
-    static const QXConversionTables tables = fromBundle(platform::Bundle::mainBundle());
-    return tables;
+    static QXMainBundleTable<QXConversionTables> tables("Conversions.plist and Scales.plist",
+                                                        &QXConversionTables::fromBundle);
+    return tables.table();
+}
+
+QStringList QXConversionTables::categories() const
+{
+    QStringList names = m_formats.keys();
+    names.sort();
+    return names;
 }
 
 QString QXConversionTables::scaleAtIndexInCategory(unsigned index, const QString& category) const
@@ -111,16 +138,29 @@ QString QXConversionTables::scaleAtIndexInCategory(unsigned index, const QString
     return found->at(index);
 }
 
-double QXConversionTables::convert(double value, const QString& scale, const QString& category,
-                                   Direction direction) const
+const std::array<QString, 2>& QXConversionTables::formatsOf(const QString& scale,
+                                                            const QString& category) const
 {
     const auto scales = m_formats.constFind(category);
-    if (scales == m_formats.cend())
-        raiseInvalid(QStringLiteral("unknown category \"%1\" (scale \"%2\")").arg(category, scale));
+    if (scales == m_formats.cend()) {
+        raiseInvalid(QStringLiteral("unknown category \"%1\" (scale \"%2\")%3")
+                         .arg(category, scale, m_conversionsSource));
+    }
     const auto formats = scales->constFind(scale);
     if (formats == scales->cend())
         raiseInvalid(QStringLiteral("unknown scale \"%1\" in category \"%2\"").arg(scale, category));
-    const QString& format = (*formats)[direction];
+    return *formats;
+}
+
+void QXConversionTables::requireScaleInCategory(const QString& scale, const QString& category) const
+{
+    formatsOf(scale, category);
+}
+
+double QXConversionTables::convert(double value, const QString& scale, const QString& category,
+                                   Direction direction) const
+{
+    const QString& format = formatsOf(scale, category)[direction];
     return std::isfinite(value) ? evaluateFilledFormat(format, value) : convertNonFinite(format, value);
 }
 

@@ -20,10 +20,19 @@ class QXConversionTables {
 public:
     QXConversionTables() = default;  // empty tables: every conversion fails
     QXConversionTables(const QVariant& conversions, const QVariant& scales);
-    // Reads "Conversions.plist" and "Scales.plist"; a missing file leaves its table empty.
+    // Reads "Conversions.plist" and "Scales.plist"; a missing file leaves its table empty, and
+    // a damaged one logs a line naming it and the fault. An unknown category then names the
+    // file it was looked up in, or says that the bundle has none.
     static QXConversionTables fromBundle(const platform::Bundle& bundle);
-    // The main bundle's tables, read once on first use from any thread.
+    // The main bundle's tables, read once on first use from any thread and bound to that
+    // bundle (see QXMainBundleTable).
     static const QXConversionTables& sharedTables();
+
+    // Fails as a conversion would (QXInvalidArgumentException) when the table has no formats
+    // for the scale in the category.
+    void requireScaleInCategory(const QString& scale, const QString& category) const;
+    // The categories of the Conversions table, sorted.
+    QStringList categories() const;
 
     // The name at index (separators counted) of the category's scale list; empty for a category
     // the Scales table lacks; QXRangeException past the end.
@@ -50,10 +59,12 @@ private:
     enum Direction { FromScale = 0, ToScale = 1 };
     double convert(double value, const QString& scale, const QString& category,
                    Direction direction) const;
+    const std::array<QString, 2>& formatsOf(const QString& scale, const QString& category) const;
 
     // category -> scale -> {from-format, to-format}
     QHash<QString, QHash<QString, std::array<QString, 2>>> m_formats;
     QHash<QString, QStringList> m_scales;
+    QString m_conversionsSource;  // where the formats came from, for the unknown-category failure
 };
 
 // True when the scale measures an amount of substance: its name ends in "moles" (case-sensitive).

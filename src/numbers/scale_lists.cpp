@@ -1,19 +1,22 @@
 #include "numbers/scale_lists.h"
 
-#include "platform/bundle.h"
-#include "platform/property_list.h"
+#include "numbers/table_file.h"
 
-QHash<QString, QStringList> scaleListsFromPropertyList(const QVariant& propertyList)
+QHash<QString, QStringList> scaleListsFromPropertyList(const QVariant& propertyList,
+                                                       QStringList* faults)
 {
     QHash<QString, QStringList> lists;
-    if (propertyList.typeId() != QMetaType::QVariantMap)
+    if (!propertyList.isValid())
         return lists;
+    if (propertyList.typeId() != QMetaType::QVariantMap) {
+        if (faults != nullptr)
+            faults->append(QStringLiteral("the top level is not a dictionary; the table is empty"));
+        return lists;
+    }
     const QVariantMap categories = propertyList.toMap();
     for (auto category = categories.cbegin(); category != categories.cend(); ++category) {
-        if (category->typeId() != QMetaType::QVariantList)
-            continue;
         QStringList names;
-        bool allStrings = true;
+        bool allStrings = category->typeId() == QMetaType::QVariantList;
         for (const QVariant& element : category->toList()) {
             if (element.typeId() != QMetaType::QString) {
                 allStrings = false;
@@ -23,12 +26,17 @@ QHash<QString, QStringList> scaleListsFromPropertyList(const QVariant& propertyL
         }
         if (allStrings)
             lists.insert(category.key(), names);
+        else if (faults != nullptr)
+            faults->append(QStringLiteral("category \"%1\" is not an array of strings").arg(category.key()));
     }
     return lists;
 }
 
 QHash<QString, QStringList> readScaleLists(const platform::Bundle& bundle)
 {
-    const QString path = bundle.pathForResourceOfType(QStringLiteral("Scales"), QStringLiteral("plist"));
-    return scaleListsFromPropertyList(path.isEmpty() ? QVariant() : platform::readPropertyList(path));
+    const QXTableFile file = readTableFile(bundle, QStringLiteral("Scales"));
+    QStringList faults;
+    QHash<QString, QStringList> lists = scaleListsFromPropertyList(file.contents, &faults);
+    logTableFaults(file.path, faults);
+    return lists;
 }

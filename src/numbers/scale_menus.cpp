@@ -1,5 +1,6 @@
 #include "numbers/scale_menus.h"
 
+#include "numbers/main_bundle_table.h"
 #include "numbers/scale_lists.h"
 #include "platform/bundle.h"
 
@@ -27,8 +28,8 @@ QHash<QString, QXScaleMenu> buildScaleMenus(const platform::Bundle& bundle)
 
 const QHash<QString, QXScaleMenu>& menus()
 {
-    // Built on first use, possibly on the catalogue's loading thread; a function-local static
-    // is initialised exactly once even when threads race for it.
-    static const QHash<QString, QXScaleMenu> cache = buildScaleMenus(platform::Bundle::mainBundle());
-    return cache;
+    // Built on first use, possibly on the catalogue's loading thread; the table guards its
+    // reading with a lock, so racing threads see one cache.
+    static QXMainBundleTable<QHash<QString, QXScaleMenu>> cache("Scales.plist (menus)", &buildScaleMenus);
+    return cache.table();
 }

@@ -22,5 +22,6 @@ class Bundle;
 QHash<QString, QXScaleMenu> buildScaleMenus(const platform::Bundle& bundle);
 
 // Category name -> menu, built once (thread-safely) from the main bundle's "Scales" plist and
-// kept for the life of the process. A missing resource gives an empty dictionary.
+// kept for the life of the process, bound to that bundle (see QXMainBundleTable). A missing
+// resource gives an empty dictionary.
 const QHash<QString, QXScaleMenu>& menus();

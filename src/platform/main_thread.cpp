@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -12,6 +13,12 @@ bool isMainThread()
     // Without an application object there is no event loop to hand work to, so the
     // calling thread counts as the main one.
     return application == nullptr || QThread::currentThread() == application->thread();
+}
+
+void assertMainThread(const char* where)
+{
+    if (!isMainThread())
+        qFatal("%s ran off the main thread; widgets belong to the main thread only.", where);
 }
 
 void performOnMainThread(std::function<void()> work, HandOff mode)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 namespace platform {
@@ -13,4 +15,34 @@ void performOnMainThread(std::function<void()> work, HandOff mode = HandOff::Don
 
 bool isMainThread();
 
+// Ends the program with a message naming `where` when called off the main thread. Widgets
+// may only be made, changed and destroyed there; this check stays on in every build type.
+void assertMainThread(const char* where);
+
+// Deletes an object on the main thread: at once when called there, else handed over and
+// waited for (the main thread must be serving its event loop). For objects that own widgets
+// but may lose their last reference on a worker thread.
+template <class T>
+void deleteOnMainThread(T* object)
+{
+    if (object == nullptr)
+        return;
+    if (isMainThread())
+        delete object;
+    else
+        performOnMainThread([object] { delete object; }, HandOff::Wait);
+}
+
+// A deleter for smart pointers whose last owner may be a worker thread.
+struct MainThreadDeleter {
+    template <class T>
+    void operator()(T* object) const
+    {
+        deleteOnMainThread(object);
+    }
+};
+
 }  // namespace platform
+
+// Fails loudly, in every build, when the enclosing function runs off the main thread.
+#define QUELLIVAR_ASSERT_MAIN_THREAD() ::platform::assertMainThread(Q_FUNC_INFO)

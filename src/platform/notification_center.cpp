@@ -1,13 +1,16 @@
 #include "platform/notification_center.h"
 
+#include <QMetaObject>
+
 #include <algorithm>
 
 namespace platform {
 
 NotificationCenter& NotificationCenter::defaultCenter()
 {
-    static NotificationCenter center;
-    return center;
+    // Never freed: observers destroyed during the program's exit may still unregister.
+    static NotificationCenter* const center = new NotificationCenter;
+    return *center;
 }
 
 void NotificationCenter::addObserver(const void* observer, const QString& name, Handler handler,
@@ -21,14 +24,20 @@ void NotificationCenter::addObserver(const void* observer, const QString& name, 
 
 void NotificationCenter::removeObserver(const void* observer, const QString& name)
 {
-    QMutexLocker lock(&m_mutex);
-    std::erase_if(m_registrations, [&](const Registration& registration) {
-        const bool matches = registration.observer == observer
-                             && (name.isEmpty() || registration.name == name);
-        if (matches)
-            registration.observation->removed = true;
-        return matches;
-    });
+    std::vector<std::shared_ptr<Observation>> removed;
+    {
+        QMutexLocker lock(&m_mutex);
+        std::erase_if(m_registrations, [&](const Registration& registration) {
+            const bool matches = registration.observer == observer
+                                 && (name.isEmpty() || registration.name == name);
+            if (matches)
+                removed.push_back(registration.observation);
+            return matches;
+        });
+    }
+    // Outside the centre's lock, so that the deliveries waited for can finish their posts.
+    for (const auto& observation : removed)
+        observation->removeAndWait();
 }
 
 void NotificationCenter::postNotificationNameObject(const QString& name, const void* object,
@@ -44,10 +53,61 @@ void NotificationCenter::postNotificationNameObject(const QString& name, const v
         }
     }
     const Notification notification{name, object, userInfo};
-    for (const auto& receiver : receivers) {
-        if (!receiver->removed)
-            receiver->handler(notification);
+    for (const auto& receiver : receivers)
+        receiver->deliver(notification);
+}
+
+void NotificationCenter::Observation::deliver(const Notification& notification)
+{
+    const std::thread::id self = std::this_thread::get_id();
+    {
+        QMutexLocker lock(&mutex);
+        if (removed)
+            return;
+        deliveringThreads.push_back(self);
     }
+    handler(notification);
+    QMutexLocker lock(&mutex);
+    deliveringThreads.erase(std::find(deliveringThreads.begin(), deliveringThreads.end(), self));
+    deliveryEnded.wakeAll();
+}
+
+void NotificationCenter::Observation::removeAndWait()
+{
+    const std::thread::id self = std::this_thread::get_id();
+    QMutexLocker lock(&mutex);
+    removed = true;
+    // A handler removing its own observer is delivering on this very thread: it cannot be
+    // waited for, and it is not a danger to the caller, which is inside it.
+    const auto othersDelivering = [&] {
+        return std::any_of(deliveringThreads.begin(), deliveringThreads.end(),
+                           [&](std::thread::id thread) { return thread != self; });
+    };
+    while (othersDelivering())
+        deliveryEnded.wait(&mutex);
+}
+
+ScopedObservation::ScopedObservation(const QString& name, NotificationCenter::Handler handler,
+                                     NotificationCenter& center)
+    : m_center(center)
+{
+    m_center.addObserver(this, name, std::move(handler));
+}
+
+ScopedObservation::ScopedObservation(const QString& name, QObject* receiver,
+                                     NotificationCenter::Handler handler, NotificationCenter& center)
+    : ScopedObservation(
+          name,
+          [receiver, handler = std::move(handler)](const Notification& notification) {
+              QMetaObject::invokeMethod(receiver, [handler, notification] { handler(notification); });
+          },
+          center)
+{
+}
+
+ScopedObservation::~ScopedObservation()
+{
+    m_center.removeObserver(this);
 }
 
 }  // namespace platform

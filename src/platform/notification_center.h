@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QMutex>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QWaitCondition>
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -31,17 +33,25 @@ public:
     void addObserver(const void* observer, const QString& name, Handler handler,
                      const void* sender = nullptr);
     // Removes the observer's registrations for name, or for every name when name is empty.
+    // Returns once no other thread is still running one of the removed handlers, so the
+    // observer may be destroyed right after. A handler may remove itself; it must not wait
+    // for a thread that is removing an observer whose handler is running on this thread.
     void removeObserver(const void* observer, const QString& name = {});
 
     void postNotificationNameObject(const QString& name, const void* object,
                                     const QVariantMap& userInfo = {});
 
 private:
-    // Shared with deliveries in progress; removal marks it so that a post already under way
-    // skips it.
+    // Shared with deliveries in progress, which it counts so that removal can wait for them.
     struct Observation {
         Handler handler;
-        std::atomic<bool> removed{false};
+        QMutex mutex;
+        QWaitCondition deliveryEnded;
+        bool removed = false;
+        std::vector<std::thread::id> deliveringThreads;
+
+        void deliver(const Notification& notification);
+        void removeAndWait();
     };
     struct Registration {
         const void* observer;
@@ -51,6 +61,26 @@ private:
     };
     QMutex m_mutex;
     std::vector<Registration> m_registrations;
+};
+
+// One registration that lasts as long as this object: it observes `name` from construction
+// and is removed, after any delivery under way, on destruction.
+class ScopedObservation {
+public:
+    // The handler runs on the posting thread.
+    ScopedObservation(const QString& name, NotificationCenter::Handler handler,
+                      NotificationCenter& center = NotificationCenter::defaultCenter());
+    // The handler runs on the receiver's thread: at once when posted there, else queued to it
+    // (and dropped if the receiver is gone by then). Make the observation a member of the
+    // receiver, so that it ends before the receiver does.
+    ScopedObservation(const QString& name, QObject* receiver, NotificationCenter::Handler handler,
+                      NotificationCenter& center = NotificationCenter::defaultCenter());
+    ~ScopedObservation();
+    ScopedObservation(const ScopedObservation&) = delete;
+    ScopedObservation& operator=(const ScopedObservation&) = delete;
+
+private:
+    NotificationCenter& m_center;
 };
 
 }  // namespace platform

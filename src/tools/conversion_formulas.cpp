@@ -1,5 +1,7 @@
 #include "tools/conversion_formulas.h"
 
+namespace conversion_formulas {
+
 double sameQuantity(double base)
 {
     return base;
@@ -14,3 +16,5 @@ double massFromAmount(double molarMass, double amount)
 {
     return molarMass * amount;
 }
+
+}  // namespace conversion_formulas

@@ -1,6 +1,7 @@
 #pragma once
 
 // Formulas of the unit conversion tools, on base-scale values.
+namespace conversion_formulas {
 
 // A single-scale conversion: the value passes through its category's base scale unchanged.
 double sameQuantity(double base);
@@ -11,3 +12,5 @@ double amountFromMass(double mass, double molarMass);
 
 // Mass (base mass) from a molar mass and an amount (base amount).
 double massFromAmount(double molarMass, double amount);
+
+}  // namespace conversion_formulas

@@ -4,6 +4,8 @@
 
 #include "numbers_test_support.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -24,6 +26,12 @@ void PrintTo(const FillCase& c, std::ostream* stream)
 {
     *stream << c.format << " with " << c.value;
 }
+
+// Rows are named after the format and the text it writes.
+constexpr auto byFormatAndText = [](const auto& row) {
+    return test_support::rowName(QString::fromLatin1(row.param.format)) + "_"
+           + test_support::rowName(row.param.filled);
+};
 
 class ConversionFormatTest : public ::testing::TestWithParam<FillCase> {};
 
@@ -58,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"%+.1f", 2, "+2.0"}, FillCase{"% .1f", 2, " 2.0"}, FillCase{"%+.1f", -2, "-2.0"},
         FillCase{"%08.2f", -3.14159, "-0003.14"}, FillCase{"%-8.2f|", 3.14159, "3.14    |"},
         FillCase{"%8.2f", 3.14159, "    3.14"}, FillCase{"%-08.1f|", 1, "1.0     |"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byFormatAndText);
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, ConversionFormatTest,
@@ -66,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"(%.17g-32)*5/9+273.15", -40, "(-40-32)*5/9+273.15"},
                       FillCase{"273.15-%.17g", -5, "273.15--5"},
                       FillCase{"100%%-%.1f", 5, "100%-5.0"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    byFormatAndText);
 
 TEST(ConversionFormatTest, SeventeenSignificantDigitsRoundTripThroughTheEvaluator)
 {
@@ -120,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFormatCase{"%.17g", kNaN, "the value nan cannot be written as an expression"},
         BadFormatCase{"%.17g", kInfinity, "the value inf cannot be written as an expression"},
         BadFormatCase{"%.17g", -kInfinity, "the value -inf cannot be written as an expression"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    [](const auto& row) {
+        return test_support::rowName(QString::fromLatin1(row.param.format)) + "_"
+               + test_support::rowName(QString::number(row.param.value));
+    });
 
 // A comma-decimal locale must not leak into the filled text.
 struct CommaPunctuation : std::numpunct<char> {

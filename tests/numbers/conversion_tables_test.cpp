@@ -43,6 +43,12 @@ std::pair<QString, QString> failureOf(const std::function<void()>& call)
 
 const QString kInvalid = QString::fromLatin1(QXInvalidArgumentException);
 
+// Where an unknown category was looked up, as its failure names it.
+QString inFixture(const char* folder)
+{
+    return QStringLiteral(" in ") + test_support::fixturePath(QStringLiteral("numbers/%1/Conversions.plist").arg(QLatin1StringView(folder)));
+}
+
 TEST(ConversionTablesTest, NegativeValuesPassThroughOffsetFormulas)
 {
     const QString temperature = QStringLiteral("Temperature");
@@ -160,11 +166,11 @@ TEST(ConversionTablesTest, MissingEntriesFailNamingCategoryAndScale)
     EXPECT_EQ(failureOf([&] { t.convertFromScaleCategory(1, QStringLiteral("Rankine"), QStringLiteral("Temperature")); }),
               std::make_pair(kInvalid, QStringLiteral("unknown scale \"Rankine\" in category \"Temperature\"")));
     EXPECT_EQ(failureOf([&] { t.convertToScaleCategory(1, QStringLiteral("liters"), QStringLiteral("Volume")); }),
-              std::make_pair(kInvalid, QStringLiteral("unknown category \"Volume\" (scale \"liters\")")));
+              std::make_pair(kInvalid, QStringLiteral("unknown category \"Volume\" (scale \"liters\")") + inFixture("bundle")));
     EXPECT_EQ(failureOf([&] { t.convertFromScaleMenu(1, FixedScaleSource(QStringLiteral("Heat"), QString())); }),
               std::make_pair(kInvalid, QStringLiteral("unknown scale \"\" in category \"Heat\"")));
     EXPECT_EQ(failureOf([&] { t.convertToScaleMenuMolarMass(1, FixedScaleSource(QStringLiteral("Dummy"), QStringLiteral("grams")), 2); }),
-              std::make_pair(kInvalid, QStringLiteral("unknown category \"Dummy\" (scale \"grams\")")));
+              std::make_pair(kInvalid, QStringLiteral("unknown category \"Dummy\" (scale \"grams\")") + inFixture("bundle")));
 }
 
 TEST(ConversionTablesTest, EvaluatorFailuresPassThrough)
@@ -207,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"threeStrings", "Mass", "unknown scale \"threeStrings\" in category \"Mass\""},
         MalformedCase{"numbers", "Mass", "unknown scale \"numbers\" in category \"Mass\""},
         MalformedCase{"plainString", "Mass", "unknown scale \"plainString\" in category \"Mass\""},
-        MalformedCase{"liters", "Volume", "unknown category \"Volume\" (scale \"liters\")"},
+        MalformedCase{"liters", "Volume", "unknown category \"Volume\" (scale \"liters\")" + inFixture("malformed")},
         MalformedCase{"integerFormat", "Mass",
                       "conversion format \"%d\" has a conversion other than one double (f, e or g)"},
         MalformedCase{"twoPlaceholders", "Mass", "conversion format \"%.17g*%.17g\" takes more than one value"},
@@ -222,15 +228,44 @@ TEST(ConversionTablesTest, MalformedOrMissingScaleListsCountAsAbsent)
     EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Volume")), QString());
     EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Heat")), QStringLiteral("joules"));
 
-    for (const char* folder : {"garbage", "no-such-folder"}) {
-        const QXConversionTables empty = fixtureTables(folder);
-        EXPECT_EQ(empty.scaleAtIndexInCategory(0, QStringLiteral("Heat")), QString()) << folder;
-        EXPECT_EQ(failureOf([&] { empty.convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat")); }).second,
-                  QStringLiteral("unknown category \"Heat\" (scale \"joules\")"))
-            << folder;
-    }
-    EXPECT_EQ(failureOf([] { QXConversionTables().convertFromScaleCategory(1, QStringLiteral("a"), QStringLiteral("b")); }).second,
-              QStringLiteral("unknown category \"b\" (scale \"a\")"));
+    const QString unknownHeat = QStringLiteral("unknown category \"Heat\" (scale \"joules\")");
+    const auto heatFailure = [](const QXConversionTables& t) {
+        return failureOf([&] { t.convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat")); }).second;
+    };
+    EXPECT_EQ(heatFailure(fixtureTables("garbage")), unknownHeat + inFixture("garbage"));
+    EXPECT_EQ(heatFailure(fixtureTables("no-such-folder")),
+              unknownHeat + QStringLiteral("; the bundle %1 has no Conversions.plist")
+                                .arg(test_support::fixturePath(QStringLiteral("numbers/no-such-folder"))));
+    EXPECT_EQ(heatFailure(QXConversionTables()), unknownHeat);
+    EXPECT_TRUE(fixtureTables("no-such-folder").categories().isEmpty());
+    EXPECT_EQ(tables().categories(), (QStringList{"Heat", "Mass-Moles", "Temperature"}));
+}
+
+// A damaged file logs one line naming it and the fault; a sound or missing one logs nothing.
+TEST(ConversionTablesTest, DamagedTablesLogOneLineEach)
+{
+    const auto logged = [](const char* folder) {
+        const test_support::LogCapture log;
+        fixtureTables(folder);
+        return log.messages();
+    };
+    EXPECT_TRUE(logged("bundle").isEmpty());
+    EXPECT_TRUE(logged("no-such-folder").isEmpty());
+
+    const QString garbage = test_support::fixturePath(QStringLiteral("numbers/garbage/"));
+    EXPECT_EQ(logged("garbage"),
+              (QStringList{garbage + "Conversions.plist: not a well-formed property list; its table is empty",
+                           garbage + "Scales.plist: not a well-formed property list; its table is empty"}));
+
+    const QStringList malformed = logged("malformed");
+    ASSERT_EQ(malformed.size(), 2);
+    EXPECT_EQ(malformed[0], test_support::fixturePath(QStringLiteral("numbers/malformed/Conversions.plist: "))
+                                + "Mass/numbers is not a pair of format strings; Mass/oneString is not a "
+                                  "pair of format strings; Mass/plainString is not a pair of format "
+                                  "strings; and 2 more");
+    EXPECT_EQ(malformed[1], test_support::fixturePath(QStringLiteral("numbers/malformed/Scales.plist: "))
+                                + "category \"Mass\" is not an array of strings; category \"Volume\" is "
+                                  "not an array of strings");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "numbers_test_support.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"99999999999999999999999999999999999998.49999", "99999999999999999999999999999999999998"},
         ParseCase{"0.000000000000000000000000000000000000001234567890123456789012345678901234567891",
                   "0.0000000000000000000000000000000000000012345678901234567890123456789012345679"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.text)); });
 
 TEST(DecimalNumberTest, NumeralsAtTheEdgesOfTheExponentRange)
 {

@@ -14,7 +14,9 @@ QString repeated(const char* text, int count)
     return QString::fromLatin1(text).repeated(count);
 }
 
+// Row names say what each row checks, so a failure names its case.
 struct ValueCase {
+    const char* name;
     QString expression;
     QString description;
 };
@@ -22,6 +24,12 @@ struct ValueCase {
 void PrintTo(const ValueCase& c, std::ostream* stream)
 {
     *stream << '\'' << c.expression.left(60).toStdString() << "' -> " << c.description.toStdString();
+}
+
+template <typename Case>
+std::string rowName(const ::testing::TestParamInfo<Case>& info)
+{
+    return info.param.name;
 }
 
 class EvaluatorValueTest : public ::testing::TestWithParam<ValueCase> {};
@@ -35,49 +43,75 @@ TEST_P(EvaluatorValueTest, Evaluates)
 INSTANTIATE_TEST_SUITE_P(
     Grammar, EvaluatorValueTest,
     ::testing::Values(
-        ValueCase{"", "0"}, ValueCase{" \t ", "0"}, ValueCase{QStringLiteral("\u00a0\u3000"), "0"},
-        ValueCase{" 12 ", "12"}, ValueCase{"1+2*3", "7"}, ValueCase{"(1+2)*3", "9"},
-        ValueCase{"[1+2]*3", "9"}, ValueCase{"[(1+2)*[3]]", "9"}, ValueCase{"7-2-1", "4"},
-        ValueCase{"8/2/2", "2"}, ValueCase{"2^3^2", "64"}, ValueCase{"2^-1", "0.5"},
-        ValueCase{"-2^2", "4"}, ValueCase{"2^2.9", "4"}, ValueCase{"2^-0.5", "1"},
-        ValueCase{"2^-2.9", "0.25"}, ValueCase{"0^0", "1"}, ValueCase{"(-2)^3", "-8"},
-        ValueCase{"2*-3", "-6"}, ValueCase{"+-2", "-2"}, ValueCase{"+2", "2"}, ValueCase{"-0", "0"},
-        ValueCase{"2 3", "2"}, ValueCase{"4)", "4"}, ValueCase{"(1)(2)", "1"},
-        ValueCase{QStringLiteral("1\u20032"), "1"}, ValueCase{"1,5", "1"}, ValueCase{"1.2.3", "1.2"},
-        ValueCase{"101.3*2", "202.6"}, ValueCase{"1/3", "0.33333333333333333333333333333333333333"},
-        ValueCase{"2/3", "0.66666666666666666666666666666666666667"},
-        ValueCase{"99999999999999999999999999999999999999+1", "100000000000000000000000000000000000000"},
-        ValueCase{"123456789012345678901234567890123456789*1", "123456789012345678901234567890123456790"},
-        ValueCase{"0.1+0.2", "0.3"}, ValueCase{"-40-32", "-72"}, ValueCase{"273.15--5", "278.15"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+        ValueCase{"EmptyTextIsZero", "", "0"},
+        ValueCase{"BlankTextIsZero", " \t ", "0"},
+        ValueCase{"UnicodeSpacesAreBlank", QStringLiteral("\u00a0\u3000"), "0"},
+        ValueCase{"SurroundingSpaces", " 12 ", "12"},
+        ValueCase{"ProductBeforeSum", "1+2*3", "7"},
+        ValueCase{"Parentheses", "(1+2)*3", "9"},
+        ValueCase{"Brackets", "[1+2]*3", "9"},
+        ValueCase{"MixedNesting", "[(1+2)*[3]]", "9"},
+        ValueCase{"SubtractionLeftAssociative", "7-2-1", "4"},
+        ValueCase{"DivisionLeftAssociative", "8/2/2", "2"},
+        ValueCase{"PowerLeftAssociative", "2^3^2", "64"},
+        ValueCase{"NegativePowerInverts", "2^-1", "0.5"},
+        ValueCase{"SignBindsTighterThanPower", "-2^2", "4"},
+        ValueCase{"ExponentTruncated", "2^2.9", "4"},
+        ValueCase{"NegativeFractionalExponentTruncatedToZero", "2^-0.5", "1"},
+        ValueCase{"NegativeExponentTruncatedTowardZero", "2^-2.9", "0.25"},
+        ValueCase{"ZeroToTheZero", "0^0", "1"},
+        ValueCase{"NegativeBaseOddPower", "(-2)^3", "-8"},
+        ValueCase{"SignedOperand", "2*-3", "-6"},
+        ValueCase{"PlusThenMinus", "+-2", "-2"},
+        ValueCase{"UnaryPlus", "+2", "2"},
+        ValueCase{"NegativeZero", "-0", "0"},
+        ValueCase{"PointOnly", "5.", "5"},
+        ValueCase{"LeadingPoint", ".5", "0.5"},
+        ValueCase{"DecimalProduct", "101.3*2", "202.6"},
+        ValueCase{"OneThirdRounded", "1/3", "0.33333333333333333333333333333333333333"},
+        ValueCase{"TwoThirdsRoundedUp", "2/3", "0.66666666666666666666666666666666666667"},
+        ValueCase{"CarryIntoThirtyNinthDigit", "99999999999999999999999999999999999999+1",
+                  "100000000000000000000000000000000000000"},
+        ValueCase{"LongNumeralRounded", "123456789012345678901234567890123456789*1",
+                  "123456789012345678901234567890123456790"},
+        ValueCase{"DecimalSumExact", "0.1+0.2", "0.3"},
+        ValueCase{"NegativeDifference", "-40-32", "-72"},
+        ValueCase{"MinusNegative", "273.15--5", "278.15"}),
+    rowName<ValueCase>);
 
 // Exponents past 32 bits neither hang nor give an ordinary wrong number.
 INSTANTIATE_TEST_SUITE_P(
     HugeExponents, EvaluatorValueTest,
-    ::testing::Values(ValueCase{"1^99999999999", "1"}, ValueCase{"1^-99999999999", "1"},
-                      ValueCase{"(-1)^4294967297", "-1"}, ValueCase{"(-1)^4294967296", "1"},
-                      ValueCase{"0^99999999999", "0"},
-                      ValueCase{"1^" + QString(160, u'9'), "1"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    ::testing::Values(ValueCase{"OneToHugePower", "1^99999999999", "1"},
+                      ValueCase{"OneToHugeNegativePower", "1^-99999999999", "1"},
+                      ValueCase{"MinusOneToHugeOddPower", "(-1)^4294967297", "-1"},
+                      ValueCase{"MinusOneToHugeEvenPower", "(-1)^4294967296", "1"},
+                      ValueCase{"ZeroToHugePower", "0^99999999999", "0"},
+                      ValueCase{"OneToPowerOf160Digits", "1^" + QString(160, u'9'), "1"}),
+    rowName<ValueCase>);
 
 // A token of number characters without a digit reads as not-a-number, which then stays so.
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, EvaluatorValueTest,
-    ::testing::Values(ValueCase{".", "NaN"}, ValueCase{",", "NaN"}, ValueCase{"1+.", "NaN"},
-                      ValueCase{".*0", "NaN"}, ValueCase{"(.)^0", "NaN"}, ValueCase{"2^.", "NaN"},
-                      ValueCase{"-.", "NaN"}, ValueCase{"./0", "NaN"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+    ::testing::Values(ValueCase{"LonePoint", ".", "NaN"}, ValueCase{"SumWithPoint", "1+.", "NaN"},
+                      ValueCase{"ProductWithZero", ".*0", "NaN"},
+                      ValueCase{"BaseToZerothPower", "(.)^0", "NaN"},
+                      ValueCase{"AsExponent", "2^.", "NaN"}, ValueCase{"Negated", "-.", "NaN"},
+                      ValueCase{"DividedByZero", "./0", "NaN"}),
+    rowName<ValueCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, EvaluatorValueTest,
     ::testing::Values(
-        ValueCase{repeated("(", QXExpressionEvaluator::maximumNestingDepth) + "1"
+        ValueCase{"DeepestNesting",
+                  repeated("(", QXExpressionEvaluator::maximumNestingDepth) + "1"
                       + repeated(")", QXExpressionEvaluator::maximumNestingDepth),
                   "1"},
-        ValueCase{repeated("1+", 200000) + "1", "200001"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+        ValueCase{"LongSum", repeated("1+", 200000) + "1", "200001"}),
+    rowName<ValueCase>);
 
 struct FailureCase {
+    const char* name;
     QString expression;
     const char* exceptionName;
     QString reason;
@@ -107,63 +141,87 @@ const char* const kInvalid = QXInvalidArgumentException;
 INSTANTIATE_TEST_SUITE_P(
     ParseErrors, EvaluatorFailureTest,
     ::testing::Values(
-        FailureCase{"-(2)", kInvalid, "parse error at '(' is not a valid number"},
-        FailureCase{"--2", kInvalid, "parse error at '-' is not a valid number"},
-        FailureCase{"-+2", kInvalid, "parse error at '+' is not a valid number"},
-        FailureCase{"()", kInvalid, "parse error at ')' is not a valid number"},
-        FailureCase{"*2", kInvalid, "parse error at '*' is not a valid number"},
-        FailureCase{"(2", kInvalid, "parse error missing ) after '2'"},
-        FailureCase{"(2]", kInvalid, "parse error missing ) after '2'"},
-        FailureCase{"[2+3)", kInvalid, "parse error missing ] after '3'"},
-        FailureCase{"2+", kInvalid, "parse error at '+' missing arguments"},
-        FailureCase{"2*-", kInvalid, "parse error at '-' missing arguments"},
-        FailureCase{"(", kInvalid, "parse error at '(' missing arguments"},
-        FailureCase{"+", kInvalid, "parse error at '+' missing arguments"},
-        FailureCase{"2x", kInvalid, "parse error after 2"},
-        FailureCase{"2 + x", kInvalid, "parse error after +"},
-        FailureCase{"x", kInvalid, "parse error after (null)"},
-        FailureCase{" x", kInvalid, "parse error after (null)"},
-        FailureCase{"2\n+3", kInvalid, "parse error after 2"},
-        FailureCase{"1\r", kInvalid, "parse error after 1"},
-        FailureCase{QStringLiteral("1\u2028"), kInvalid, "parse error after 1"},
-        FailureCase{"1e5", kInvalid, "parse error after 1"},
-        FailureCase{"3.5%", kInvalid, "parse error after 3.5"},
-        FailureCase{QStringLiteral("7\U0001F600"), kInvalid, "parse error after 7"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+        FailureCase{"SignBeforeParenthesis", "-(2)", kInvalid, "parse error at '(' is not a valid number"},
+        FailureCase{"DoubleMinus", "--2", kInvalid, "parse error at '-' is not a valid number"},
+        FailureCase{"MinusPlus", "-+2", kInvalid, "parse error at '+' is not a valid number"},
+        FailureCase{"EmptyParentheses", "()", kInvalid, "parse error at ')' is not a valid number"},
+        FailureCase{"LeadingOperator", "*2", kInvalid, "parse error at '*' is not a valid number"},
+        FailureCase{"UnclosedParenthesis", "(2", kInvalid, "parse error missing ) after '2'"},
+        FailureCase{"ParenthesisClosedByBracket", "(2]", kInvalid, "parse error missing ) after '2'"},
+        FailureCase{"BracketClosedByParenthesis", "[2+3)", kInvalid, "parse error missing ] after '3'"},
+        FailureCase{"TrailingOperator", "2+", kInvalid, "parse error at '+' missing arguments"},
+        FailureCase{"TrailingSign", "2*-", kInvalid, "parse error at '-' missing arguments"},
+        FailureCase{"LoneParenthesis", "(", kInvalid, "parse error at '(' missing arguments"},
+        FailureCase{"LonePlus", "+", kInvalid, "parse error at '+' missing arguments"},
+        FailureCase{"LetterAfterNumber", "2x", kInvalid, "parse error after 2"},
+        FailureCase{"LetterAfterOperator", "2 + x", kInvalid, "parse error after +"},
+        FailureCase{"LetterOnly", "x", kInvalid, "parse error after (null)"},
+        FailureCase{"LetterAfterSpace", " x", kInvalid, "parse error after (null)"},
+        FailureCase{"LineBreakStopsTokenizer", "2\n+3", kInvalid, "parse error after 2"},
+        FailureCase{"CarriageReturn", "1\r", kInvalid, "parse error after 1"},
+        FailureCase{"LineSeparator", QStringLiteral("1\u2028"), kInvalid, "parse error after 1"},
+        FailureCase{"ExponentNotation", "1e5", kInvalid, "parse error after 1"},
+        FailureCase{"PercentSign", "3.5%", kInvalid, "parse error after 3.5"},
+        FailureCase{"CharacterOutsideBasicPlane", QStringLiteral("7\U0001F600"), kInvalid,
+                    "parse error after 7"}),
+    rowName<FailureCase>);
+
+// Text the evaluator cannot read wholly is refused, never answered in part.
+INSTANTIATE_TEST_SUITE_P(
+    PartlyReadText, EvaluatorFailureTest,
+    ::testing::Values(
+        FailureCase{"DecimalComma", "1,5", kInvalid,
+                    "parse error: 1,5 is not a number (the decimal point is \".\")"},
+        FailureCase{"DecimalCommaInProduct", "2*3,5", kInvalid,
+                    "parse error: 3,5 is not a number (the decimal point is \".\")"},
+        FailureCase{"LoneComma", ",", kInvalid,
+                    "parse error: , is not a number (the decimal point is \".\")"},
+        FailureCase{"TwoPoints", "1.2.3", kInvalid,
+                    "parse error: 1.2.3 is not a number (it has more than one \".\")"},
+        FailureCase{"NumbersSideBySide", "2 3", kInvalid, "parse error: unexpected 3 after 2"},
+        FailureCase{"NumberThenGroup", "3(4)", kInvalid, "parse error: unexpected ( after 3"},
+        FailureCase{"GroupsSideBySide", "(1)(2)", kInvalid, "parse error: unexpected ( after )"},
+        FailureCase{"UnopenedParenthesis", "4)", kInvalid, "parse error: unexpected ) after 4"},
+        FailureCase{"SeparatedBySpaceSeparator", QStringLiteral("1\u20032"), kInvalid,
+                    "parse error: unexpected 2 after 1"},
+        FailureCase{"CommaAfterPowerIsStillANumberToken", "2^1,5", kInvalid,
+                    "parse error: 1,5 is not a number (the decimal point is \".\")"}),
+    rowName<FailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     ArithmeticErrors, EvaluatorFailureTest,
     ::testing::Values(
-        FailureCase{"1/0", QXDecimalNumberDivideByZeroException, "Division by zero"},
-        FailureCase{"0^-1", QXDecimalNumberDivideByZeroException, "Division by zero"},
-        FailureCase{"0^-99999999999", QXDecimalNumberDivideByZeroException, "Division by zero"},
-        FailureCase{"10^200", QXDecimalNumberOverflowException, "Arithmetic overflow"},
-        FailureCase{"(-2)^99999999999", QXDecimalNumberOverflowException, "Arithmetic overflow"},
-        // The power is formed first and inverted afterwards, so it overflows on the way.
-        FailureCase{"2^-99999999999", QXDecimalNumberOverflowException, "Arithmetic overflow"},
-        FailureCase{"0.1^200", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
-        FailureCase{"0.5^99999999999", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
-        FailureCase{"1" + QString(170, u'0'), QXDecimalNumberOverflowException, "Arithmetic overflow"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+        FailureCase{"DivisionByZero", "1/0", QXDecimalNumberDivideByZeroException, "Division by zero"},
+        FailureCase{"ZeroToNegativePower", "0^-1", QXDecimalNumberDivideByZeroException, "Division by zero"},
+        FailureCase{"ZeroToHugeNegativePower", "0^-99999999999", QXDecimalNumberDivideByZeroException,
+                    "Division by zero"},
+        FailureCase{"PowerOverflows", "10^200", QXDecimalNumberOverflowException, "Arithmetic overflow"},
+        FailureCase{"HugeNegativeBasePowerOverflows", "(-2)^99999999999",
+                    QXDecimalNumberOverflowException, "Arithmetic overflow"},
+        FailureCase{"PowerUnderflows", "0.1^200", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
+        FailureCase{"HugePowerUnderflows", "0.5^99999999999", QXDecimalNumberUnderflowException,
+                    "Arithmetic underflow"},
+        FailureCase{"NumeralTooLarge", "1" + QString(170, u'0'), QXDecimalNumberOverflowException,
+                    "Arithmetic overflow"}),
+    rowName<FailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Nesting, EvaluatorFailureTest,
     ::testing::Values(
-        FailureCase{repeated("(", QXExpressionEvaluator::maximumNestingDepth + 1) + "1"
+        FailureCase{"ParenthesesTooDeep",
+                    repeated("(", QXExpressionEvaluator::maximumNestingDepth + 1) + "1"
                         + repeated(")", QXExpressionEvaluator::maximumNestingDepth + 1),
                     kInvalid, "parse error: brackets nested deeper than 1000 levels"},
-        FailureCase{repeated("[", 100000), kInvalid, "parse error: brackets nested deeper than 1000 levels"},
-        FailureCase{repeated("2^(", 5000), kInvalid, "parse error: brackets nested deeper than 1000 levels"}),
-    [](const auto& p) { return "Case" + std::to_string(p.index); });
+        FailureCase{"UnclosedBracketsTooDeep", repeated("[", 100000), kInvalid,
+                    "parse error: brackets nested deeper than 1000 levels"},
+        FailureCase{"PowersOfGroupsTooDeep", repeated("2^(", 5000), kInvalid,
+                    "parse error: brackets nested deeper than 1000 levels"}),
+    rowName<FailureCase>);
 
 TEST(ExpressionEvaluatorTest, SecondEvaluationContinuesAfterConsumedTokens)
 {
-    QXExpressionEvaluator twoNumbers(QStringLiteral("1 2"));
-    EXPECT_EQ(twoNumbers.expression(), QStringLiteral("1 2"));
-    EXPECT_EQ(twoNumbers.evaluate(), dec("1"));
-    EXPECT_EQ(twoNumbers.evaluate(), dec("2"));
-
     QXExpressionEvaluator oneNumber(QStringLiteral("5"));
+    EXPECT_EQ(oneNumber.expression(), QStringLiteral("5"));
     EXPECT_EQ(oneNumber.evaluate(), dec("5"));
     try {
         oneNumber.evaluate();

@@ -24,6 +24,32 @@ TEST(MainThread, KnowsTheMainThread)
     EXPECT_FALSE(workerIsMain);
 }
 
+TEST(MainThread, AssertionPassesOnTheMainThreadAndEndsTheProgramElsewhere)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    EXPECT_DEATH(std::thread([] { QUELLIVAR_ASSERT_MAIN_THREAD(); }).join(),
+                 "TestBody.* ran off the main thread");
+}
+
+TEST(MainThread, DeletionFromAWorkerHappensOnTheMainThread)
+{
+    struct Recorder {
+        std::atomic<bool>* deletedOnMain;
+        ~Recorder() { *deletedOnMain = isMainThread(); }
+    };
+    std::atomic<bool> deletedOnMain{false};
+    std::atomic<bool> done{false};
+    auto* recorder = new Recorder{&deletedOnMain};
+    std::thread worker([&] {
+        platform::deleteOnMainThread(recorder);
+        done = true;
+    });
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_TRUE(deletedOnMain);
+}
+
 TEST(MainThread, ManyHandOffsFromAWorkerArriveInOrderOnTheMainThread)
 {
     constexpr int kCount = 2000;

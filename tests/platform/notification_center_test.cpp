@@ -1,8 +1,15 @@
 #include "platform/notification_center.h"
 
+#include "platform/main_thread.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -136,9 +143,77 @@ TEST_F(NotificationCenterTest, ConcurrentRegistrationAndPosting)
     EXPECT_GE(delivered.load(), 800);
 }
 
-TEST(NotificationCenter, DefaultCenterIsOneInstance)
+// Observers are removed while other threads keep posting to them. Once removeObserver has
+// returned, no handler of the observer may still be running or start again, so the observer
+// can be destroyed at once.
+TEST_F(NotificationCenterTest, RemovalWaitsForADeliveryUnderWay)
 {
-    EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
+    struct Observer {
+        std::atomic<int> running{0};
+        std::atomic<bool> removed{false};
+    };
+    std::atomic<int> lateDeliveries{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> posters;
+    for (int poster = 0; poster < 3; ++poster) {
+        posters.emplace_back([&] {
+            while (!stop)
+                center.postNotificationNameObject(kName, nullptr);
+        });
+    }
+    std::vector<std::unique_ptr<Observer>> observers;
+    for (int round = 0; round < 200; ++round) {
+        auto& observer = observers.emplace_back(std::make_unique<Observer>());
+        Observer* watched = observer.get();
+        center.addObserver(watched, kName, [watched, &lateDeliveries](const Notification&) {
+            ++watched->running;
+            if (watched->removed)
+                ++lateDeliveries;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            --watched->running;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        center.removeObserver(watched, kName);
+        if (watched->running != 0)
+            ++lateDeliveries;
+        watched->removed = true;
+    }
+    stop = true;
+    for (auto& poster : posters)
+        poster.join();
+    EXPECT_EQ(lateDeliveries.load(), 0);
+}
+
+TEST(ScopedObservation, DeliversOnTheReceiversThreadUntilItEnds)
+{
+    NotificationCenter center;
+    QObject receiver;
+    std::vector<bool> onMainThread;
+    auto observation = std::make_unique<platform::ScopedObservation>(
+        kName, &receiver,
+        [&](const Notification&) { onMainThread.push_back(platform::isMainThread()); }, center);
+
+    std::thread([&] { center.postNotificationNameObject(kName, nullptr); }).join();
+    EXPECT_TRUE(onMainThread.empty());  // queued, not run on the poster
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return !onMainThread.empty(); }));
+    center.postNotificationNameObject(kName, nullptr);  // from the receiver's own thread: at once
+    EXPECT_EQ(onMainThread, (std::vector<bool>{true, true}));
+
+    observation.reset();
+    std::thread([&] { center.postNotificationNameObject(kName, nullptr); }).join();
+    center.postNotificationNameObject(kName, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(onMainThread.size(), 2u);
+}
+
+// Each case runs in a process of its own, so the first use of the default centre is this race.
+TEST(NotificationCenter, DefaultCenterIsOneInstanceOnEveryThread)
+{
+    const auto seen = test_support::addressesSeenByThreads([]() -> NotificationCenter& {
+        return NotificationCenter::defaultCenter();
+    });
+    for (const void* address : seen)
+        EXPECT_EQ(address, &NotificationCenter::defaultCenter());
 }
 
 }  // namespace

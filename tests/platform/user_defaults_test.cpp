@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -103,9 +105,14 @@ TEST_F(UserDefaultsTest, ReadsAreSafeWhileAnotherThreadWrites)
     EXPECT_EQ(defaults.valueForKey("decimalPrecision"), QVariant(199 % 7));
 }
 
-TEST(UserDefaults, StandardUserDefaultsIsOneInstance)
+// Each case runs in a process of its own, so the first use of the shared defaults is this race.
+TEST(UserDefaults, StandardUserDefaultsIsOneInstanceOnEveryThread)
 {
-    EXPECT_EQ(&UserDefaults::standardUserDefaults(), &UserDefaults::standardUserDefaults());
+    const auto seen = test_support::addressesSeenByThreads([]() -> UserDefaults& {
+        return UserDefaults::standardUserDefaults();
+    });
+    for (const void* address : seen)
+        EXPECT_EQ(address, &UserDefaults::standardUserDefaults());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
 
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -157,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(BelowZero, NegativeTemperature,
                                            SignedTemperature{"degrees Fahrenheit", -40, 233.15},
                                            SignedTemperature{"degrees Celsius", -273.15, 0},
                                            SignedTemperature{"degrees Fahrenheit", -459.67, 0},
-                                           SignedTemperature{"degrees Fahrenheit", -0.5, 255.09444444444444}));
+                                           SignedTemperature{"degrees Fahrenheit", -0.5, 255.09444444444444}),
+                         [](const auto& row) {
+                             return test_support::rowName(QString::fromLatin1(row.param.scale) + u' '
+                                                          + QString::number(row.param.value));
+                         });
 
 }  // namespace

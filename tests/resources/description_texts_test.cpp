@@ -59,7 +59,14 @@ INSTANTIATE_TEST_SUITE_P(Shipped, DescriptionText,
                                            Description{"MolesTool", "Moles"},
                                            Description{"PressureTool", "Pressure"},
                                            Description{"TemperatureTool", "Temperature"},
-                                           Description{"VolumeTool", "Volume"}),
+                                           Description{"VolumeTool", "Volume"},
+                                           Description{"ConcentrationTool", "Concentration"},
+                                           Description{"DilutionTool", "Dilution"},
+                                           Description{"MolalityTool", "Molality"},
+                                           Description{"MolarityTool", "Molarity"},
+                                           Description{"NormalityTool", "Normality"},
+                                           Description{"SolubilityTool", "Gas Solubility"},
+                                           Description{"TitrationTool", "Titration"}),
                          [](const ::testing::TestParamInfo<Description>& row) { return std::string(row.param.resource); });
 
 }  // namespace

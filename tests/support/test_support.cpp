@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMutex>
 #include <QThread>
+
+#include <cctype>
 
 namespace test_support {
 
@@ -17,6 +20,45 @@ void collectMessage(QtMsgType, const QMessageLogContext&, const QString& message
     g_messages.append(message);
 }
 }  // namespace
+
+std::string rowName(const QString& text)
+{
+    constexpr qsizetype kLongest = 48;
+    std::string name;
+    for (const char32_t character : text.left(kLongest).toUcs4()) {
+        const bool asciiLetterOrDigit = character < 0x80 && std::isalnum(static_cast<int>(character));
+        if (asciiLetterOrDigit) {
+            name += static_cast<char>(character);
+            continue;
+        }
+        switch (character) {
+        case U'+': name += "Plus"; break;
+        case U'-': name += "Minus"; break;
+        case U'*': name += "Times"; break;
+        case U'/': name += "Over"; break;
+        case U'^': name += "Pow"; break;
+        case U'(': name += "Open"; break;
+        case U')': name += "Close"; break;
+        case U'[': name += "OpenSquare"; break;
+        case U']': name += "CloseSquare"; break;
+        case U'.': name += "Dot"; break;
+        case U',': name += "Comma"; break;
+        case U'%': name += "Percent"; break;
+        case U'#': name += "Hash"; break;
+        case U'|': name += "Bar"; break;
+        case U' ': name += "_"; break;
+        case U'\t': name += "Tab"; break;
+        case U'\n': name += "Newline"; break;
+        case U'\r': name += "Return"; break;
+        default: name += QStringLiteral("U%1").arg(quint32(character), 4, 16, QLatin1Char('0')).toUpper().toStdString();
+        }
+    }
+    if (name.empty())
+        return "Empty";
+    if (text.size() > kLongest)
+        name += "_Length" + std::to_string(text.size());
+    return name;
+}
 
 QString fixturePath(const QString& relative)
 {
@@ -51,6 +93,12 @@ QStringList LogCapture::messages() const
 bool LogCapture::contains(const QString& message) const
 {
     return messages().contains(message);
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs)

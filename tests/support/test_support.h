@@ -7,6 +7,10 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace test_support {
 
@@ -31,7 +35,35 @@ private:
     QtMessageHandler m_previous;
 };
 
+// Writes a file of the given bytes; false when it cannot be written.
+bool writeFile(const QString& path, const QByteArray& contents);
+
 // Runs the event loop until the predicate holds or the timeout (ms) passes; returns the predicate.
 bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
+
+// Calls `instance` (which returns a reference) on several threads released at the same moment
+// and returns the address each saw: a shared single instance gives one address everywhere, even
+// when its first use is this race.
+template <typename Instance>
+std::vector<const void*> addressesSeenByThreads(Instance instance, int threadCount = 8)
+{
+    std::vector<const void*> seen(static_cast<std::size_t>(threadCount));
+    std::latch start(threadCount);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            seen[i] = &instance();
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    return seen;
+}
+
+// A test name (letters, digits, underscores) spelling out a table row's text, so that a row is
+// named after the input it checks: "1+2" -> "1Plus2", "" -> "Empty". Long texts are cut and end
+// in their length, so rows that differ only far in keep distinct names.
+std::string rowName(const QString& text);
 
 }  // namespace test_support

@@ -1,10 +1,10 @@
 #include "numbers/widgets/expression_text_field.h"
 
 #include "numbers/expression_formatter.h"
+#include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPen>
 
@@ -15,7 +15,11 @@ const QColor refusedFrameColor(210, 40, 40);
 }  // namespace
 
 QXExpressionTextField::QXExpressionTextField(QWidget* parent)
-    : QLineEdit(parent)
+    : QLineEdit(parent),
+      m_formatterObservation(QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName), this,
+                             [this](const platform::Notification& notification) {
+                                 updateFormattedValue(notification);
+                             })
 {
     setDoubleValue(0.0);
     connect(this, &QLineEdit::editingFinished, this, [this] {
@@ -23,19 +27,9 @@ QXExpressionTextField::QXExpressionTextField(QWidget* parent)
             commitEditing();
     });
     connect(this, &QLineEdit::textEdited, this, [this] { setRefused(false); });
-    // Posts arrive on the posting thread; the redisplay runs on this widget's thread.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
-        [this](const platform::Notification& notification) {
-            QMetaObject::invokeMethod(this, [this, notification] { updateFormattedValue(notification); });
-        });
 }
 
-QXExpressionTextField::~QXExpressionTextField()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(
-        this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName));
-}
+QXExpressionTextField::~QXExpressionTextField() = default;
 
 double QXExpressionTextField::doubleValue()
 {
@@ -78,6 +72,7 @@ bool QXExpressionTextField::commitEditing()
 
 void QXExpressionTextField::updateFormattedValue(const platform::Notification&)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!isModified() && !m_refused)
         showValue();
     update();

@@ -45,4 +45,5 @@ private:
 
     double m_value = 0.0;
     bool m_refused = false;
+    platform::ScopedObservation m_formatterObservation;
 };

@@ -2,26 +2,20 @@
 
 #include "numbers/expression_formatter.h"
 #include "numbers/widgets/expression_text_field.h"
+#include "platform/main_thread.h"
 
 #include <QKeyEvent>
-#include <QMetaObject>
 
 QXExpressionTextFieldCell::QXExpressionTextFieldCell(QObject* parent)
-    : QStyledItemDelegate(parent)
+    : QStyledItemDelegate(parent),
+      m_formatterObservation(QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName), this,
+                             [this](const platform::Notification& notification) {
+                                 updateFormattedValue(notification);
+                             })
 {
-    // Posts arrive on the posting thread; the redraw runs on this object's thread.
-    platform::NotificationCenter::defaultCenter().addObserver(
-        this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
-        [this](const platform::Notification& notification) {
-            QMetaObject::invokeMethod(this, [this, notification] { updateFormattedValue(notification); });
-        });
 }
 
-QXExpressionTextFieldCell::~QXExpressionTextFieldCell()
-{
-    platform::NotificationCenter::defaultCenter().removeObserver(
-        this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName));
-}
+QXExpressionTextFieldCell::~QXExpressionTextFieldCell() = default;
 
 QString QXExpressionTextFieldCell::displayText(const QVariant& value, const QLocale& locale) const
 {
@@ -69,6 +63,7 @@ void QXExpressionTextFieldCell::setModelData(QWidget* editor, QAbstractItemModel
 
 void QXExpressionTextFieldCell::updateFormattedValue(const platform::Notification&)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     m_views.removeAll(nullptr);
     for (const auto& view : std::as_const(m_views))
         view->viewport()->update();

@@ -39,4 +39,5 @@ private:
     void rememberView(const QWidget* widget) const;
 
     mutable QList<QPointer<QAbstractItemView>> m_views;
+    platform::ScopedObservation m_formatterObservation;
 };

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -84,6 +86,20 @@ private:
 
     std::vector<QPointer<QObject>> m_created;
 };
+
+// A loader that loads no Designer plugin. QUiLoader loads every plugin below the "designer"
+// folders of the library paths as it is constructed (one of Qt's drags in Qt Quick, QML and
+// OpenGL, costing start-up time and several megabytes), yet our forms use only Qt's own widgets
+// and ours, which the registry makes. So the library paths are empty while it is constructed.
+std::unique_ptr<FormLoader> makeFormLoader()
+{
+    struct RestorePaths {
+        QStringList paths = QCoreApplication::libraryPaths();
+        ~RestorePaths() { QCoreApplication::setLibraryPaths(paths); }
+    } restore;
+    QCoreApplication::setLibraryPaths({});
+    return std::make_unique<FormLoader>();
+}
 
 // Malformed files are refused before the form builder sees them, which would only report
 // them on the log; the callers report a failed load in their own words.
@@ -189,6 +205,7 @@ bool WidgetRegistry::contains(const QString& className)
 
 QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
@@ -197,10 +214,10 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     if (!isWellFormedXml(contents.data()))
         return nullptr;
     contents.open(QIODevice::ReadOnly);
-    FormLoader loader;
+    const std::unique_ptr<FormLoader> loader = makeFormLoader();
     // Icons and other files a form names are found beside it.
-    loader.setWorkingDirectory(QFileInfo(path).absoluteDir());
-    QWidget* topLevel = loader.load(&contents);
+    loader->setWorkingDirectory(QFileInfo(path).absoluteDir());
+    QWidget* topLevel = loader->load(&contents);
     if (!topLevel)
         return nullptr;
 
@@ -211,7 +228,7 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     connectOutlets(bindings, objects, ownerName, formName);
     connectActions(owner, bindings, objects, ownerName, formName);
 
-    for (QObject* object : loader.created()) {
+    for (QObject* object : loader->created()) {
         if (auto* awaking = dynamic_cast<AwakeFromNib*>(object))
             awaking->awakeFromNib();
     }

@@ -1,17 +1,25 @@
 #include "shell/widgets/app_delegate.h"
 
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/notification_center.h"
+#include "platform/user_defaults.h"
 #include "platform/property_list.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
+#include "shell/maximum_recent_items_controller.h"
+#include "shell/preferences.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/chem_tool.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "shell/widgets/window_resize.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -34,6 +42,9 @@ QSize preferredSize(const QWidget& view)
 
 Quellivar_AppDelegate::Quellivar_AppDelegate()
     : toolsTreeController(new VKNodeTreeModel(this)),
+      // The preferences controller comes first: it registers the defaults the others read.
+      preferencesWindowController(std::make_unique<QXPreferencesWindowController>()),
+      molarMassWindowController(std::make_unique<QXMolarMassWindowController>()),
       blankView(std::make_unique<QWidget>()),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
@@ -46,8 +57,10 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
 
 Quellivar_AppDelegate::~Quellivar_AppDelegate()
 {
-    // The catalogue thread may be waiting for the main thread to build a form: keep serving
-    // the event loop until it has stopped. Hand-offs still queued die with this object.
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    // The catalogue thread may be waiting for the main thread to build a form or to destroy
+    // the tools it made so far: keep serving the event loop until it has stopped. Hand-offs
+    // still queued die with this object, on this thread.
     m_stopLoading = true;
     while (!m_loadingFinished)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -77,7 +90,28 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& bundle)
         return false;
     }
     m_windowOwner.reset(window);
+    QMetaObject::invokeMethod(this, [this] { applicationDidFinishLaunching(nullptr); }, Qt::QueuedConnection);
     return true;
+}
+
+void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
+{
+    const QVariant stored = platform::UserDefaults::standardUserDefaults().valueForKey(
+        QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
+    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(
+        static_cast<std::uint64_t>(stored.toLongLong()));
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
+}
+
+void Quellivar_AppDelegate::showPreferencesWindow(QObject* sender)
+{
+    preferencesWindowController->showWindow(sender);
+}
+
+void Quellivar_AppDelegate::showMolarMassCalculator(QObject* sender)
+{
+    molarMassWindowController->showWindow(sender);
 }
 
 void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
@@ -94,6 +128,9 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("terminate:"), this, &Quellivar_AppDelegate::terminate);
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
+    bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
+    bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
+    bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
     // The Edit menu's commands act on the text field or text view that has the focus.
     for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
         bindings.action(QLatin1String(edit) + QLatin1Char(':'), [edit](QObject*) {
@@ -112,6 +149,7 @@ void Quellivar_AppDelegate::awakeFromNib()
 
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setExpandsOnDoubleClick(false);
+    addEmptyCatalogueMessage();
     connect(toolsOutlineView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Quellivar_AppDelegate::updateCommandStates);
     if (descriptionTextView) {
@@ -136,8 +174,12 @@ void Quellivar_AppDelegate::awakeFromNib()
 void Quellivar_AppDelegate::loadTools()
 {
     const platform::Bundle bundle = platform::Bundle::mainBundle();
-    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(platform::readPropertyList(
-        bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
+    const QString cataloguePath = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
+    QStringList problems;
+    const QList<QXCategoryEntry> catalogue =
+        parseToolCatalogue(platform::readPropertyListLoggingFaults(cataloguePath), &problems);
+    if (!problems.isEmpty())
+        platform::logResourceFault(cataloguePath, problems.join(QStringLiteral("; ")));
     const QCollator collator;  // the user's locale
 
     VKNode::List categories;
@@ -153,13 +195,18 @@ void Quellivar_AppDelegate::loadTools()
                                   .arg(toolEntry.className));
                 continue;
             }
-            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName);
+            // Tools own widgets: whichever thread drops the last reference, the tool is
+            // destroyed on the main thread (this thread's lists may hold it last when loading
+            // stops early).
+            std::shared_ptr<QXChemTool> tool(
+                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName).release(),
+                platform::MainThreadDeleter());
             if (!tool)
                 continue;
             tool->setTitle(translatedTitle(bundle, toolEntry.titleKey));
             auto node = std::make_shared<VKNode>();
             node->setTitle(tool->title());
-            node->setRepresentedObject(std::shared_ptr<QObject>(tool.release()));
+            node->setRepresentedObject(tool);
             tools.append(node);
         }
         VKNode::sortByLocalizedTitle(tools, collator);
@@ -167,6 +214,8 @@ void Quellivar_AppDelegate::loadTools()
         categories.append(category);
     }
     VKNode::sortByLocalizedTitle(categories, collator);
+    if (m_stopLoading)
+        return;
 
     // Hand-offs run on the main thread in the order queued: the outline's content first, then
     // one Tools menu category after another. They are dropped if this controller is gone.
@@ -175,6 +224,8 @@ void Quellivar_AppDelegate::loadTools()
         // Every tool is in sight at once; a category collapses on a double-click.
         if (toolsOutlineView)
             toolsOutlineView->expandAll();
+        if (m_emptyCatalogueMessage)
+            m_emptyCatalogueMessage->setVisible(categories.isEmpty());
         updateCommandStates();
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
@@ -183,8 +234,26 @@ void Quellivar_AppDelegate::loadTools()
                                   Qt::QueuedConnection);
 }
 
+void Quellivar_AppDelegate::addEmptyCatalogueMessage()
+{
+    // Centred over the outline, shown when the catalogue has been read and lists no tool.
+    m_emptyCatalogueMessage = new QLabel(
+        tr("<p><b>No tools to show</b></p><p>The tool catalogue could not be read: its file is "
+           "missing or damaged. Reinstalling Quellivar restores it.</p>"),
+        toolsOutlineView->viewport());
+    m_emptyCatalogueMessage->setObjectName(QStringLiteral("emptyCatalogueMessage"));
+    m_emptyCatalogueMessage->setAlignment(Qt::AlignCenter);
+    m_emptyCatalogueMessage->setWordWrap(true);
+    m_emptyCatalogueMessage->setMargin(16);
+    m_emptyCatalogueMessage->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyCatalogueMessage->hide();
+    auto* layout = new QVBoxLayout(toolsOutlineView->viewport());
+    layout->addWidget(m_emptyCatalogueMessage, 0, Qt::AlignCenter);
+}
+
 void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!toolsMenu)
         return;
     auto* submenu = new QMenu(category->title(), toolsMenu);
@@ -200,6 +269,7 @@ void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>
 
 void Quellivar_AppDelegate::setContentView(QWidget* view)
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (window->centralWidget() == view)
         return;
     window->takeCentralWidget();
@@ -312,6 +382,17 @@ void Quellivar_AppDelegate::orderFrontStandardAboutPanel(QObject*)
                           "solutions, heat and equilibrium calculators that accept arithmetic "
                           "in every number field.</p>")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+void Quellivar_AppDelegate::showPeriodicTable(QObject* sender)
+{
+    if (m_showPeriodicTable)
+        m_showPeriodicTable(sender);
+}
+
+void Quellivar_AppDelegate::setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow)
+{
+    m_showPeriodicTable = std::move(showWindow);
 }
 
 std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const

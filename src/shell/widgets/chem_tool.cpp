@@ -2,6 +2,7 @@
 
 #include "platform/bundle.h"
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
@@ -13,12 +14,20 @@ QXChemTool::QXChemTool() : VK_summary(std::make_shared<QTextDocument>()) {}
 
 QXChemTool::~QXChemTool()
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     delete m_toolView;
 }
 
 bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
 {
-    if (!init())
+    // The subclass's set-up runs on the creating thread, so the children it makes belong to
+    // the tool; then the tool, children included, joins the main thread, where its form and
+    // actions live.
+    const bool initialised = init();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && thread() != application->thread())
+        moveToThread(application->thread());
+    if (!initialised)
         return false;
 
     QString name;
@@ -47,8 +56,8 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     if (!description)
         description = std::make_unique<QTextDocument>();
     // Documents read on the catalogue thread are used by the main thread's drawer.
-    if (QCoreApplication::instance() && description->thread() != QCoreApplication::instance()->thread())
-        description->moveToThread(QCoreApplication::instance()->thread());
+    if (application && description->thread() != application->thread())
+        description->moveToThread(application->thread());
     setSummary(std::shared_ptr<QTextDocument>(description.release()));
     return true;
 }

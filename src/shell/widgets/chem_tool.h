@@ -21,8 +21,9 @@ public:
     QXChemTool();
     ~QXChemTool() override;
 
-    // Loads the form and description named nibName (absent: "ToolView"). Returns false only
-    // when the subclass's init() fails; a form that fails to load leaves the tool without a view.
+    // Runs init(), moves the tool to the main thread, then loads the form and description named
+    // nibName (absent: "ToolView"). Returns false only when the subclass's init() fails; a form
+    // that fails to load leaves the tool without a view. Destroy the tool on the main thread.
     bool initWithNibName(const std::optional<QString>& nibName);
 
     QWidget* toolView() const;
@@ -35,7 +36,9 @@ public:
     QObject* actionContext() override { return this; }
 
 protected:
-    // The subclass's own creation-time set-up, run before the form loads; false fails creation.
+    // The subclass's own creation-time set-up, run on the creating thread before the tool
+    // moves to the main thread and its form loads; false fails creation. Children made here
+    // (with the tool as parent) move with it; make no widgets here.
     virtual bool init() { return true; }
 
 private:

@@ -1,9 +1,7 @@
 #include "shell/widgets/tool_registry.h"
 
+#include "platform/main_thread.h"
 #include "platform/named_registry.h"
-
-#include <QCoreApplication>
-#include <QThread>
 
 namespace {
 
@@ -34,10 +32,9 @@ std::unique_ptr<QXChemTool> QXToolRegistry::createTool(const QString& className,
 
     std::unique_ptr<QXChemTool> tool = factory();
     tool->setObjectName(className);  // names the tool in the form loader's messages
-    // The tool's form and its actions live on the main thread, so the tool object must too.
-    if (QCoreApplication::instance() && tool->thread() != QCoreApplication::instance()->thread())
-        tool->moveToThread(QCoreApplication::instance()->thread());
-    if (!tool->initWithNibName(nibName))
+    if (!tool->initWithNibName(nibName)) {
+        platform::deleteOnMainThread(tool.release());
         return nullptr;
+    }
     return tool;
 }

@@ -21,8 +21,9 @@ public:
     }
     static bool hasToolClass(const QString& className);
 
-    // Creates the tool on the calling thread, hands the object to the main thread (where its
-    // form and actions live) and runs initWithNibName. nullptr for an unknown class or a failed init.
+    // Creates the tool on the calling thread and runs initWithNibName, which hands the tool to
+    // the main thread after its own set-up. nullptr for an unknown class or a failed init.
+    // The tool must be destroyed on the main thread (platform::deleteOnMainThread from others).
     static std::unique_ptr<QXChemTool> createTool(const QString& className,
                                                   const std::optional<QString>& nibName);
 };

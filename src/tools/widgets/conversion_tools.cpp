@@ -9,7 +9,7 @@ std::vector<QXPanel> singleScalePanels(const QString& initialFromScale, const QS
     return {{QStringLiteral("calculate:"),
              {QXQuantity::named(QStringLiteral("fromField"), QStringLiteral("fromMenu"), initialFromScale)},
              {QXQuantity::named(QStringLiteral("toField"), QStringLiteral("toMenu"), initialToScale)},
-             QXPanel::single(&sameQuantity),
+             QXPanel::single(&conversion_formulas::sameQuantity),
              {{QStringLiteral("scaleField"), [](const QXPanelValues& values) { return values.resultScaleTitles.value(0); }}}}};
 }
 
@@ -20,12 +20,12 @@ std::vector<QXPanel> molesPanels()
     return {{QStringLiteral("calculateMoles:"),
              {QXQuantity::scaled(QStringLiteral("molesSample"), grams), QXQuantity::plain(QStringLiteral("molesMolar"))},
              {QXQuantity::scaled(QStringLiteral("molesQuantity"), moles)},
-             QXPanel::single(&amountFromMass),
+             QXPanel::single(&conversion_formulas::amountFromMass),
              {}},
             {QStringLiteral("calculateMass:"),
              {QXQuantity::plain(QStringLiteral("massMolar")), QXQuantity::scaled(QStringLiteral("massQuantity"), moles)},
              {QXQuantity::scaled(QStringLiteral("massSample"), grams)},
-             QXPanel::single(&massFromAmount),
+             QXPanel::single(&conversion_formulas::massFromAmount),
              {}}};
 }
 

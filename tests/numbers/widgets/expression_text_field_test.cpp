@@ -13,7 +13,9 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -127,7 +129,8 @@ TEST_P(RefusedEntryTest, BeepsKeepsTheTextAndThePreviousValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedEntryTest,
-                         ::testing::Values("abc", "(1", "-5", "2-5", "1/0"));
+                         ::testing::Values("abc", "(1", "-5", "2-5", "1/0"),
+                         [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param)); });
 
 TEST_F(ExpressionTextFieldTest, RefusedTextStaysThroughPrecisionChangesUntilCorrected)
 {
@@ -225,6 +228,36 @@ TEST(ExpressionTextFieldLifetime, OnlyLiveFieldsAreRedisplayed)
     formatter().updateFormat(5);
     EXPECT_EQ(late.text(), QStringLiteral("0.00000"));
     formatter().updateFormat(1);
+}
+
+// Fields come and go on the main thread while another thread keeps changing the precision:
+// a field must never be reached once destroyed, and live ones end up showing the last format.
+TEST(ExpressionTextFieldLifetime, FieldsDestroyedWhileAnotherThreadPosts)
+{
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        for (int round = 0; !stop; ++round)
+            formatter().updateFormat(1 + round % 6);
+    });
+    for (int round = 0; round < 300; ++round) {
+        auto field = std::make_unique<QXExpressionTextField>();
+        QCoreApplication::processEvents();
+        field.reset();
+    }
+    stop = true;
+    poster.join();
+    formatter().updateFormat(2);
+    QXExpressionTextField survivor;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(survivor.text(), QStringLiteral("0.00"));
+    formatter().updateFormat(1);
+}
+
+TEST(ExpressionTextFieldLifetime, RedisplayOffTheMainThreadFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QXExpressionTextField field;
+    EXPECT_DEATH(std::thread([&] { field.updateFormattedValue({}); }).join(), "main thread");
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST_P(MolarScaleTest, ButtonAndCellTestTheCaseSensitiveMolesSuffix)
 INSTANTIATE_TEST_SUITE_P(Scales, MolarScaleTest,
                          ::testing::Values(MolarCase{0, "grams", false}, MolarCase{2, "moles", true},
                                            MolarCase{3, "millimoles", true},
-                                           MolarCase{4, "Moles", false}));
+                                           MolarCase{4, "Moles", false}),
+                         [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.scale)); });
 
 // One row per class: how to make it and the category it reports.
 struct CategoryCase {
@@ -145,11 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                       categoryCase<QXMolesPopUpButton, QXMolesPopUpButtonCell>("Moles"),
                       categoryCase<QXMassMolesPopUpButton, QXMassMolesPopUpButtonCell>("Mass-Moles"),
                       categoryCase<QXPressurePopUpButton, QXPressurePopUpButtonCell>("Pressure"),
+                      categoryCase<QXSpecificHeatPopUpButton, QXSpecificHeatPopUpButtonCell>("Specific Heat"),
                       categoryCase<QXTemperaturePopUpButton, QXTemperaturePopUpButtonCell>("Temperature"),
+                      categoryCase<QXTemperatureChangePopUpButton, QXTemperatureChangePopUpButtonCell>(
+                          "Temperature Change"),
                       categoryCase<QXVolumePopUpButton, QXVolumePopUpButtonCell>("Volume")),
     [](const auto& row) {
         std::string name = row.param.category;
         std::erase(name, '-');
+        std::erase(name, ' ');
         return name;
     });
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace platform {
+class Bundle;
+}
+
+// One property-list table of a bundle, as read: its path (empty when the bundle has no such
+// file) and its contents (invalid when missing or unreadable).
+struct QXTableFile {
+    QString path;
+    QVariant contents;
+};
+
+// Reads "name.plist" from the bundle. A missing file is no fault (its table is simply empty);
+// a file that exists but cannot be opened or parsed logs one line naming it and the fault.
+QXTableFile readTableFile(const platform::Bundle& bundle, const QString& name);
+
+// Logs one line naming the file and what of it was left out; nothing when faults is empty.
+void logTableFaults(const QString& path, const QStringList& faults);

@@ -1,0 +1,46 @@
+#pragma once
+
+// The formulas of the solution tools, on values already brought into the base scales of their
+// categories (grams, litres, kilopascals, moles). Nothing is validated: a zero divisor gives the
+// floating-point infinity or not-a-number, which the forms show as such. Each formula is
+// evaluated in the grouping written beside it.
+namespace solution_formulas {
+
+// Concentration as grams of solute per 100 g of solvent; both masses in one unit, unconverted.
+// solvent = solute * 100 / solubility
+double solventMass(double soluteMass, double solubility);
+// solute = solubility * solvent / 100
+double soluteMass(double solubility, double solventMass);
+// solubility = solute * 100 / solvent
+double soluteSolubility(double soluteMass, double solventMass);
+
+// Dilution, normality and titration keep C * Q between the states: C1 * Q1 = C2 * Q2.
+// C2 = C1 * Q1 / Q2
+double secondConcentration(double c1, double q1, double q2);
+// Q2 = C1 * Q1 / C2
+double secondQuantity(double c1, double q1, double c2);
+
+// A gas dissolves in proportion to its pressure at constant temperature: S1 / P1 = S2 / P2.
+// S2 = S1 * P2 / P1
+double gasSolubility(double s1, double p1, double p2);
+// P2 = P1 * S2 / S1
+double gasPressure(double s1, double p1, double s2);
+
+// Molarity in moles per litre (the volume base). volume in litres, amount in moles.
+// M = n / V
+double molarity(double amount, double volume);
+// V = n / M
+double solutionVolume(double amount, double molarity);
+// n = M * V
+double molarityAmount(double molarity, double volume);
+
+// Molality in moles per kilogram of solvent, the unit chemistry texts use, while the solvent
+// mass arrives in grams (the mass base): each formula scales grams to kilograms.
+// b = n / (m / 1000)
+double molality(double amount, double solventGrams);
+// m = n / b * 1000
+double solventGrams(double amount, double molality);
+// n = b * (m / 1000)
+double molalityAmount(double molality, double solventGrams);
+
+}  // namespace solution_formulas

@@ -1,0 +1,220 @@
+#include "numbers/expression_formatter.h"
+
+#include "platform/notification_center.h"
+
+#include "support/qstring_printer.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Names parameterised cases after their row.
+constexpr auto caseName = [](const auto& row) { return std::string(row.param.name); };
+
+QXExpressionFormatter& formatter()
+{
+    return QXExpressionFormatter::sharedInstance();
+}
+
+// Puts the precision back after each test so that cases do not depend on their order.
+class ExpressionFormatterTest : public ::testing::Test {
+protected:
+    void TearDown() override { formatter().updateFormat(1); }
+};
+
+struct FormatCase {
+    qint64 precision;
+    const char* format;
+};
+
+class UpdateFormatTest : public ExpressionFormatterTest,
+                         public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(UpdateFormatTest, ClampsThePrecisionIntoTheFormat)
+{
+    formatter().updateFormat(GetParam().precision);
+    EXPECT_EQ(formatter().format(), QString::fromLatin1(GetParam().format));
+    EXPECT_EQ(formatter().decimalPlaces(), static_cast<int>(std::strlen(GetParam().format)) - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Precisions, UpdateFormatTest,
+                         ::testing::Values(FormatCase{-3, "0.0"}, FormatCase{0, "0.0"},
+                                           FormatCase{1, "0.0"}, FormatCase{4, "0.0000"},
+                                           FormatCase{6, "0.000000"}, FormatCase{7, "0.000000"},
+                                           FormatCase{100, "0.000000"},
+                                           FormatCase{std::numeric_limits<qint64>::min(), "0.0"},
+                                           FormatCase{std::numeric_limits<qint64>::max(), "0.000000"}),
+                         [](const auto& row) {
+                             return "Precision" + test_support::rowName(QString::number(row.param.precision));
+                         });
+
+TEST_F(ExpressionFormatterTest, UpdateFormatPostsItsNotificationWithTheFormatterAsObject)
+{
+    int posts = 0;
+    const void* object = nullptr;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
+                       [&](const platform::Notification& notification) {
+                           ++posts;
+                           object = notification.object;
+                           EXPECT_TRUE(notification.userInfo.isEmpty());
+                           // Observers see the new format already installed.
+                           EXPECT_EQ(formatter().format(), QStringLiteral("0.000"));
+                       });
+    formatter().updateFormat(3);
+    center.removeObserver(this);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(object, &formatter());
+}
+
+TEST(ExpressionFormatterInstance, IsCreatedOnceAcrossThreads)
+{
+    std::mutex mutex;
+    QSet<const QXExpressionFormatter*> seen;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&] {
+            const QXExpressionFormatter* instance = &QXExpressionFormatter::sharedInstance();
+            std::lock_guard lock(mutex);
+            seen.insert(instance);
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(*seen.begin(), &QXExpressionFormatter::sharedInstance());
+}
+
+struct DisplayCase {
+    const char* name;
+    int precision;
+    double value;
+    const char* text;
+};
+
+class StringForObjectValueTest : public ExpressionFormatterTest,
+                                 public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(StringForObjectValueTest, RoundsToTheDecimalPlaces)
+{
+    formatter().updateFormat(GetParam().precision);
+    EXPECT_EQ(formatter().stringForObjectValue(GetParam().value), QString::fromUtf8(GetParam().text));
+}
+
+const double infinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StringForObjectValueTest,
+    ::testing::Values(
+        DisplayCase{"Zero", 4, 0.0, "0.0000"}, DisplayCase{"Third", 4, 1.0 / 3.0, "0.3333"},
+        DisplayCase{"TwoThirds", 4, 2.0 / 3.0, "0.6667"},
+        DisplayCase{"Power", 4, 1024.0, "1024.0000"},
+        DisplayCase{"LeadingZero", 2, 0.05, "0.05"},
+        DisplayCase{"HalfAwayFromZero", 2, 0.125, "0.13"},
+        DisplayCase{"HalfOfTheShownDecimal", 2, 2.675, "2.68"},
+        DisplayCase{"NegativeHalfAwayFromZero", 1, -0.25, "-0.3"},
+        DisplayCase{"CarryIntoTheIntegerPart", 2, 9.999, "10.00"},
+        DisplayCase{"CarryThroughEveryDigit", 1, 99.96, "100.0"},
+        DisplayCase{"NegativeWithSign", 2, -12.5, "-12.50"},
+        DisplayCase{"NegativeRoundingToZero", 2, -0.001, "0.00"},
+        DisplayCase{"NegativeZero", 2, -0.0, "0.00"},
+        DisplayCase{"NoGrouping", 1, 1234567.0, "1234567.0"},
+        DisplayCase{"LargeValue", 1, 1e22, "10000000000000000000000.0"},
+        DisplayCase{"ShortestDigitsOfALargeValue", 1, 1e23, "100000000000000000000000.0"},
+        DisplayCase{"SmallValueRoundingUp", 6, 9.9999995e-7, "0.000001"},
+        DisplayCase{"TinyValue", 6, 5e-324, "0.000000"},
+        DisplayCase{"MaximumDouble", 1, std::numeric_limits<double>::max(),
+                    "179769313486231570000000000000000000000000000000000000000000000000000000000000"
+                    "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                    "000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                    "000000000000000000000000000000000000000000000000000000000000000000000000000.0"},
+        DisplayCase{"Infinity", 2, infinity, "∞"}, DisplayCase{"NegativeInfinity", 2, -infinity, "-∞"},
+        DisplayCase{"NotANumber", 2, std::nan(""), "NaN"}),
+    caseName);
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+class AcceptedTextTest : public ExpressionFormatterTest,
+                         public ::testing::WithParamInterface<ParseCase> {};
+
+TEST_P(AcceptedTextTest, YieldsTheEvaluatedNumber)
+{
+    double value = -1.0;
+    QString error = QStringLiteral("untouched");
+    ASSERT_TRUE(formatter().getObjectValueForStringRangeError(QString::fromLatin1(GetParam().text),
+                                                              &value, &error));
+    EXPECT_DOUBLE_EQ(value, GetParam().value);
+    EXPECT_EQ(error, QStringLiteral("untouched"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, AcceptedTextTest,
+    ::testing::Values(ParseCase{"Empty", "", 0.0}, ParseCase{"Sum", "101.3*2", 202.6},
+                      ParseCase{"Power", "2^10", 1024.0},
+                      // The value is the evaluated number, not the one on display.
+                      ParseCase{"ThirdIsNotRounded", "1/3", 1.0 / 3.0},
+                      ParseCase{"ZeroAfterSubtraction", "2-2", 0.0},
+                      ParseCase{"NegativeZero", "-0", 0.0}),
+    caseName);
+
+TEST_F(ExpressionFormatterTest, ValueIsIndependentOfThePrecision)
+{
+    formatter().updateFormat(1);
+    double value = 0.0;
+    ASSERT_TRUE(formatter().getObjectValueForStringRangeError(QStringLiteral("1/3"), &value, nullptr));
+    EXPECT_DOUBLE_EQ(value, 1.0 / 3.0);
+    EXPECT_EQ(formatter().stringForObjectValue(value), QStringLiteral("0.3"));
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* text;
+    const char* error;  // nullptr: no message
+};
+
+class RefusedTextTest : public ExpressionFormatterTest,
+                        public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedTextTest, LeavesTheValueAndGivesOnlyItsOwnMessages)
+{
+    double value = 7.0;
+    QString error = QStringLiteral("untouched");
+    EXPECT_FALSE(formatter().getObjectValueForStringRangeError(QString::fromLatin1(GetParam().text),
+                                                               &value, &error));
+    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(error, GetParam().error ? QString::fromLatin1(GetParam().error)
+                                      : QStringLiteral("untouched"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedTextTest,
+    ::testing::Values(RefusalCase{"Letters", "abc", nullptr},
+                      RefusalCase{"OpenParenthesis", "(1", nullptr},
+                      RefusalCase{"DivisionByZero", "1/0", nullptr},
+                      RefusalCase{"Overflow", "10^200", nullptr},
+                      RefusalCase{"Negative", "-5", "The value is below the minimum 0."},
+                      RefusalCase{"NegativeDifference", "2-5", "The value is below the minimum 0."},
+                      RefusalCase{"NotANumber", ".", "The value is not a number."}),
+    caseName);
+
+TEST_F(ExpressionFormatterTest, AcceptsNullOutputArguments)
+{
+    EXPECT_TRUE(formatter().getObjectValueForStringRangeError(QStringLiteral("1"), nullptr, nullptr));
+    EXPECT_FALSE(formatter().getObjectValueForStringRangeError(QStringLiteral("-1"), nullptr, nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "platform/widgets/form_loader.h"
+
+#include "support/test_support.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+using platform::FormBindings;
+using test_support::fixturePath;
+using test_support::LogCapture;
+
+namespace {
+
+QStringList g_awakeOrder;
+
+}  // namespace
+
+// A widget class of ours that forms name; it notes when its form has loaded.
+class TestAwakeWidget : public QLabel, public platform::AwakeFromNib {
+    Q_OBJECT
+public:
+    explicit TestAwakeWidget(QWidget* parent) : QLabel(parent) {}
+    void awakeFromNib() override { g_awakeOrder.append(objectName()); }
+};
+
+namespace {
+
+class TestOwner : public QObject, public platform::FormOwner {
+public:
+    QWidget* toolView = nullptr;
+    QLineEdit* valueField = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QComboBox* choiceBox = nullptr;
+    TestAwakeWidget* firstAwake = nullptr;
+    QLineEdit* wrongTypeField = nullptr;
+    QLineEdit* absentField = nullptr;
+
+    QStringList calls;
+    QList<QObject*> senders;
+    bool outletsReadyAtAwake = false;
+
+    void declareBindings(FormBindings& bindings) override
+    {
+        bindings.outlet("toolView", toolView);
+        bindings.outlet("valueField", valueField);
+        bindings.outlet("calculateButton", calculateButton);
+        bindings.outlet("choiceBox", choiceBox);
+        bindings.outlet("firstAwake", firstAwake);
+        bindings.outlet("wrongTypeField", wrongTypeField);
+        bindings.outlet("absentField", absentField);
+        bindings.action("calculate:", this, &TestOwner::calculate);
+        bindings.action("choose:", this, &TestOwner::choose);
+    }
+    void awakeFromNib() override
+    {
+        g_awakeOrder.append("owner");
+        outletsReadyAtAwake = toolView && valueField && calculateButton;
+    }
+    QObject* actionContext() override { return this; }
+
+    void calculate(QObject* sender)
+    {
+        calls.append("calculate:");
+        senders.append(sender);
+    }
+    void choose(QObject* sender)
+    {
+        calls.append("choose:");
+        senders.append(sender);
+    }
+};
+
+class WindowOwner : public QObject, public platform::FormOwner {
+public:
+    QMainWindow* mainWindow = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* quitAction = nullptr;
+    QList<QObject*> senders;
+
+    void declareBindings(FormBindings& bindings) override
+    {
+        bindings.outlet("mainWindow", mainWindow);
+        bindings.outlet("fileMenu", fileMenu);
+        bindings.outlet("quitAction", quitAction);
+        bindings.action("terminate:", this, &WindowOwner::terminate);
+    }
+    QObject* actionContext() override { return this; }
+    void terminate(QObject* sender) { senders.append(sender); }
+};
+
+class FormLoaderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { platform::WidgetRegistry::registerClass<TestAwakeWidget>("TestAwakeWidget"); }
+    void SetUp() override { g_awakeOrder.clear(); }
+
+    QString form(const char* name) const
+    {
+        return fixturePath(QStringLiteral("platform/forms/%1.ui").arg(QLatin1String(name)));
+    }
+};
+
+TEST_F(FormLoaderTest, FillsOutletsCreatesOurClassesAndWakesInCreationOrder)
+{
+    TestOwner owner;
+    LogCapture log;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "TestOwner"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(owner.toolView, top.get());
+    ASSERT_NE(owner.valueField, nullptr);
+    EXPECT_EQ(owner.valueField->objectName(), "valueField");
+    ASSERT_NE(owner.firstAwake, nullptr);
+    EXPECT_EQ(owner.firstAwake->parentWidget(), top.get());
+    EXPECT_EQ(owner.choiceBox->count(), 2);
+    EXPECT_EQ(owner.calculateButton->text(), "Calculate");
+
+    EXPECT_EQ(g_awakeOrder, (QStringList{"firstAwake", "secondAwake", "owner"}));
+    EXPECT_TRUE(owner.outletsReadyAtAwake);
+
+    EXPECT_EQ(owner.wrongTypeField, nullptr);
+    EXPECT_EQ(owner.absentField, nullptr);
+    EXPECT_TRUE(log.contains("Outlet absentField of TestOwner is missing from form tool_form."))
+        << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.contains("Outlet wrongTypeField of TestOwner has the wrong type in form tool_form."));
+    EXPECT_TRUE(log.contains("Form tool_form names action missing:, which TestOwner lacks."));
+    EXPECT_TRUE(log.contains("Form tool_form gives action calculate: to slider, which cannot send it."));
+    EXPECT_EQ(log.messages().size(), 4) << log.messages().join('\n').toStdString();
+}
+
+TEST_F(FormLoaderTest, ControlsFireTheirActionsWithThemselvesAsSender)
+{
+    TestOwner owner;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "TestOwner"));
+    ASSERT_NE(top, nullptr);
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top.get()));
+
+    QTest::mouseClick(owner.calculateButton, Qt::LeftButton);
+    QTest::keyClick(owner.valueField, Qt::Key_Return);
+    Q_EMIT owner.choiceBox->activated(1);
+
+    EXPECT_EQ(owner.calls, (QStringList{"calculate:", "calculate:", "choose:"}));
+    EXPECT_EQ(owner.senders,
+              (QList<QObject*>{owner.calculateButton, owner.valueField, owner.choiceBox}));
+}
+
+TEST_F(FormLoaderTest, MainWindowFormsConnectMenusAndActions)
+{
+    WindowOwner owner;
+    LogCapture log;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("main_window"), owner, "WindowOwner"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(owner.mainWindow, top.get());
+    ASSERT_NE(owner.fileMenu, nullptr);
+    ASSERT_NE(owner.quitAction, nullptr);
+    EXPECT_TRUE(owner.fileMenu->actions().contains(owner.quitAction));
+    owner.quitAction->trigger();
+    EXPECT_EQ(owner.senders, QList<QObject*>{owner.quitAction});
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
+}
+
+TEST_F(FormLoaderTest, UnreadableFormsYieldNothingAndLogNothing)
+{
+    LogCapture log;
+    for (const char* name : {"absent", "truncated", "no_widget"}) {
+        TestOwner owner;
+        EXPECT_EQ(platform::loadForm(form(name), owner, "TestOwner"), nullptr) << name;
+        EXPECT_EQ(owner.toolView, nullptr);
+        EXPECT_TRUE(g_awakeOrder.isEmpty()) << name;
+    }
+    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
+}
+
+TEST_F(FormLoaderTest, LoadNibFromAWorkerCreatesTheWidgetsOnTheMainThread)
+{
+    const platform::Bundle bundle(fixturePath("platform/forms"), {"en"});
+    TestOwner owner;
+    QWidget* top = nullptr;
+    bool loaded = false;
+    bool missing = true;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        loaded = platform::loadNibNamedOwner("tool_form", owner, "TestOwner", &top, bundle);
+        missing = platform::loadNibNamedOwner("absent", owner, "TestOwner", nullptr, bundle);
+        done = true;
+    });
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return done.load(); }));
+    worker.join();
+    std::unique_ptr<QWidget> owned(top);
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(missing);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->thread(), QThread::currentThread());
+    EXPECT_EQ(owner.toolView, top);
+}
+
+TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestOwner owner;
+    EXPECT_DEATH(std::thread([&] { platform::loadForm(form("tool_form"), owner, "TestOwner"); }).join(),
+                 "loadForm.* ran off the main thread");
+}
+
+// Qt's Designer plugins (one pulls in Qt Quick and QML) would cost start-up time and memory
+// for widgets no form uses; loading a form must leave them unloaded and the library paths as
+// they were. Each case runs in a process of its own, so nothing else has loaded them here.
+TEST_F(FormLoaderTest, LoadsNoDesignerPluginAndKeepsTheLibraryPaths)
+{
+    const QStringList paths = QCoreApplication::libraryPaths();
+    TestOwner owner;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "TestOwner"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    for (const QString& path : paths)
+        EXPECT_FALSE(mapped.contains(path + QStringLiteral("/designer/"))) << path.toStdString();
+    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Quick"))) << "Qt Quick was loaded";
+}
+
+TEST_F(FormLoaderTest, RegistryKnowsOnlyRegisteredClasses)
+{
+    EXPECT_TRUE(platform::WidgetRegistry::contains("TestAwakeWidget"));
+    EXPECT_FALSE(platform::WidgetRegistry::contains("QLabel"));
+    EXPECT_EQ(platform::WidgetRegistry::create("Unregistered", nullptr), nullptr);
+    std::unique_ptr<QWidget> widget(platform::WidgetRegistry::create("TestAwakeWidget", nullptr));
+    EXPECT_NE(qobject_cast<TestAwakeWidget*>(widget.get()), nullptr);
+}
+
+}  // namespace
+
+#include "form_loader_test.moc"

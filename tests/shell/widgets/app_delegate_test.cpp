@@ -1,0 +1,385 @@
+#include "fixture_tool.h"
+#include "platform/bundle.h"
+#include "platform/main_thread.h"
+#include "platform/property_list.h"
+#include "shell/widgets/app_delegate.h"
+#include "shell/widgets/tool_registry.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLocale>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+QString fixtureBundle(const char* name)
+{
+    return test_support::fixturePath(QStringLiteral("shell/") + QString::fromLatin1(name));
+}
+
+// A main window over a fixture catalogue; the main form is the shipped one.
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void start(const char* bundle) { startOver(fixtureBundle(bundle)); }
+    void startOver(const QString& bundleDirectory)
+    {
+        // Titles sort by the user's collation; "argon" comes before "Zinc" in English.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        platform::Bundle::setMainBundle(platform::Bundle(bundleDirectory, {QStringLiteral("en")}));
+        QXToolRegistry::registerToolClass<QXFixtureTool>(QStringLiteral("QXFixtureTool"));
+        delegate = std::make_unique<Quellivar_AppDelegate>();
+        delegate->setResizeAnimationMilliseconds(0);
+        QObject::connect(delegate.get(), &Quellivar_AppDelegate::catalogueContentSet, delegate.get(),
+                         [this] { handOffs << QStringLiteral("content"); });
+        QObject::connect(delegate.get(), &Quellivar_AppDelegate::toolsMenuCategoryAdded, delegate.get(),
+                         [this](const QString& title) { handOffs << title; });
+        ASSERT_TRUE(delegate->loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
+    }
+
+    void waitForCatalogue(int categories)
+    {
+        ASSERT_TRUE(test_support::processEventsUntil([&] { return handOffs.size() == categories + 1; }))
+            << handOffs.join(QLatin1Char(',')).toStdString();
+    }
+
+    void TearDown() override
+    {
+        delegate.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QAction* command(const char* action) const
+    {
+        for (QAction* each : delegate->window->findChildren<QAction*>())
+            if (each->property("action").toString() == QLatin1String(action))
+                return each;
+        return nullptr;
+    }
+
+    void select(const QModelIndex& index) const
+    {
+        delegate->toolsOutlineView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                                                        QItemSelectionModel::Rows);
+    }
+
+    QModelIndex outlineIndex(int category, int tool = -1) const
+    {
+        QAbstractItemModel* model = delegate->toolsOutlineView->model();
+        const QModelIndex categoryIndex = model->index(category, 0);
+        return tool < 0 ? categoryIndex : model->index(tool, 0, categoryIndex);
+    }
+
+    QXChemTool* toolAt(int category, int tool) const
+    {
+        return qobject_cast<QXChemTool*>(
+            delegate->toolsTreeController->nodeForIndex(outlineIndex(category, tool))->representedObject().get());
+    }
+
+    std::unique_ptr<Quellivar_AppDelegate> delegate;
+    QStringList handOffs;
+};
+
+TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
+{
+    start("catalogue");
+    // Before the catalogue thread's hand-offs have run.
+    EXPECT_EQ(delegate->toolsOutlineView->model()->rowCount(), 0);
+    EXPECT_FALSE(command("loadSelectedTool:")->isEnabled());
+    EXPECT_FALSE(command("showMainView:")->isEnabled());
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+    EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("Quellivar"));
+    EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
+    EXPECT_EQ(delegate->currentDescription()->toPlainText().trimmed(), QStringLiteral("Welcome to the fixture."));
+    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
+    waitForCatalogue(2);
+}
+
+TEST_F(AppDelegateTest, SortsBothLevelsByTranslatedTitleInOutlineAndMenu)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    test_support::LogCapture log;
+    start("catalogue");
+    waitForCatalogue(2);
+
+    // The outline's content arrives first, then the menu categories in sorted order.
+    EXPECT_EQ(handOffs, (QStringList{QStringLiteral("content"), QStringLiteral("Alpha Tools"),
+                                     QStringLiteral("Untranslated Category")}));
+    QAbstractItemModel* model = delegate->toolsOutlineView->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(outlineIndex(0).data().toString(), QStringLiteral("Alpha Tools"));
+    EXPECT_EQ(outlineIndex(0, 0).data().toString(), QStringLiteral("argon"));
+    EXPECT_EQ(outlineIndex(0, 1).data().toString(), QStringLiteral("Zinc"));
+    // Untranslated keys show as themselves; the unknown class is left out.
+    EXPECT_EQ(outlineIndex(1).data().toString(), QStringLiteral("Untranslated Category"));
+    ASSERT_EQ(model->rowCount(outlineIndex(1)), 2);
+    EXPECT_EQ(outlineIndex(1, 0).data().toString(), QStringLiteral("Broken"));
+    EXPECT_EQ(outlineIndex(1, 1).data().toString(), QStringLiteral("Untranslated Tool"));
+    EXPECT_TRUE(log.contains(QStringLiteral(
+        "The catalogue names the tool class \"QXNoSuchTool\", which does not exist; the entry is left out.")));
+
+    // The Tools menu keeps its own items and gains one submenu per category, in the same order.
+    const QList<QAction*> items = delegate->toolsMenu->actions();
+    ASSERT_GE(items.size(), 2);
+    QAction* alpha = items[items.size() - 2];
+    QAction* untranslated = items.last();
+    EXPECT_EQ(alpha->text(), QStringLiteral("Alpha Tools"));
+    EXPECT_EQ(untranslated->text(), QStringLiteral("Untranslated Category"));
+    ASSERT_TRUE(alpha->menu());
+    EXPECT_EQ(alpha->menu()->title(), QStringLiteral("Alpha Tools"));
+    const QList<QAction*> tools = alpha->menu()->actions();
+    ASSERT_EQ(tools.size(), 2);
+    EXPECT_EQ(tools[0]->text(), QStringLiteral("argon"));
+    EXPECT_EQ(tools[1]->text(), QStringLiteral("Zinc"));
+    EXPECT_EQ(tools[0]->data().value<QObject*>(), toolAt(0, 0));
+}
+
+TEST_F(AppDelegateTest, CommandsFollowTheSelectionAndTheShownView)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QAction* loadSelected = command("loadSelectedTool:");
+    QAction* showMain = command("showMainView:");
+
+    select(outlineIndex(0));
+    EXPECT_FALSE(loadSelected->isEnabled());
+    select(outlineIndex(0, 1));
+    EXPECT_TRUE(loadSelected->isEnabled());
+    EXPECT_FALSE(showMain->isEnabled());
+
+    loadSelected->trigger();
+    EXPECT_FALSE(delegate->isMainInterfaceLoaded());
+    EXPECT_FALSE(loadSelected->isEnabled());
+    EXPECT_TRUE(showMain->isEnabled());
+    EXPECT_TRUE(command("toggleDescriptionDrawer:")->isEnabled());
+
+    showMain->trigger();
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+    EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
+    EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("Quellivar"));
+}
+
+TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    QTreeView* outline = delegate->toolsOutlineView;
+
+    delegate->doubleClickedTools(outline);  // no selection: nothing happens
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+
+    const QModelIndex category = outlineIndex(0);
+    // A user's double-click: the row is selected by the first click, then clicked again;
+    // gestures are kept apart by the double-click interval.
+    const auto doubleClick = [outline](const QModelIndex& index) {
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        const QPoint point = outline->visualRect(index).center();
+        QTest::mouseClick(outline->viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(outline->viewport(), Qt::LeftButton, {}, point);
+    };
+    // The catalogue arrives expanded.
+    ASSERT_TRUE(outline->isExpanded(category));
+    doubleClick(category);
+    EXPECT_FALSE(outline->isExpanded(category));
+    doubleClick(category);
+    EXPECT_TRUE(outline->isExpanded(category));
+
+    doubleClick(outlineIndex(0, 0));
+    QXChemTool* argon = toolAt(0, 0);
+    EXPECT_FALSE(delegate->isMainInterfaceLoaded());
+    EXPECT_EQ(delegate->window->centralWidget(), argon->toolView());
+    EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
+    EXPECT_EQ(delegate->currentDescription(), argon->summary());
+}
+
+TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    // With the drawer closed nothing but the content sets the window's height.
+    delegate->toggleDescriptionDrawer(nullptr);
+    ASSERT_FALSE(delegate->descriptionDrawer->isVisible());
+
+    const QPoint corner = delegate->window->centralWidget()->mapToGlobal(QPoint(0, 0));
+    QXChemTool* untranslated = toolAt(1, 1);  // the larger ToolView form
+    QXChemTool* argon = toolAt(0, 0);
+    QAction* category = delegate->toolsMenu->actions().last();
+    category->menu()->actions()[1]->trigger();
+    ASSERT_EQ(delegate->window->centralWidget(), untranslated->toolView());
+    EXPECT_EQ(untranslated->toolView()->size(), QSize(520, 260));
+    EXPECT_EQ(untranslated->toolView()->mapToGlobal(QPoint(0, 0)), corner);
+
+    // With the animation on, the switch returns once the window has its final size.
+    delegate->setResizeAnimationMilliseconds(60);
+    delegate->toolsMenu->actions()[delegate->toolsMenu->actions().size() - 2]->menu()->actions()[0]->trigger();
+    ASSERT_EQ(delegate->window->centralWidget(), argon->toolView());
+    EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
+    EXPECT_EQ(argon->toolView()->mapToGlobal(QPoint(0, 0)), corner);
+    EXPECT_EQ(argon->toolView()->size(), QSize(300, 120));
+}
+
+TEST_F(AppDelegateTest, ToolWithoutFormShowsWhyInsteadOfAnEmptyWindow)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QXChemTool* broken = toolAt(1, 0);
+    ASSERT_EQ(broken->toolView(), nullptr);
+    delegate->showTool(broken);
+    auto* message = qobject_cast<QLabel*>(delegate->window->centralWidget());
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->text().contains(QStringLiteral("could not be loaded")));
+    EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("Broken"));
+
+    delegate->showTool(nullptr);  // nothing to show: nothing changes
+    EXPECT_EQ(delegate->window->centralWidget(), message);
+}
+
+TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    const QSize content = delegate->window->centralWidget()->size();
+    const bool open = delegate->descriptionDrawer->isVisible();
+    delegate->toggleDescriptionDrawer(nullptr);
+    EXPECT_NE(delegate->descriptionDrawer->isVisible(), open);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegate->window->centralWidget()->size(), content);
+    delegate->toggleDescriptionDrawer(nullptr);
+    EXPECT_EQ(delegate->descriptionDrawer->isVisible(), open);
+}
+
+TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    QApplication::setActiveWindow(delegate->window);
+    delegate->descriptionTextView->setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
+    ASSERT_FALSE(delegate->descriptionTextView->textCursor().hasSelection());
+    command("selectAll:")->trigger();
+    EXPECT_EQ(delegate->descriptionTextView->textCursor().selectedText().trimmed(),
+              QStringLiteral("Welcome to the fixture."));
+}
+
+struct BrokenCatalogue {
+    const char* bundle;
+    const char* logged;  // the catalogue's fault as logged; empty: nothing logged
+};
+
+// A catalogue file that is missing, malformed or not an array gives an empty catalogue, which
+// the window says in place of the outline; a damaged file is logged with its fault. A missing
+// or malformed welcome text shows no (or partial) text, never a crash.
+class BrokenCatalogueTest : public AppDelegateTest, public ::testing::WithParamInterface<BrokenCatalogue> {};
+
+TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogueThatTheWindowExplains)
+{
+    test_support::LogCapture log;
+    start(GetParam().bundle);
+    const qsizetype ownItems = delegate->toolsMenu->actions().size();
+    auto* message = delegate->toolsOutlineView->findChild<QLabel*>(QStringLiteral("emptyCatalogueMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isVisibleTo(delegate->window));  // not before the catalogue is read
+    waitForCatalogue(0);
+    EXPECT_EQ(delegate->toolsOutlineView->model()->rowCount(), 0);
+    EXPECT_EQ(delegate->toolsMenu->actions().size(), ownItems);
+    ASSERT_TRUE(delegate->currentDescription());
+    EXPECT_TRUE(message->isVisibleTo(delegate->window));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("No tools to show")));
+
+    const QString tools = fixtureBundle(GetParam().bundle) + QStringLiteral("/Tools.plist");
+    const QStringList catalogueLines = log.messages().filter(tools);
+    if (*GetParam().logged == '\0')
+        EXPECT_TRUE(catalogueLines.isEmpty()) << catalogueLines.join(QLatin1Char('\n')).toStdString();
+    else
+        EXPECT_EQ(catalogueLines, QStringList{QStringLiteral("Resource file %1: %2.").arg(tools, QLatin1String(GetParam().logged))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenCatalogueTest,
+    ::testing::Values(
+        BrokenCatalogue{"malformed", "not an XML or binary property list (malformed or truncated)"},
+        BrokenCatalogue{"empty", "its root is not an array of categories, so no tool is listed"},
+        BrokenCatalogue{"no-such-bundle", ""}),
+    [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.bundle).replace(u'-', u' ')); });
+
+TEST_F(AppDelegateTest, CatalogueWithToolsHidesTheEmptyMessage)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    auto* message = delegate->toolsOutlineView->findChild<QLabel*>(QStringLiteral("emptyCatalogueMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isVisibleTo(delegate->window));
+}
+
+// A fixture tool that notes on which thread each instance is destroyed.
+class QXRecordingFixtureTool : public QXFixtureTool {
+public:
+    static inline std::atomic<int> created{0};
+    static inline std::atomic<int> destroyed{0};
+    static inline std::atomic<int> destroyedOffTheMainThread{0};
+
+    QXRecordingFixtureTool() { ++created; }
+    ~QXRecordingFixtureTool() override
+    {
+        ++destroyed;
+        if (!platform::isMainThread())
+            ++destroyedOffTheMainThread;
+    }
+};
+
+// Quitting while the catalogue still loads: every tool made so far, with its form, is
+// destroyed on the main thread before the controller is gone.
+TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
+{
+    constexpr int kTools = 60;
+    QTemporaryDir bundle;
+    ASSERT_TRUE(bundle.isValid());
+    ASSERT_TRUE(QFile::copy(fixtureBundle("catalogue") + QStringLiteral("/FixtureTool.ui"),
+                            bundle.filePath(QStringLiteral("FixtureTool.ui"))));
+    QVariantList tools;
+    for (int index = 0; index < kTools; ++index) {
+        tools.append(QVariantMap{{QStringLiteral("class"), QStringLiteral("QXRecordingFixtureTool")},
+                                 {QStringLiteral("title"), QStringLiteral("tool %1").arg(index)},
+                                 {QStringLiteral("nibName"), QStringLiteral("FixtureTool")}});
+    }
+    const QVariantList catalogue{QVariantMap{{QStringLiteral("title"), QStringLiteral("Many")},
+                                             {QStringLiteral("children"), tools}}};
+    ASSERT_TRUE(test_support::writeFile(bundle.filePath(QStringLiteral("Tools.plist")),
+                                        platform::writeXmlPropertyList(catalogue)));
+
+    QXToolRegistry::registerToolClass<QXRecordingFixtureTool>(QStringLiteral("QXRecordingFixtureTool"));
+    QXRecordingFixtureTool::created = 0;
+    QXRecordingFixtureTool::destroyed = 0;
+    QXRecordingFixtureTool::destroyedOffTheMainThread = 0;
+    startOver(bundle.path());
+    ASSERT_TRUE(test_support::processEventsUntil([] { return QXRecordingFixtureTool::created >= 3; }));
+    delegate.reset();
+
+    EXPECT_LT(QXRecordingFixtureTool::created.load(), kTools) << "the catalogue had finished loading";
+    EXPECT_TRUE(handOffs.isEmpty());
+    EXPECT_EQ(QXRecordingFixtureTool::destroyed.load(), QXRecordingFixtureTool::created.load());
+    EXPECT_EQ(QXRecordingFixtureTool::destroyedOffTheMainThread.load(), 0);
+}
+
+TEST_F(AppDelegateTest, MissingWelcomeTextShowsNothing)
+{
+    start("empty");
+    waitForCatalogue(0);
+    EXPECT_EQ(delegate->welcomeAttributedString(), nullptr);
+    EXPECT_TRUE(delegate->currentDescription()->isEmpty());
+}
+
+}  // namespace
