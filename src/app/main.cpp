@@ -1,4 +1,6 @@
 #include "numbers/widgets/number_widgets.h"
+#include "periodic/widgets/periodic_table_window_controller.h"
+#include "periodic/widgets/periodic_widgets.h"
 #include "shell/widgets/app_delegate.h"
 #include "tools/widgets/tool_classes.h"
 
@@ -22,8 +24,12 @@ int main(int argc, char* argv[])
 
     registerNumberWidgets();
     registerQuellivarTools();
+    registerPeriodicWidgets();
 
+    // The periodic table's controller is made with the main interface; its window loads on first display.
+    QXPeriodicTableWindowController periodicTable;
     Quellivar_AppDelegate delegate;
+    delegate.setPeriodicTableWindowController([&periodicTable](QObject* sender) { periodicTable.showWindow(sender); });
     QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate, [&sinceStart] {
         qCInfo(lcStartup, "catalogue shown %lld ms after start", static_cast<long long>(sinceStart.elapsed()));
     });

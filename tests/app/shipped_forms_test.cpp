@@ -1,4 +1,6 @@
 #include "numbers/widgets/number_widgets.h"
+#include "periodic/widgets/periodic_table_window_controller.h"
+#include "periodic/widgets/periodic_widgets.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
@@ -33,6 +35,7 @@ protected:
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
         registerNumberWidgets();
         registerQuellivarTools();
+        registerPeriodicWidgets();
     }
 };
 
@@ -43,7 +46,9 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     ASSERT_FALSE(catalogue.isEmpty());
 
-    QSet<QString> formsUsed{QStringLiteral("MainWindow")};
+    // The windows' forms are checked by the tests below.
+    QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
+                            QStringLiteral("PeriodicTableInformation")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -75,6 +80,18 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
         ASSERT_TRUE(test_support::processEventsUntil(
             [&] { return delegate.toolsOutlineView->model()->rowCount() > 0; }));
         EXPECT_FALSE(delegate.currentDescription()->isEmpty()) << "no welcome text";
+    }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
+
+TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
+{
+    test_support::LogCapture log;
+    {
+        QXPeriodicTableWindowController controller;
+        controller.showWindow(nullptr);
+        EXPECT_TRUE(controller.isWindowLoaded());
+        controller.showInformationWindow(nullptr);
     }
     EXPECT_EQ(bindingProblems(log), QStringList());
 }

@@ -97,6 +97,7 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("terminate:"), this, &Quellivar_AppDelegate::terminate);
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
+    bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
     // The Edit menu's commands act on the text field or text view that has the focus.
     for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
         bindings.action(QLatin1String(edit) + QLatin1Char(':'), [edit](QObject*) {
@@ -324,6 +325,17 @@ void Quellivar_AppDelegate::orderFrontStandardAboutPanel(QObject*)
                           "solutions, heat and equilibrium calculators that accept arithmetic "
                           "in every number field.</p>")
                            .arg(QCoreApplication::applicationVersion()));
+}
+
+void Quellivar_AppDelegate::showPeriodicTable(QObject* sender)
+{
+    if (m_showPeriodicTable)
+        m_showPeriodicTable(sender);
+}
+
+void Quellivar_AppDelegate::setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow)
+{
+    m_showPeriodicTable = std::move(showWindow);
 }
 
 std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const

@@ -17,6 +17,7 @@
 #include <QTreeView>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -50,6 +51,9 @@ public:
     void toggleDescriptionDrawer(QObject* sender);
     void terminate(QObject* sender);
     void orderFrontStandardAboutPanel(QObject* sender);
+    // Shows the periodic table window through the operation main() hands over.
+    void showPeriodicTable(QObject* sender);
+    void setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow);
 
     std::shared_ptr<QTextDocument> currentDescription() const;
     void setCurrentDescription(const std::shared_ptr<QTextDocument>& description);
@@ -91,6 +95,7 @@ private:
 
     std::unique_ptr<QWidget> blankView;
     std::unique_ptr<QLabel> m_missingFormView;
+    std::function<void(QObject*)> m_showPeriodicTable;
     std::shared_ptr<QTextDocument> VK_currentDescription;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
     bool VK_mainInterfaceIsLoaded = false;

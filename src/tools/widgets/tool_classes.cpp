@@ -1,11 +1,15 @@
 #include "tools/widgets/tool_classes.h"
 
 #include "shell/widgets/tool_registry.h"
+#include "tables/widgets/vk_table_view.h"
 #include "tools/widgets/conversion_tools.h"
 #include "tools/widgets/solution_tools.h"
+#include "tools/widgets/table_tools.h"
 
 void registerQuellivarTools()
 {
+    // The table tools' forms hold entry tables.
+    registerTableWidgets();
     QXToolRegistry::registerToolClass<QXHeatTool>(QStringLiteral("QXHeatTool"));
     QXToolRegistry::registerToolClass<QXMassTool>(QStringLiteral("QXMassTool"));
     QXToolRegistry::registerToolClass<QXMolesTool>(QStringLiteral("QXMolesTool"));
@@ -20,4 +24,8 @@ void registerQuellivarTools()
     QXToolRegistry::registerToolClass<QXNormalityTool>(QStringLiteral("QXNormalityTool"));
     QXToolRegistry::registerToolClass<QXSolubilityTool>(QStringLiteral("QXSolubilityTool"));
     QXToolRegistry::registerToolClass<QXTitrationTool>(QStringLiteral("QXTitrationTool"));
+
+    QXToolRegistry::registerToolClass<QXDaltonsLawTool>(QStringLiteral("QXDaltonsLawTool"));
+    QXToolRegistry::registerToolClass<QXEquilibriumTool>(QStringLiteral("QXEquilibriumTool"));
+    QXToolRegistry::registerToolClass<QXMoleFractionsTool>(QStringLiteral("QXMoleFractionsTool"));
 }

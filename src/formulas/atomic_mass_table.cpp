@@ -1,0 +1,121 @@
+#include "formulas/atomic_mass_table.h"
+
+#include "numbers/plain_numeral.h"
+#include "platform/bundle.h"
+#include "platform/log.h"
+#include "platform/property_list.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+bool isSymbol(QStringView key)
+{
+    return (key.size() == 1 || key.size() == 2) && key[0].isUpper()
+           && (key.size() == 1 || key[1].isLower());
+}
+
+// The mass as it is written into an expression, or an empty string when the value is no
+// non-negative decimal numeral.
+QString massNumeral(const QVariant& value)
+{
+    static const QRegularExpression numeral(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed();
+        return numeral.match(text).hasMatch() ? text : QString();
+    }
+    case QMetaType::LongLong:
+        return value.toLongLong() >= 0 ? QString::number(value.toLongLong()) : QString();
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || number < 0)
+            return {};
+        return QString::fromStdString(shortestPlainNumeral(number));
+    }
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+QXAtomicMassTable::QXAtomicMassTable(std::initializer_list<std::pair<QString, QString>> entries)
+{
+    for (const auto& [symbol, mass] : entries)
+        insert(symbol, mass);
+}
+
+quint32 QXAtomicMassTable::keyFor(QStringView symbol)
+{
+    // Two units packed into one word; a one-unit symbol leaves the low half zero, which no
+    // second letter can be.
+    if (symbol.size() == 1)
+        return quint32(symbol[0].unicode()) << 16;
+    if (symbol.size() == 2)
+        return quint32(symbol[0].unicode()) << 16 | symbol[1].unicode();
+    return 0;
+}
+
+void QXAtomicMassTable::insert(QStringView symbol, const QString& mass)
+{
+    if (isSymbol(symbol))
+        m_masses.insert(keyFor(symbol), mass);
+}
+
+const QString* QXAtomicMassTable::massForSymbol(QStringView symbol) const
+{
+    const quint32 key = keyFor(symbol);
+    if (key == 0)
+        return nullptr;
+    const auto it = m_masses.constFind(key);
+    return it == m_masses.cend() ? nullptr : &*it;
+}
+
+QString QXAtomicMassTable::value(QStringView symbol) const
+{
+    const QString* mass = massForSymbol(symbol);
+    return mass ? *mass : QString();
+}
+
+namespace QXAtomicMasses {
+
+QXAtomicMassTable tableFromFile(const QString& path)
+{
+    QXAtomicMassTable table;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return table;
+    const QString name = QFileInfo(path).fileName();
+    const QVariant root = platform::readPropertyList(path);
+    if (root.typeId() != QMetaType::QVariantMap) {
+        platform::log(QStringLiteral("%1: not a property-list dictionary of atomic masses; no "
+                                     "formula can be evaluated.").arg(name));
+        return table;
+    }
+    const QVariantMap entries = root.toMap();
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        const QString mass = massNumeral(it.value());
+        if (!isSymbol(it.key()) || mass.isEmpty()) {
+            platform::log(QStringLiteral("%1: entry \"%2\" is not an element symbol with a "
+                                         "decimal mass; left out.").arg(name, it.key()));
+            continue;
+        }
+        table.insert(it.key(), mass);
+    }
+    return table;
+}
+
+const QXAtomicMassTable& formulaData()
+{
+    // Built once, also when the first calls come from several threads at the same time; never
+    // freed.
+    static const QXAtomicMassTable* const table = new QXAtomicMassTable(tableFromFile(
+        platform::Bundle::mainBundle().pathForResourceOfType(QStringLiteral("FormulaData"),
+                                                             QStringLiteral("plist"))));
+    return *table;
+}
+
+}  // namespace QXAtomicMasses

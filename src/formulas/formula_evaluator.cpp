@@ -1,0 +1,52 @@
+#include "formulas/formula_evaluator.h"
+
+#include "formulas/formula_passes.h"
+
+#include <QMutexLocker>
+
+QXFormulaEvaluator::QXFormulaEvaluator(const QString& formula)
+    : VK_formula(formula)
+{
+}
+
+QString QXFormulaEvaluator::formula() const
+{
+    const QMutexLocker locker(&m_lock);
+    return VK_formula.value_or(QString());
+}
+
+void QXFormulaEvaluator::setFormula(const QString& formula)
+{
+    const QMutexLocker locker(&m_lock);
+    if (VK_formula && VK_formula->isSharedWith(formula))
+        return;
+    VK_formula = formula;
+}
+
+std::optional<QString> QXFormulaEvaluator::evaluate(QString* failure) const
+{
+    return evaluate(QXAtomicMasses::formulaData(), failure);
+}
+
+std::optional<QString> QXFormulaEvaluator::evaluate(const QXAtomicMassTable& table, QString* failure) const
+{
+    const std::optional<QString> formula = [this] {
+        const QMutexLocker locker(&m_lock);
+        return VK_formula;
+    }();
+    if (!formula) {
+        if (failure)
+            *failure = QStringLiteral("no formula");
+        return std::nullopt;
+    }
+    // Stops at the first pass that fails, so that failure names the first fault.
+    QString numberText;
+    QXFormulaTokens parsed;
+    QXFormulaTokens withOperators;
+    QXFormulaTokens expression;
+    if (!QXFormulaPasses::parse(*formula, numberText, parsed, failure)
+        || !QXFormulaPasses::insertOperators(parsed, withOperators, failure)
+        || !QXFormulaPasses::replaceSymbols(withOperators, table, expression, failure))
+        return std::nullopt;
+    return QXFormulaPasses::join(expression);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formulas/atomic_mass_table.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+
+// The formula passes over views, so that a calculation builds no string until the expression
+// itself. A token views the formula, a mass in the table, a static operator, or numberText (the
+// leading multiplier written in decimal), all of which outlive the token lists.
+using QXFormulaTokens = QVarLengthArray<QStringView, 64>;
+
+namespace QXFormulaPasses {
+
+bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure);
+bool insertOperators(const QXFormulaTokens& tokens, QXFormulaTokens& result, QString* failure);
+bool replaceSymbols(const QXFormulaTokens& tokens, const QXAtomicMassTable& table,
+                    QXFormulaTokens& result, QString* failure);
+// The tokens joined by single spaces.
+QString join(const QXFormulaTokens& tokens);
+
+}  // namespace QXFormulaPasses

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// Reading the periodic table's property lists from the main bundle. A missing file yields an
+// empty table; a file that exists but is not a property list of the expected kind also yields an
+// empty table and logs one line naming the file and the fault.
+namespace periodic_resources {
+
+QVariantList readArray(const QString& name);
+QVariantMap readDictionary(const QString& name);
+
+}  // namespace periodic_resources

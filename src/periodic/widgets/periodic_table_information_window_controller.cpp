@@ -1,0 +1,73 @@
+#include "periodic/widgets/periodic_table_information_window_controller.h"
+
+#include "platform/bundle.h"
+#include "platform/main_thread.h"
+#include "platform/widgets/form_loader.h"
+
+#include <QWindow>
+
+QXPeriodicTableInformationWindowController::QXPeriodicTableInformationWindowController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QXPeriodicTableInformationWindowController::~QXPeriodicTableInformationWindowController() = default;
+
+QString QXPeriodicTableInformationWindowController::elementDescription() const
+{
+    QMutexLocker lock(&m_mutex);
+    return VK_elementDescription;
+}
+
+void QXPeriodicTableInformationWindowController::setElementDescription(const QString& description)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (description == VK_elementDescription)
+            return;
+        VK_elementDescription = description;
+    }
+    Q_EMIT elementDescriptionChanged(description);
+}
+
+void QXPeriodicTableInformationWindowController::declareBindings(platform::FormBindings& bindings)
+{
+    bindings.outlet(QStringLiteral("window"), window);
+    bindings.outlet(QStringLiteral("elementTextView"), elementTextView);
+}
+
+void QXPeriodicTableInformationWindowController::awakeFromNib()
+{
+    if (!elementTextView)
+        return;  // the loader has logged the missing outlet
+    elementTextView->setReadOnly(true);
+    elementTextView->setPlainText(elementDescription());
+    connect(this, &QXPeriodicTableInformationWindowController::elementDescriptionChanged, elementTextView,
+            &QPlainTextEdit::setPlainText);
+}
+
+void QXPeriodicTableInformationWindowController::showWindow(QObject*)
+{
+    Q_ASSERT(platform::isMainThread());
+    if (!m_window) {
+        const QString path = platform::Bundle::mainBundle().pathForResourceOfType(
+            QStringLiteral("PeriodicTableInformation"), QStringLiteral("ui"));
+        if (path.isEmpty())
+            return;
+        QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("QXPeriodicTableInformationWindowController"));
+        if (!topLevel)
+            return;
+        m_window.reset(topLevel);
+        topLevel->setWindowFlag(Qt::Tool);
+        if (m_parentWindow) {
+            // A panel that stays above the periodic table window, beside its top right corner.
+            topLevel->winId();
+            if (topLevel->windowHandle() && m_parentWindow->windowHandle())
+                topLevel->windowHandle()->setTransientParent(m_parentWindow->windowHandle());
+            const QRect parentFrame = m_parentWindow->frameGeometry();
+            topLevel->move(parentFrame.right() - topLevel->width() - 24, parentFrame.top() + 96);
+        }
+    }
+    m_window->show();
+    m_window->raise();
+}

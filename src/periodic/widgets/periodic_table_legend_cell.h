@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Draws one colour swatch of the legend: the swatch's frame filled white, then with the colour
+// (the item's Qt::UserRole value) at the grid's tint opacity, so it shows as the grid's cells
+// do, and a dark grey frame inset by one point. An item without a colour draws no swatch.
+class QXPeriodicTableLegendCell : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The drawing itself, for a swatch frame.
+    static void drawWithFrame(QPainter& painter, const QRectF& frame, const QVariant& color);
+};

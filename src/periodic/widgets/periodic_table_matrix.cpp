@@ -1,0 +1,530 @@
+#include "periodic/widgets/periodic_table_matrix.h"
+
+#include "periodic/grid_layout.h"
+#include "periodic/periodic_geometry.h"
+#include "periodic/periodic_resources.h"
+#include "periodic/value_transformers.h"
+#include "platform/bundle.h"
+#include "platform/main_thread.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+QFont labelFontOfSize(double pointSize)
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+}  // namespace
+
+void QXPeriodicTableMatrix::initializeClass()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QXValueTransformer::setValueTransformerForName(
+            std::make_shared<ORVArrayLocalizationValueTransformer>(QStringLiteral("PeriodicTablesPlist")),
+            QStringLiteral("PeriodicTableKeyToNameLocalizer"));
+    });
+}
+
+QXPeriodicTableMatrix::QXPeriodicTableMatrix(QWidget* parent) : QWidget(parent)
+{
+    Q_ASSERT(platform::isMainThread());
+    initializeClass();
+    setObjectName(QStringLiteral("periodicTableMatrix"));
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(tr("Periodic table"));
+    for (const QVariant& key : periodic_resources::readArray(QStringLiteral("PeriodicTables")))
+        VK_periodicTableKeys.append(key.toString());
+    m_familyLabels = familyLabelsFromEntries(periodic_resources::readArray(QStringLiteral("FamilyLabels")));
+}
+
+void QXPeriodicTableMatrix::awakeFromNib()
+{
+    m_colorsDict = periodic_resources::readDictionary(QStringLiteral("PeriodicTableColors"));
+    VK_elementColorMap = elementColorMapFromColorsDict(m_colorsDict);
+    const QString defaultKey = QStringLiteral("ORVDefaultPeriodicTable");
+    changeCurrentColorSchemeWithKey(platform::Bundle::mainBundle().localizedStringForKeyValueTable(
+        defaultKey, defaultKey, QStringLiteral("PeriodicTablesPlist")));
+    m_connector1 = QPainterPath();
+    m_connector2 = QPainterPath();
+    m_elementsArrayController.setContent(periodic_resources::readArray(QStringLiteral("Elements")));
+    prepareCells();
+}
+
+void QXPeriodicTableMatrix::prepareCells()
+{
+    QXPeriodicTableButtonCell prototype;
+    prototype.activateNormalCellProfile();
+    prototype.setBordered(true);
+
+    m_cellSize = initialCellSizeForFrame(QSizeF(size()));
+    m_cells.assign(QXPeriodicTableCellCount, prototype);
+    m_elementCells.clear();
+    m_selectedCell = -1;
+    m_currentElement = -1;
+
+    const QList<int> assignment = gridAssignmentFromLayout(
+        periodic_resources::readArray(QStringLiteral("ExperimentalSymbols")),
+        periodic_resources::readArray(QStringLiteral("ExperimentalGroups")),
+        periodic_resources::readArray(QStringLiteral("ExperimentalPeriods")));
+    const QVariantList& records = m_elementsArrayController.arrangedObjects();
+    for (int index = 0; index < QXPeriodicTableCellCount; ++index) {
+        const int number = assignment[index];
+        QXPeriodicTableButtonCell& cell = m_cells[std::size_t(index)];
+        if (number == 0) {
+            cell.setEnabled(false);
+            cell.setTransparent(true);
+        } else if (number > 0) {
+            cell.setTag(number);
+            // A layout naming an element beyond the file keeps the tag but shows no element.
+            const QVariantMap record = number <= records.size() ? records[number - 1].toMap() : QVariantMap();
+            cell.setRepresentedObject(record);
+            cell.setTitle(record.value(QStringLiteral("elementNumber")).toString(),
+                          record.value(QStringLiteral("elementSymbol")).toString());
+            cell.setBordered(true);
+            m_elementCells.append(index);
+        }
+    }
+    recalculateConnectorPaths();
+    update();
+}
+
+QStringList QXPeriodicTableMatrix::periodicTableKeys() const
+{
+    QMutexLocker lock(&m_propertyMutex);
+    return VK_periodicTableKeys;
+}
+
+void QXPeriodicTableMatrix::setPeriodicTableKeys(const QStringList& keys)
+{
+    {
+        QMutexLocker lock(&m_propertyMutex);
+        if (keys == VK_periodicTableKeys)
+            return;
+        VK_periodicTableKeys = keys;
+    }
+    Q_EMIT periodicTableKeysChanged();
+}
+
+std::optional<QXColorScheme> QXPeriodicTableMatrix::currentColorScheme() const
+{
+    QMutexLocker lock(&m_propertyMutex);
+    return VK_currentColorScheme;
+}
+
+void QXPeriodicTableMatrix::setCurrentColorScheme(const std::optional<QXColorScheme>& scheme)
+{
+    QMutexLocker lock(&m_propertyMutex);
+    VK_currentColorScheme = scheme;
+}
+
+QString QXPeriodicTableMatrix::currentKey()
+{
+    return QString::fromLatin1("ORVBasicPeriodicTable");
+}
+
+void QXPeriodicTableMatrix::changeCurrentColorSchemeWithKey(const QString& key)
+{
+    const auto scheme = VK_elementColorMap.constFind(key);
+    setCurrentColorScheme(scheme == VK_elementColorMap.cend() ? std::nullopt : std::optional<QXColorScheme>(*scheme));
+}
+
+void QXPeriodicTableMatrix::reloadCellColors()
+{
+    const std::optional<QXColorScheme> scheme = currentColorScheme();
+    for (int index : std::as_const(m_elementCells))
+        m_cells[std::size_t(index)].takeColorFromColorMap(scheme ? &*scheme : nullptr);
+    update();
+}
+
+void QXPeriodicTableMatrix::searchElements(QObject* sender)
+{
+    const QString text = sender ? sender->property("text").toString() : QString();
+    const QVariantList& hits = m_elementsArrayController.arrangedObjects();
+    for (int index : std::as_const(m_elementCells)) {
+        QXPeriodicTableButtonCell& cell = m_cells[std::size_t(index)];
+        if (text.isEmpty())
+            cell.activateNormalCellProfile();
+        else if (hits.contains(QVariant(cell.representedObject())))
+            cell.activateFocusedCellProfile();
+        else
+            cell.activateExcludedCellProfile();
+    }
+    update();
+}
+
+int QXPeriodicTableMatrix::numberOfRows() const
+{
+    return m_cells.empty() ? 0 : QXPeriodicTableRowCount;
+}
+
+int QXPeriodicTableMatrix::numberOfColumns() const
+{
+    return m_cells.empty() ? 0 : QXPeriodicTableColumnCount;
+}
+
+QRectF QXPeriodicTableMatrix::cellFrameAtRowColumn(int row, int column) const
+{
+    return cellFrame(row, column, m_cellSize);
+}
+
+const QXPeriodicTableButtonCell* QXPeriodicTableMatrix::cellAtRowColumn(int row, int column) const
+{
+    if (row < 0 || row >= numberOfRows() || column < 0 || column >= numberOfColumns())
+        return nullptr;
+    return &m_cells[std::size_t(row * QXPeriodicTableColumnCount + column)];
+}
+
+bool QXPeriodicTableMatrix::getRowColumnOfCellWithTag(int tag, int* row, int* column) const
+{
+    for (std::size_t index = 0; index < m_cells.size(); ++index) {
+        if (m_cells[index].tag() == tag) {
+            *row = int(index) / QXPeriodicTableColumnCount;
+            *column = int(index) % QXPeriodicTableColumnCount;
+            return true;
+        }
+    }
+    return false;
+}
+
+QList<const QXPeriodicTableButtonCell*> QXPeriodicTableMatrix::elementCells() const
+{
+    QList<const QXPeriodicTableButtonCell*> cells;
+    cells.reserve(m_elementCells.size());
+    for (int index : m_elementCells)
+        cells.append(&m_cells[std::size_t(index)]);
+    return cells;
+}
+
+void QXPeriodicTableMatrix::recalculateConnectorPaths()
+{
+    const auto connect = [this](QPainterPath& path, int tagA, int tagB, double fraction1, double fraction2) {
+        path.clear();
+        int rowA = 0, columnA = 0, rowB = 0, columnB = 0;
+        if (!getRowColumnOfCellWithTag(tagA, &rowA, &columnA) || !getRowColumnOfCellWithTag(tagB, &rowB, &columnB))
+            return;  // a layout without both ends draws no connector
+        const QXConnectorCurve curve = connectorCurve(cellFrameAtRowColumn(rowA, columnA),
+                                                      cellFrameAtRowColumn(rowB, columnB), fraction1, fraction2);
+        path.moveTo(curve.start);
+        path.cubicTo(curve.control1, curve.control2, curve.end);
+    };
+    connect(m_connector1, 56, 57, 4.0 / 6.0, 3.0 / 6.0);
+    connect(m_connector2, 88, 89, 3.0 / 6.0, 2.0 / 6.0);
+}
+
+const QXPeriodicTableButtonCell* QXPeriodicTableMatrix::selectedCell() const
+{
+    return m_selectedCell >= 0 ? &m_cells[std::size_t(m_selectedCell)] : nullptr;
+}
+
+void QXPeriodicTableMatrix::selectCellAtRowColumn(int row, int column)
+{
+    if (!cellAtRowColumn(row, column))
+        return;
+    m_selectedCell = row * QXPeriodicTableColumnCount + column;
+    const int element = int(m_elementCells.indexOf(m_selectedCell));
+    if (element >= 0)
+        setCurrentElementIndex(element);
+}
+
+void QXPeriodicTableMatrix::setCurrentElementIndex(int index)
+{
+    if (index < -1 || index >= m_elementCells.size() || index == m_currentElement)
+        return;
+    m_currentElement = index;
+    update();
+    Q_EMIT currentElementChanged(index);
+    if (index >= 0 && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QRectF QXPeriodicTableMatrix::elementCellFrame(int index) const
+{
+    if (index < 0 || index >= m_elementCells.size())
+        return {};
+    const int cell = m_elementCells[index];
+    return cellFrameAtRowColumn(cell / QXPeriodicTableColumnCount, cell % QXPeriodicTableColumnCount);
+}
+
+QSize QXPeriodicTableMatrix::sizeHint() const
+{
+    return {1000, 560};
+}
+
+QSize QXPeriodicTableMatrix::minimumSizeHint() const
+{
+    // Cells of 40 by 44 points: room for the two-line group labels beside the cells they label.
+    return {19 * 39 + 1, 11 * 43 + 1};
+}
+
+void QXPeriodicTableMatrix::setCellSize(const QSize& size)
+{
+    m_cellSize = size;
+    recalculateConnectorPaths();
+    update();
+}
+
+void QXPeriodicTableMatrix::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_cells.empty())
+        setCellSize(autosizedCellSizeForFrame(QSizeF(size())));
+}
+
+void QXPeriodicTableMatrix::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QXCellTitleStyle style = QXCellTitleStyle::current();
+    for (int row = 0; row < numberOfRows(); ++row) {
+        for (int column = 0; column < numberOfColumns(); ++column) {
+            const int index = row * QXPeriodicTableColumnCount + column;
+            const bool highlighted = index == m_pressedCell && m_pressedInside;
+            m_cells[std::size_t(index)].drawWithFrame(painter, cellFrameAtRowColumn(row, column), highlighted, style);
+        }
+    }
+    drawConnectors(painter);
+    drawPeriodLabels(painter);
+    drawFamilyLabels(painter);
+    drawKeyboardFocus(painter);
+}
+
+void QXPeriodicTableMatrix::drawConnectors(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // A soft shadow below and to the left of each curve, then the curve itself.
+    painter.save();
+    painter.translate(-2.0, 2.0);
+    for (const auto& [width, alpha] : {std::pair{4.0, 0.08}, std::pair{2.5, 0.12}, std::pair{1.0, 0.2}}) {
+        painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, float(alpha)), width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(m_connector1);
+        painter.drawPath(m_connector2);
+    }
+    painter.restore();
+    painter.setPen(QPen(QColor(Qt::darkGray), 1.0));
+    painter.drawPath(m_connector1);
+    painter.drawPath(m_connector2);
+    painter.restore();
+}
+
+void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter) const
+{
+    painter.save();
+    const QFont font = labelFontOfSize(ORV_PERIOD_LABEL_SIZE);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int period = 1; period <= 7; ++period) {
+        const QString text = QString::number(period);
+        const QSizeF textSize = metrics.size(0, text);
+        painter.drawText(QRectF(labelOriginCentredOnCell(period, 0, m_cellSize, textSize), textSize),
+                         Qt::AlignCenter, text);
+    }
+    painter.restore();
+}
+
+void QXPeriodicTableMatrix::drawFamilyLabels(QPainter& painter) const
+{
+    painter.save();
+    const QFont font = labelFontOfSize(ORV_FAMILY_LABEL_SIZE);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const QXFamilyLabel& label : m_familyLabels) {
+        const QSizeF storedSize = metrics.size(0, label.storedLabel);
+        const QPointF origin = labelOriginCentredOnCell(label.row, label.column, m_cellSize, storedSize);
+        const QSizeF textSize = metrics.size(0, label.text);
+        painter.drawText(QRectF(origin, QSizeF(storedSize.width(), textSize.height())),
+                         Qt::AlignHCenter | Qt::AlignTop, label.text);
+    }
+    painter.restore();
+}
+
+void QXPeriodicTableMatrix::drawKeyboardFocus(QPainter& painter) const
+{
+    if (!hasFocus() || m_currentElement < 0)
+        return;
+    painter.save();
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(elementCellFrame(m_currentElement).adjusted(1.0, 1.0, -1.0, -1.0));
+    painter.restore();
+}
+
+int QXPeriodicTableMatrix::cellIndexAt(const QPointF& point) const
+{
+    if (m_cells.empty() || m_cellSize.width() < 2 || m_cellSize.height() < 2 || point.x() < 0 || point.y() < 0)
+        return -1;
+    const int column = int(point.x() / (m_cellSize.width() - 1));
+    const int row = int(point.y() / (m_cellSize.height() - 1));
+    if (row >= QXPeriodicTableRowCount || column >= QXPeriodicTableColumnCount)
+        return -1;
+    return row * QXPeriodicTableColumnCount + column;
+}
+
+bool QXPeriodicTableMatrix::isClickable(int cellIndex) const
+{
+    if (cellIndex < 0)
+        return false;
+    const QXPeriodicTableButtonCell& cell = m_cells[std::size_t(cellIndex)];
+    return cell.isEnabled() && !cell.isTransparent();
+}
+
+void QXPeriodicTableMatrix::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const int index = cellIndexAt(event->position());
+    if (!isClickable(index))
+        return;
+    m_pressedCell = index;
+    m_pressedInside = true;
+    update();
+}
+
+void QXPeriodicTableMatrix::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_pressedCell < 0)
+        return;
+    const bool inside = cellIndexAt(event->position()) == m_pressedCell;
+    if (inside != m_pressedInside) {
+        m_pressedInside = inside;
+        update();
+    }
+}
+
+void QXPeriodicTableMatrix::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_pressedCell < 0)
+        return QWidget::mouseReleaseEvent(event);
+    const int pressed = m_pressedCell;
+    const bool inside = cellIndexAt(event->position()) == pressed;
+    m_pressedCell = -1;
+    m_pressedInside = false;
+    update();
+    if (inside) {
+        selectCellAtRowColumn(pressed / QXPeriodicTableColumnCount, pressed % QXPeriodicTableColumnCount);
+        sendAction();
+    }
+}
+
+void QXPeriodicTableMatrix::sendAction()
+{
+    if (m_action)
+        m_action(this);
+}
+
+int QXPeriodicTableMatrix::elementIndexAt(int row, int column) const
+{
+    if (row < 0 || row >= QXPeriodicTableRowCount || column < 0 || column >= QXPeriodicTableColumnCount)
+        return -1;
+    return int(m_elementCells.indexOf(row * QXPeriodicTableColumnCount + column));
+}
+
+int QXPeriodicTableMatrix::elementIndexInDirection(int rowStep, int columnStep) const
+{
+    if (m_currentElement < 0)
+        return m_elementCells.isEmpty() ? -1 : 0;
+    const int cell = m_elementCells[m_currentElement];
+    const int row = cell / QXPeriodicTableColumnCount;
+    const int column = cell % QXPeriodicTableColumnCount;
+    // Along the row or column, the next element cell in that direction.
+    for (int r = row + rowStep, c = column + columnStep;
+         r >= 0 && r < QXPeriodicTableRowCount && c >= 0 && c < QXPeriodicTableColumnCount;
+         r += rowStep, c += columnStep) {
+        const int element = elementIndexAt(r, c);
+        if (element >= 0)
+            return element;
+    }
+    if (rowStep == 0)
+        return -1;
+    // Nothing below or above in this column: the nearest element cell of the next row that has one.
+    for (int r = row + rowStep; r >= 0 && r < QXPeriodicTableRowCount; r += rowStep) {
+        for (int distance = 1; distance < QXPeriodicTableColumnCount; ++distance) {
+            for (int c : {column - distance, column + distance}) {
+                const int element = elementIndexAt(r, c);
+                if (element >= 0)
+                    return element;
+            }
+        }
+    }
+    return -1;
+}
+
+void QXPeriodicTableMatrix::keyPressEvent(QKeyEvent* event)
+{
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Left: target = elementIndexInDirection(0, -1); break;
+    case Qt::Key_Right: target = elementIndexInDirection(0, 1); break;
+    case Qt::Key_Up: target = elementIndexInDirection(-1, 0); break;
+    case Qt::Key_Down: target = elementIndexInDirection(1, 0); break;
+    case Qt::Key_Home: target = m_elementCells.isEmpty() ? -1 : 0; break;
+    case Qt::Key_End: target = int(m_elementCells.size()) - 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_currentElement >= 0) {
+            const int cell = m_elementCells[m_currentElement];
+            if (isClickable(cell)) {
+                selectCellAtRowColumn(cell / QXPeriodicTableColumnCount, cell % QXPeriodicTableColumnCount);
+                sendAction();
+            } else {
+                QApplication::beep();  // an element the search left out cannot be chosen
+            }
+        }
+        return;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    if (target >= 0)
+        setCurrentElementIndex(target);
+}
+
+bool QXPeriodicTableMatrix::focusNextPrevChild(bool next)
+{
+    // Tab walks the element cells; past the last (or before the first) it leaves the grid.
+    const int target = m_currentElement + (next ? 1 : -1);
+    if (m_currentElement >= 0 && target >= 0 && target < m_elementCells.size()) {
+        setCurrentElementIndex(target);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void QXPeriodicTableMatrix::focusInEvent(QFocusEvent* event)
+{
+    if (!m_elementCells.isEmpty()) {
+        if (event->reason() == Qt::TabFocusReason)
+            setCurrentElementIndex(0);
+        else if (event->reason() == Qt::BacktabFocusReason)
+            setCurrentElementIndex(int(m_elementCells.size()) - 1);
+        else if (m_currentElement < 0)
+            setCurrentElementIndex(0);
+    }
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void QXPeriodicTableMatrix::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "periodic/color_maps.h"
+#include "periodic/element_search.h"
+#include "periodic/family_labels.h"
+#include "periodic/widgets/periodic_table_button_cell.h"
+#include "platform/widgets/form_owner.h"
+
+#include <QMutex>
+#include <QPainterPath>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+inline constexpr double ORV_FAMILY_LABEL_SIZE = 12.0;
+inline constexpr double ORV_PERIOD_LABEL_SIZE = 12.0;
+
+// The periodic table grid: 11 by 19 painted cells placed by the layout files, tinted by the
+// current table's colour scheme, marked by the element search, joined by two connector curves
+// and labelled with the period numbers and group labels. Clicking an element cell, or pressing
+// Enter or Space on it, selects it and sends the grid's action; Tab and the arrow keys walk the
+// element cells.
+class QXPeriodicTableMatrix : public QWidget, public platform::AwakeFromNib {
+    Q_OBJECT
+    Q_PROPERTY(QStringList periodicTableKeys READ periodicTableKeys WRITE setPeriodicTableKeys NOTIFY periodicTableKeysChanged)
+public:
+    // Reads "PeriodicTables" and "FamilyLabels"; the rest of the set-up waits for awakeFromNib.
+    explicit QXPeriodicTableMatrix(QWidget* parent = nullptr);
+
+    // Registers "PeriodicTableKeyToNameLocalizer"; runs once, on first use of the class.
+    static void initializeClass();
+
+    // Reads the colours and the elements, makes the default table's scheme current (without
+    // recolouring) and builds the grid.
+    void awakeFromNib() override;
+    void prepareCells();
+
+    QXElementsArrayController& elementsArrayController() { return m_elementsArrayController; }
+
+    QStringList periodicTableKeys() const;
+    void setPeriodicTableKeys(const QStringList& keys);
+    std::optional<QXColorScheme> currentColorScheme() const;
+    void setCurrentColorScheme(const std::optional<QXColorScheme>& scheme);
+    const QXElementColorMap& elementColorMap() const { return VK_elementColorMap; }
+    const QVariantMap& colorsDict() const { return m_colorsDict; }
+    const QList<QXFamilyLabel>& familyLabels() const { return m_familyLabels; }
+    static QString currentKey();
+
+    void changeCurrentColorSchemeWithKey(const QString& key);
+    void reloadCellColors();
+    // Marks the hits of the search whose text is the sender's "text" property.
+    void searchElements(QObject* sender);
+
+    int numberOfRows() const;
+    int numberOfColumns() const;
+    QSize cellSize() const { return m_cellSize; }
+    QRectF cellFrameAtRowColumn(int row, int column) const;
+    const QXPeriodicTableButtonCell* cellAtRowColumn(int row, int column) const;
+    // The first cell tagged so, in row-major order; false when there is none.
+    bool getRowColumnOfCellWithTag(int tag, int* row, int* column) const;
+    // The cells holding an element, in layout order.
+    QList<const QXPeriodicTableButtonCell*> elementCells() const;
+
+    void recalculateConnectorPaths();
+    const QPainterPath& connector1() const { return m_connector1; }
+    const QPainterPath& connector2() const { return m_connector2; }
+
+    // The last cell clicked or chosen with the keyboard; its tag is the element's atomic number.
+    const QXPeriodicTableButtonCell* selectedCell() const;
+    void selectCellAtRowColumn(int row, int column);
+    // The cell the keyboard is on: an index into elementCells(), or -1.
+    int currentElementIndex() const { return m_currentElement; }
+    void setCurrentElementIndex(int index);
+    QRectF elementCellFrame(int index) const;
+
+    // The grid's action, sent with the grid as sender when an element cell is chosen.
+    void setAction(std::function<void(QObject* sender)> action) { m_action = std::move(action); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void periodicTableKeysChanged();
+    void currentElementChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void drawConnectors(QPainter& painter) const;
+    void drawPeriodLabels(QPainter& painter) const;
+    void drawFamilyLabels(QPainter& painter) const;
+    void drawKeyboardFocus(QPainter& painter) const;
+    int cellIndexAt(const QPointF& point) const;
+    bool isClickable(int cellIndex) const;
+    void setCellSize(const QSize& size);
+    void sendAction();
+    // The element cell that an arrow key leads to from the current one; -1 when none.
+    int elementIndexInDirection(int rowStep, int columnStep) const;
+    int elementIndexAt(int row, int column) const;
+
+    QXElementsArrayController m_elementsArrayController;
+    QStringList VK_periodicTableKeys;
+    std::optional<QXColorScheme> VK_currentColorScheme;
+    QXElementColorMap VK_elementColorMap;
+    QList<QXFamilyLabel> m_familyLabels;
+    QVariantMap m_colorsDict;
+    QPainterPath m_connector1;
+    QPainterPath m_connector2;
+    // Every grid cell in row-major order, and the positions of those holding an element.
+    std::vector<QXPeriodicTableButtonCell> m_cells;
+    QList<int> m_elementCells;
+
+    mutable QMutex m_propertyMutex;
+    QSize m_cellSize;
+    int m_pressedCell = -1;
+    bool m_pressedInside = false;
+    int m_selectedCell = -1;
+    int m_currentElement = -1;
+    std::function<void(QObject*)> m_action;
+};

@@ -1,0 +1,220 @@
+#include "periodic/widgets/periodic_table_window_controller.h"
+
+#include "periodic/element_information.h"
+#include "periodic/periodic_resources.h"
+#include "periodic/value_transformers.h"
+#include "periodic/widgets/periodic_table_legend_cell.h"
+#include "periodic/widgets/periodic_table_matrix.h"
+#include "platform/bundle.h"
+#include "platform/main_thread.h"
+#include "platform/widgets/form_loader.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+
+#include <mutex>
+
+void QXPeriodicTableWindowController::initializeClass()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QXValueTransformer::setValueTransformerForName(
+            std::make_shared<ORVStringLocalizationValueTransformer>(QStringLiteral("LegendsPlist")),
+            QStringLiteral("LocalizeLegendStrings"));
+        QXValueTransformer::setValueTransformerForName(std::make_shared<ORVLegendColorValueTransformer>(),
+                                                       QStringLiteral("ColorFromLegendTerm"));
+    });
+}
+
+QXPeriodicTableWindowController::QXPeriodicTableWindowController(QObject* parent)
+    : QObject(parent),
+      m_legendsDictionary(periodic_resources::readDictionary(QStringLiteral("Legends"))),
+      m_elementsArray(periodic_resources::readArray(QStringLiteral("Elements")))
+{
+    initializeClass();
+}
+
+QXPeriodicTableWindowController::~QXPeriodicTableWindowController() = default;
+
+void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bindings)
+{
+    bindings.outlet(QStringLiteral("window"), window);
+    bindings.outlet(QStringLiteral("searchField"), searchField);
+    bindings.outlet(QStringLiteral("tableMenu"), tableMenu);
+    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix);
+    bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
+    bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
+    bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
+    bindings.action(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
+    bindings.action(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
+    bindings.action(QStringLiteral("showInformationWindow:"), this,
+                    &QXPeriodicTableWindowController::showInformationWindow);
+}
+
+void QXPeriodicTableWindowController::awakeFromNib()
+{
+    // The form's bindings: the pop-up lists the grid's tables, the search filters the grid's
+    // elements before the grid marks them, and the legend table shows the current legend.
+    if (!window || !periodicTableMatrix || !tableMenu || !searchField || !legendTableView)
+        return;  // the loader has logged which outlet the form lacks
+    fillTableMenu();
+    connect(periodicTableMatrix, &QXPeriodicTableMatrix::periodicTableKeysChanged, this,
+            &QXPeriodicTableWindowController::fillTableMenu);
+    connect(searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        periodicTableMatrix->elementsArrayController().setSearchText(text);
+        searchElements(searchField);
+    });
+    legendTableView->setModel(&m_legendModel);
+    connect(this, &QXPeriodicTableWindowController::currentLegendTermsChanged, this,
+            [this] { m_legendModel.setTerms(currentLegendTerms()); });
+}
+
+void QXPeriodicTableWindowController::fillTableMenu()
+{
+    const QStringList keys = periodicTableMatrix->periodicTableKeys();
+    const auto localizer = QXValueTransformer::valueTransformerForName(QStringLiteral("PeriodicTableKeyToNameLocalizer"));
+    const QStringList names = localizer ? localizer->transformedValue(keys).toStringList() : keys;
+    const std::optional<QString> current = currentPeriodicTableKey();
+    const QSignalBlocker blocker(tableMenu);
+    tableMenu->clear();
+    for (qsizetype i = 0; i < keys.size() && i < names.size(); ++i)
+        tableMenu->addItem(names[i], keys[i]);
+    const int selected = current ? tableMenu->findData(*current) : -1;
+    tableMenu->setCurrentIndex(selected >= 0 ? selected : (tableMenu->count() > 0 ? 0 : -1));
+}
+
+void QXPeriodicTableWindowController::showWindow(QObject*)
+{
+    Q_ASSERT(platform::isMainThread());
+    if (!m_window) {
+        const QString path = platform::Bundle::mainBundle().pathForResourceOfType(QStringLiteral("PeriodicTableMain"),
+                                                                                QStringLiteral("ui"));
+        if (path.isEmpty())
+            return;
+        QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("QXPeriodicTableWindowController"));
+        if (!topLevel)
+            return;
+        if (topLevel != window || !periodicTableMatrix) {
+            // The form must have the window at its top and the grid inside it.
+            delete topLevel;
+            window = nullptr;
+            periodicTableMatrix = nullptr;
+            return;
+        }
+        m_window.reset(window);
+        windowDidLoad();
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void QXPeriodicTableWindowController::windowDidLoad()
+{
+    periodicTableMatrix->setAction([this](QObject* sender) { showInformationWindowAndReloadData(sender); });
+    m_informationWindowController.setParentWindow(window);
+
+    legendTableView->setItemDelegateForColumn(QXLegendTableModel::ColorColumn, new QXPeriodicTableLegendCell(legendTableView));
+    legendTableView->horizontalHeader()->setSectionResizeMode(QXLegendTableModel::ColorColumn, QHeaderView::Fixed);
+    legendTableView->horizontalHeader()->resizeSection(QXLegendTableModel::ColorColumn, 44);
+    legendTableView->horizontalHeader()->setStretchLastSection(true);
+
+    // Ctrl+C on the grid copies the element it is on.
+    auto* copyAction = new QAction(tr("Copy Element Information"), periodicTableMatrix);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction, &QAction::triggered, this, [this] { copy(periodicTableMatrix); });
+    periodicTableMatrix->addAction(copyAction);
+
+    switchTable(this);
+}
+
+std::optional<QString> QXPeriodicTableWindowController::currentPeriodicTableKey() const
+{
+    if (!tableMenu || tableMenu->currentIndex() < 0)
+        return std::nullopt;
+    return tableMenu->currentData().toString();
+}
+
+QStringList QXPeriodicTableWindowController::currentLegendTerms() const
+{
+    QMutexLocker lock(&m_mutex);
+    return VK_currentLegend;
+}
+
+void QXPeriodicTableWindowController::setCurrentLegendTerms(const QStringList& terms)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (terms == VK_currentLegend)
+            return;
+        VK_currentLegend = terms;
+    }
+    Q_EMIT currentLegendTermsChanged();
+}
+
+void QXPeriodicTableWindowController::switchTable(QObject*)
+{
+    if (!periodicTableMatrix)
+        return;
+    const std::optional<QString> key = currentPeriodicTableKey();
+    periodicTableMatrix->changeCurrentColorSchemeWithKey(key.value_or(QString()));
+    periodicTableMatrix->reloadCellColors();
+    setCurrentLegendTerms(key ? m_legendsDictionary.value(*key).toStringList() : QStringList());
+    showLegendDescription(key);
+}
+
+void QXPeriodicTableWindowController::showLegendDescription(const std::optional<QString>& key)
+{
+    if (!legendDescriptionTextView)
+        return;
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const QString descriptionKey = key ? *key + QStringLiteral("Description") : QString();
+    const QString description =
+        key ? bundle.localizedStringForKeyValueTable(descriptionKey, QStringLiteral(" "), QStringLiteral("PeriodicTablesPlist"))
+            : QString();
+    legendDescriptionTextView->setPlainText(description.trimmed());
+}
+
+void QXPeriodicTableWindowController::toggleLegendDrawer(QObject*)
+{
+    if (legendDrawer)
+        legendDrawer->setVisible(!legendDrawer->isVisible());
+}
+
+void QXPeriodicTableWindowController::showInformationWindow(QObject* sender)
+{
+    m_informationWindowController.showWindow(sender);
+}
+
+void QXPeriodicTableWindowController::showInformationWindowAndReloadData(QObject* sender)
+{
+    const QXPeriodicTableButtonCell* cell = periodicTableMatrix ? periodicTableMatrix->selectedCell() : nullptr;
+    const qsizetype index = (cell ? cell->tag() : 0) - 1;
+    if (index >= 0 && index < m_elementsArray.size())
+        m_informationWindowController.setElementDescription(
+            elementInformationText(m_elementsArray[index].toMap(), platform::Bundle::mainBundle()));
+    m_informationWindowController.showWindow(sender);
+}
+
+void QXPeriodicTableWindowController::searchElements(QObject* sender)
+{
+    if (periodicTableMatrix)
+        periodicTableMatrix->searchElements(sender);
+}
+
+void QXPeriodicTableWindowController::copy(QObject*)
+{
+    if (!periodicTableMatrix)
+        return;
+    const QList<const QXPeriodicTableButtonCell*> cells = periodicTableMatrix->elementCells();
+    const int current = periodicTableMatrix->currentElementIndex();
+    if (current < 0 || current >= cells.size())
+        return;
+    const qsizetype index = cells[current]->tag() - 1;
+    if (index >= 0 && index < m_elementsArray.size())
+        QGuiApplication::clipboard()->setText(
+            elementInformationText(m_elementsArray[index].toMap(), platform::Bundle::mainBundle()));
+}

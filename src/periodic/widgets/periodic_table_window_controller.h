@@ -1,0 +1,91 @@
+#pragma once
+
+#include "periodic/widgets/legend_table_model.h"
+#include "periodic/widgets/periodic_table_information_window_controller.h"
+#include "platform/widgets/form_owner.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class QXPeriodicTableMatrix;
+
+// Runs the periodic table window: the grid, the table pop-up, the element search, the legend
+// drawer and the element information panel. Made at start-up; its window ("PeriodicTableMain")
+// loads on first display.
+class QXPeriodicTableWindowController : public QObject, public platform::FormOwner {
+    Q_OBJECT
+    Q_PROPERTY(QStringList currentLegendTerms READ currentLegendTerms WRITE setCurrentLegendTerms NOTIFY currentLegendTermsChanged)
+public:
+    // Reads "Legends" and "Elements".
+    explicit QXPeriodicTableWindowController(QObject* parent = nullptr);
+    ~QXPeriodicTableWindowController() override;
+
+    // Registers "LocalizeLegendStrings" and "ColorFromLegendTerm"; runs once, before any window loads.
+    static void initializeClass();
+
+    // Loads the window on first use, then brings it to the front.
+    void showWindow(QObject* sender);
+    bool isWindowLoaded() const { return bool(m_window); }
+
+    void switchTable(QObject* sender);
+    // The selected table key; none when no table is selected.
+    std::optional<QString> currentPeriodicTableKey() const;
+    QStringList currentLegendTerms() const;
+    void setCurrentLegendTerms(const QStringList& terms);
+
+    QLineEdit* elementsSearchField() const { return searchField; }
+    QComboBox* periodicTablePopUpButton() const { return tableMenu; }
+
+    void toggleLegendDrawer(QObject* sender);
+    void showInformationWindow(QObject* sender);
+    void showInformationWindowAndReloadData(QObject* sender);
+    void searchElements(QObject* sender);
+    // Puts the information text of the element the grid's keyboard is on on the clipboard.
+    void copy(QObject* sender);
+
+    QXPeriodicTableInformationWindowController& informationWindowController() { return m_informationWindowController; }
+    const QVariantMap& legendsDictionary() const { return m_legendsDictionary; }
+    const QVariantList& elementsArray() const { return m_elementsArray; }
+    QXLegendTableModel& legendModel() { return m_legendModel; }
+
+    void declareBindings(platform::FormBindings& bindings) override;
+    void awakeFromNib() override;
+    QObject* actionContext() override { return this; }
+
+    // Outlets, connected by the window's form.
+    QMainWindow* window = nullptr;
+    QLineEdit* searchField = nullptr;
+    QComboBox* tableMenu = nullptr;
+    QXPeriodicTableMatrix* periodicTableMatrix = nullptr;
+    QDockWidget* legendDrawer = nullptr;
+    QTableView* legendTableView = nullptr;
+    QTextBrowser* legendDescriptionTextView = nullptr;
+
+Q_SIGNALS:
+    void currentLegendTermsChanged();
+
+private:
+    void windowDidLoad();
+    void fillTableMenu();
+    void showLegendDescription(const std::optional<QString>& key);
+
+    QVariantMap m_legendsDictionary;
+    QVariantList m_elementsArray;
+    mutable QMutex m_mutex;
+    QStringList VK_currentLegend;
+    QXLegendTableModel m_legendModel;
+    QXPeriodicTableInformationWindowController m_informationWindowController;
+    std::unique_ptr<QMainWindow> m_window;
+};

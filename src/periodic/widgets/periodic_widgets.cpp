@@ -1,0 +1,11 @@
+#include "periodic/widgets/periodic_widgets.h"
+
+#include "periodic/widgets/periodic_table_matrix.h"
+#include "periodic/widgets/periodic_table_matrix_accessibility.h"
+#include "platform/widgets/form_loader.h"
+
+void registerPeriodicWidgets()
+{
+    platform::WidgetRegistry::registerClass<QXPeriodicTableMatrix>(QStringLiteral("QXPeriodicTableMatrix"));
+    installPeriodicTableAccessibility();
+}
