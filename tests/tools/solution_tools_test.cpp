@@ -9,6 +9,7 @@
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
+#include <QLabel>
 #include <QLayout>
 
 #include <gtest/gtest.h>
@@ -262,9 +263,15 @@ TEST_P(MolarMassField, IsEnabledExactlyForAMassScale)
     // Picking a mole scale section by section disables that section's field only.
     for (std::size_t picked = 0; picked < t.sections.size(); ++picked) {
         ASSERT_TRUE(pick(*quantityMenu(t.sections[picked]), "millimoles"));
-        for (std::size_t other = 0; other < t.sections.size(); ++other)
+        for (std::size_t other = 0; other < t.sections.size(); ++other) {
             EXPECT_EQ(molarMass(t.sections[other])->isEnabled(), other > picked)
                 << t.sections[other] << " after picking millimoles in " << t.sections[picked];
+            for (const char* caption : {"MolarMassLabel", "MolarMassUnit"}) {
+                auto* label = control<QLabel>(*tool, QString(t.sections[other]) + caption);
+                ASSERT_TRUE(label) << t.sections[other] << caption;
+                EXPECT_EQ(label->isEnabled(), other > picked) << t.sections[other] << caption << " greys with its field";
+            }
+        }
     }
     ASSERT_TRUE(pick(*quantityMenu(t.sections.front()), "kilograms"));
     EXPECT_TRUE(molarMass(t.sections.front())->isEnabled());

@@ -5,6 +5,8 @@
 #include "platform/main_thread.h"
 #include "tools/solution_formulas.h"
 
+#include <QLabel>
+
 namespace {
 
 using Formula2 = double (*)(double, double);
@@ -183,8 +185,16 @@ void QXAmountTool::setMenu(const Section& section, QObject* sender)
     const auto* chosen = qobject_cast<const QXScalePopUpButton*>(sender);
     if (!chosen)
         chosen = menu(section.quantityMenu);
-    if (QXExpressionTextField* molarMass = field(section.molarMassField); molarMass && chosen)
-        molarMass->setEnabled(!chosen->hasMolarScale());
+    QXExpressionTextField* molarMass = field(section.molarMassField);
+    if (!molarMass || !chosen)
+        return;
+    const bool needed = !chosen->hasMolarScale();
+    molarMass->setEnabled(needed);
+    // The field's caption and unit go grey with it.
+    if (QWidget* panel = molarMass->parentWidget())
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->buddy() == molarMass)
+                label->setEnabled(needed);
 }
 
 QXMolalityTool::QXMolalityTool()
