@@ -16,11 +16,6 @@ const QString initialVolumeScale = QStringLiteral("millilitres");
 const QString initialMassScale = QStringLiteral("grams");
 const QString initialPressureScale = QStringLiteral("atmospheres");
 
-QString stem(const QString& section, const QString& quantity)
-{
-    return section + quantity;
-}
-
 // Two sections over C1 * Q1 and state 2: the first (cSection) finds C2 from C1, Q1 and Q2, the
 // second (qSection) finds Q2, in its pop-up's scale, from C1, Q1 and C2.
 std::vector<QXPanel> twoStatePanels(const QString& cAction, const QString& cSection, const QString& qAction,
@@ -77,17 +72,17 @@ std::vector<QXPanel> amountPanels(const AmountNames& n)
 {
     const QString quantitySection = QStringLiteral("quantity");
     const auto quantity = [&](const QString& section) {
-        return QXQuantity::molar(stem(section, QStringLiteral("Quantity")), stem(section, QStringLiteral("MolarMass")),
+        return QXQuantity::molar(section + QStringLiteral("Quantity"), section + QStringLiteral("MolarMass"),
                                  initialMassScale);
     };
     const auto molarMass = [](const QString& section) {
-        return QXQuantity::plain(stem(section, QStringLiteral("MolarMass")));
+        return QXQuantity::plain(section + QStringLiteral("MolarMass"));
     };
     const auto size = [&](const QString& section) {
-        return QXQuantity::scaled(stem(section, n.size), n.initialSizeScale);
+        return QXQuantity::scaled(section + n.size, n.initialSizeScale);
     };
     const auto concentration = [&](const QString& section) {
-        return QXQuantity::plain(stem(section, n.concentration));
+        return QXQuantity::plain(section + n.concentration);
     };
     return {
         {n.concentrationAction,
@@ -112,8 +107,8 @@ std::vector<QXAmountTool::Section> amountSections(std::initializer_list<QString>
 {
     std::vector<QXAmountTool::Section> sections;
     for (const QString& name : names)
-        sections.push_back({name + QStringLiteral("SetMenu:"), stem(name, QStringLiteral("QuantityMenu")),
-                            stem(name, QStringLiteral("MolarMassField"))});
+        sections.push_back({name + QStringLiteral("SetMenu:"), name + QStringLiteral("QuantityMenu"),
+                            name + QStringLiteral("MolarMassField")});
     return sections;
 }
 
