@@ -1,0 +1,275 @@
+#include "tables/array_controller.h"
+
+#include "tables/sequential_indices.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+QXArrayController::QXArrayController(const QXEntryClass& objectClass, QObject* parent)
+    : QAbstractTableModel(parent), m_objectClass(&objectClass), m_selection(this)
+{
+}
+
+void QXArrayController::setColumns(QList<QXTableColumn> columns)
+{
+    beginResetModel();
+    m_columns = std::move(columns);
+    endResetModel();
+}
+
+void QXArrayController::setContent(const QXEntryList& entries)
+{
+    beginResetModel();
+    m_arranged = entries;
+    sortEntries(m_arranged, m_sortDescriptors);
+    endResetModel();
+}
+
+void QXArrayController::setSortDescriptors(const QXSortDescriptors& descriptors)
+{
+    m_sortDescriptors = descriptors;
+    rearrangeObjects();
+}
+
+void QXArrayController::rearrangeObjects()
+{
+    QXEntryList sorted = m_arranged;
+    sortEntries(sorted, m_sortDescriptors);
+    reorder(sorted);
+}
+
+void QXArrayController::reorder(const QXEntryList& entries)
+{
+    if (entries == m_arranged)
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QHash<const QXEntry*, int> newRows;
+    for (int row = 0; row < entries.size(); ++row)
+        newRows.insert(entries.at(row).get(), row);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        const QXEntry* entry = m_arranged.at(index.row()).get();
+        after.append(this->index(newRows.value(entry), index.column()));
+    }
+    m_arranged = entries;
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QList<int> QXArrayController::selectionIndexes() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : m_selection.selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void QXArrayController::setSelectionIndexes(const QList<int>& rows)
+{
+    QItemSelection selection;
+    for (int row : rows) {
+        if (row >= 0 && row < m_arranged.size())
+            selection.select(index(row, 0), index(row, std::max(0, int(m_columns.size()) - 1)));
+    }
+    m_selection.select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!rows.isEmpty() && rows.last() >= 0 && rows.last() < m_arranged.size())
+        m_selection.setCurrentIndex(index(rows.last(), 0), QItemSelectionModel::NoUpdate);
+}
+
+QXEntryList QXArrayController::selectedObjects() const
+{
+    QXEntryList entries;
+    for (int row : selectionIndexes())
+        entries.append(m_arranged.at(row));
+    return entries;
+}
+
+void QXArrayController::add()
+{
+    const QXEntryPointer entry = m_objectClass->makeEntry();
+    addObject(entry);
+    setSelectionIndexes({rowOfObject(entry.get())});
+}
+
+void QXArrayController::remove()
+{
+    removeObjects(selectedObjects());
+}
+
+void QXArrayController::addObject(const QXEntryPointer& entry)
+{
+    const int row = int(m_arranged.size());
+    beginInsertRows({}, row, row);
+    m_arranged.append(entry);
+    endInsertRows();
+}
+
+void QXArrayController::removeObject(const QXEntryPointer& entry)
+{
+    removeObjects({entry});
+}
+
+void QXArrayController::removeObjects(const QXEntryList& entries)
+{
+    for (const QXEntryPointer& entry : entries) {
+        const int row = rowOfObject(entry.get());
+        if (row < 0)
+            continue;
+        beginRemoveRows({}, row, row);
+        m_arranged.removeAt(row);
+        endRemoveRows();
+    }
+}
+
+bool QXArrayController::insertObjectsAtArrangedObjectIndexes(const QXEntryList& entries,
+                                                             const QList<int>& indexes)
+{
+    if (entries.size() != indexes.size())
+        return false;
+    for (qsizetype k = 0; k < indexes.size(); ++k) {
+        const bool ascending = k == 0 || indexes.at(k) > indexes.at(k - 1);
+        if (!ascending || indexes.at(k) < 0 || indexes.at(k) > m_arranged.size() + k)
+            return false;
+    }
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        const int row = indexes.at(k);
+        beginInsertRows({}, row, row);
+        m_arranged.insert(row, entries.at(k));
+        endInsertRows();
+    }
+    setSelectionIndexes(indexes);
+    return true;
+}
+
+void QXArrayController::objectDidEndEditing(const QXEntryPointer&)
+{
+    rearrangeObjects();
+}
+
+int QXArrayController::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_arranged.size());
+}
+
+int QXArrayController::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant QXArrayController::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return m_arranged.at(index.row())->valueForKey(m_columns.at(index.column()).key);
+}
+
+bool QXArrayController::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !m_editable
+        || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    const QXEntryPointer entry = m_arranged.at(index.row());
+    const QString& key = m_columns.at(index.column()).key;
+    const QXEntryKey* recordKey = m_objectClass->recordKey(key);
+    if (!recordKey)
+        return false;
+    // Quantities, coefficients and scale indexes are never negative; infinities and
+    // not-a-number are no entries either.
+    if (recordKey->kind != QXEntryValueKind::String) {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        if (value.typeId() == QMetaType::QString || !isNumber || !std::isfinite(number) || number < 0)
+            return false;
+    }
+    if (!entry->setValueForKey(value, key))
+        return false;
+    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    objectDidEndEditing(entry);
+    return true;
+}
+
+Qt::ItemFlags QXArrayController::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
+                          | Qt::ItemIsDropEnabled;
+    if (m_editable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant QXArrayController::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_columns.at(section).title;
+}
+
+Qt::DropActions QXArrayController::supportedDropActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+Qt::DropActions QXArrayController::supportedDragActions() const
+{
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+bool QXArrayController::canDropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) const
+{
+    return true;
+}
+
+int QXArrayController::rowOfObject(const QXEntry* entry) const
+{
+    for (int row = 0; row < m_arranged.size(); ++row) {
+        if (m_arranged.at(row).get() == entry)
+            return row;
+    }
+    return -1;
+}
+
+int QXArrayController::columnOfKey(const QString& key) const
+{
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).key == key)
+            return column;
+    }
+    return -1;
+}
+
+void QXSortingArrayController::addObject(const QXEntryPointer& entry)
+{
+    QXArrayController::addObject(entry);
+    assignSequentialIndices(arrangedObjects());
+}
+
+void QXSortingArrayController::removeObject(const QXEntryPointer& entry)
+{
+    QXArrayController::removeObject(entry);
+    assignSequentialIndices(arrangedObjects());
+}
+
+bool QXSortingArrayController::insertObjectsAtArrangedObjectIndexes(const QXEntryList& entries,
+                                                                    const QList<int>& indexes)
+{
+    if (!QXArrayController::insertObjectsAtArrangedObjectIndexes(entries, indexes))
+        return false;
+    assignSequentialIndices(arrangedObjects());
+    return true;
+}
+
+void QXSortingArrayController::objectDidEndEditing(const QXEntryPointer& entry)
+{
+    assignSequentialIndices(arrangedObjects());
+    QXArrayController::objectDidEndEditing(entry);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tables/array_controller.h"
+#include "tables/entry_rows.h"
+
+#include <QMimeData>
+#include <QString>
+
+#include <functional>
+
+// Where a drop would land: onto a row, or between rows (values as the table reports them).
+enum class QXTableViewDropOperation { On = 0, Above = 1 };
+// What a drop would do.
+enum class QXDragOperation { None = 0, Move = 16 };
+
+// One list of a tool as drops and pastes reach it: its controller and the tool's setter of that
+// list's sort order, through which an insertion switches the list to the order the user arranged.
+struct QXEntryListTarget {
+    QXSortingArrayController* list = nullptr;
+    std::function<void(const QXSortDescriptors&)> setSortDescriptors;
+};
+
+// The row transfer a table tool does as the data source of its tables: adding and deleting on
+// request, writing dragged rows to a pasteboard under the tool's type, and inserting dropped or
+// pasted rows at the insertion line. Rows dragged out of a list are remembered while the drag
+// lasts; a drop removes them only when it comes from that same list (a move), so a drop from
+// elsewhere, or into another list of the tool, copies.
+class QXEntryRowTransfer {
+public:
+    QXEntryRowTransfer(QString pasteboardType, const QXEntryClass& entryClass);
+
+    const QString& pasteboardType() const { return m_pasteboardType; }
+    const QXEntryClass& entryClass() const { return *m_entryClass; }
+    // Further bounds dropped or pasted records must meet.
+    void setRecordCheck(QXRecordCheck check) { m_recordCheck = std::move(check); }
+
+    // Adds a new entry; false when the list cannot add (the caller sounds the alert).
+    bool addRow(QXArrayController& list) const;
+    // Removes the selected entries; false when none is selected (the caller sounds the alert).
+    bool deleteRows(QXArrayController& list) const;
+
+    // Starts a drag of the rows (arranged indexes): remembers their entries and writes them to
+    // the pasteboard. False when a row is out of range.
+    bool writeRowsWithIndexes(const QXArrayController& list, const QList<int>& rows,
+                              QMimeData& pasteboard);
+    // Writes the entries' records as the pasteboard's only type; nothing for no entries.
+    void copyEntryRows(const QXEntryList& entries, QMimeData& pasteboard) const;
+
+    static QXDragOperation validateDrop(QXTableViewDropOperation proposed);
+
+    // A drop of pasteboard at insertion row into target. dragSource is the list the drag came
+    // from when it came from one of the tool's own tables, else nullptr. A pasteboard without
+    // formats is refused; one without the tool's type is accepted and changes nothing; a
+    // malformed row list or a row outside 0..rows is refused and changes nothing. After the
+    // rows are inserted, the remembered entries are removed when dragSource is target, and
+    // forgotten in every case.
+    bool acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard, int row,
+                    const QXArrayController* dragSource);
+    // Inserts pasted rows at row as new entries, removing nothing. Refused like a drop.
+    bool paste(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
+
+    // Inserts one new entry per record at index, numbering the rest around them, after
+    // switching the list to its order hints. False (nothing changed) for an index past the end.
+    bool insertDataFromArrayAtIndex(const QXEntryListTarget& target, const QList<QVariantMap>& records,
+                                    int index) const;
+
+    // The drag in progress ended, dropped or not: its entries are forgotten.
+    void draggingEnded();
+
+    const QXEntryList& draggedArray() const { return VK_draggedArray; }
+    void setDraggedArray(const QXEntryList& entries, const QXArrayController* source);
+
+private:
+    bool insertPasteboardRows(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
+
+    QString m_pasteboardType;
+    const QXEntryClass* m_entryClass;
+    QXRecordCheck m_recordCheck;
+    QXEntryList VK_draggedArray;
+    const QXArrayController* m_draggedFrom = nullptr;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "tables/entry.h"
+
+// The entries of the three table tools and the mole fractions tool's result rows, with their
+// keys and pasteboard types.
+
+inline const QString QXDaltonsLawToolGasNameKey = QStringLiteral("gasName");
+inline const QString QXDaltonsLawToolPressureValueKey = QStringLiteral("pressureValue");
+inline const QString QXDaltonsLawToolScaleValueKey = QStringLiteral("scaleValue");
+inline const QString QXDaltonsLawToolOrderHintKey = QStringLiteral("orderHint");
+inline const QString QXDaltonsLawToolEntryPboardType = QStringLiteral("Dalton's Law Pasteboard Type");
+
+inline const QString QXEquilibriumToolSubstanceNameKey = QStringLiteral("substanceName");
+inline const QString QXEquilibriumToolConcentrationValueKey = QStringLiteral("concentrationValue");
+inline const QString QXEquilibriumToolCoefficientValueKey = QStringLiteral("coefficientValue");
+inline const QString QXEquilibriumToolOrderHintKey = QStringLiteral("orderHint");
+inline const QString QXEquilibriumToolEntryPboardType = QStringLiteral("Equilibrium Tool Pasteboard Type");
+
+inline const QString QXMoleFractionsToolSoluteNameKey = QStringLiteral("soluteName");
+inline const QString QXMoleFractionsToolSoluteQuantityKey = QStringLiteral("soluteQuantity");
+inline const QString QXMoleFractionsToolSoluteScaleKey = QStringLiteral("soluteScale");
+inline const QString QXMoleFractionsToolMolarMassKey = QStringLiteral("molarMass");
+inline const QString QXMoleFractionsToolOrderHintKey = QStringLiteral("orderHint");
+inline const QString QXMoleFractionsToolEntryPboardType = QStringLiteral("Mole Fractions Pasteboard Type");
+// Result rows share the solute key; their share in percent has a key of its own.
+inline const QString QXMoleFractionsToolFractionalPartKey = QStringLiteral("fractionalPart");
+
+// A gas of the Dalton's law tool: its partial pressure in the scale at scaleValue of "Pressure".
+class QXDaltonsLawToolEntry : public QXEntry {
+public:
+    QXDaltonsLawToolEntry();
+    static const QXEntryClass& objectClass();
+
+    QString gasName() const { return stringForKey(QXDaltonsLawToolGasNameKey); }
+    void setGasName(const QString& name) { setValueForKey(name, QXDaltonsLawToolGasNameKey); }
+    double pressureValue() const { return doubleForKey(QXDaltonsLawToolPressureValueKey); }
+    void setPressureValue(double value) { setValueForKey(value, QXDaltonsLawToolPressureValueKey); }
+    quint64 scaleValue() const { return unsignedForKey(QXDaltonsLawToolScaleValueKey); }
+    void setScaleValue(quint64 index) { setValueForKey(index, QXDaltonsLawToolScaleValueKey); }
+};
+
+// A reactant or product of the equilibrium tool: a plain concentration and a whole coefficient.
+class QXEquilibriumToolEntry : public QXEntry {
+public:
+    QXEquilibriumToolEntry();
+    static const QXEntryClass& objectClass();
+
+    QString substanceName() const { return stringForKey(QXEquilibriumToolSubstanceNameKey); }
+    void setSubstanceName(const QString& name) { setValueForKey(name, QXEquilibriumToolSubstanceNameKey); }
+    double concentrationValue() const { return doubleForKey(QXEquilibriumToolConcentrationValueKey); }
+    void setConcentrationValue(double value) { setValueForKey(value, QXEquilibriumToolConcentrationValueKey); }
+    quint64 coefficientValue() const { return unsignedForKey(QXEquilibriumToolCoefficientValueKey); }
+    void setCoefficientValue(quint64 value) { setValueForKey(value, QXEquilibriumToolCoefficientValueKey); }
+};
+
+// A solute of the mole fractions tool: a quantity in the scale at soluteScale of "Mass-Moles"
+// and the mass of one mole in that category's base mass unit.
+class QXMoleFractionsToolEntry : public QXEntry {
+public:
+    QXMoleFractionsToolEntry();
+    static const QXEntryClass& objectClass();
+
+    QString soluteName() const { return stringForKey(QXMoleFractionsToolSoluteNameKey); }
+    void setSoluteName(const QString& name) { setValueForKey(name, QXMoleFractionsToolSoluteNameKey); }
+    double soluteQuantity() const { return doubleForKey(QXMoleFractionsToolSoluteQuantityKey); }
+    void setSoluteQuantity(double value) { setValueForKey(value, QXMoleFractionsToolSoluteQuantityKey); }
+    quint64 soluteScale() const { return unsignedForKey(QXMoleFractionsToolSoluteScaleKey); }
+    void setSoluteScale(quint64 index) { setValueForKey(index, QXMoleFractionsToolSoluteScaleKey); }
+    double molarMass() const { return doubleForKey(QXMoleFractionsToolMolarMassKey); }
+    void setMolarMass(double value) { setValueForKey(value, QXMoleFractionsToolMolarMassKey); }
+};
+
+// One row of the mole fractions results: a solute's share of the whole amount, in percent.
+class QXMoleFractionsToolResult : public QXEntry {
+public:
+    QXMoleFractionsToolResult();
+    static const QXEntryClass& objectClass();
+
+    QString soluteName() const { return stringForKey(QXMoleFractionsToolSoluteNameKey); }
+    void setSoluteName(const QString& name) { setValueForKey(name, QXMoleFractionsToolSoluteNameKey); }
+    double fractionalPart() const { return doubleForKey(QXMoleFractionsToolFractionalPartKey); }
+    // Stored as it comes, not-a-number included.
+    void setFractionalPart(double value) { setValueForKey(value, QXMoleFractionsToolFractionalPartKey); }
+};

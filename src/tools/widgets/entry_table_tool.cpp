@@ -1,0 +1,261 @@
+#include "tools/widgets/entry_table_tool.h"
+
+#include "numbers/calculator.h"
+#include "numbers/qx_exception.h"
+#include "numbers/widgets/expression_text_field_cell.h"
+#include "numbers/widgets/category_pop_up_button_cells.h"
+#include "platform/bundle.h"
+#include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/widgets/alert.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The scale pop-up cell of a category; nullptr for a category without one.
+QAbstractItemDelegate* scalePopUpCellOfCategory(const QString& category, QObject* parent)
+{
+    if (category == QLatin1StringView(QXScalePressureKey))
+        return new QXPressurePopUpButtonCell(parent);
+    if (category == QLatin1StringView(QXScaleMassMolesKey))
+        return new QXMassMolesPopUpButtonCell(parent);
+    if (category == QLatin1StringView(QXScaleMassKey))
+        return new QXMassPopUpButtonCell(parent);
+    if (category == QLatin1StringView(QXScaleMolesKey))
+        return new QXMolesPopUpButtonCell(parent);
+    if (category == QLatin1StringView(QXScaleVolumeKey))
+        return new QXVolumePopUpButtonCell(parent);
+    if (category == QLatin1StringView(QXScaleTemperatureKey))
+        return new QXTemperaturePopUpButtonCell(parent);
+    if (category == QLatin1StringView(QXScaleHeatKey))
+        return new QXHeatPopUpButtonCell(parent);
+    return nullptr;
+}
+
+}  // namespace
+
+QXEntryTableTool::QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
+                                   std::vector<QXEntryTableDescription> tables)
+    : m_orderHintSortDescriptors(::orderHintSortDescriptors()), m_transfer(pasteboardType, entryClass)
+{
+    std::vector<QXEntryColumn> scaleColumns;
+    for (QXEntryTableDescription& description : tables) {
+        auto* entries = new QXSortingArrayController(entryClass, this);
+        entries->setObjectName(description.listName);
+        QList<QXTableColumn> columns;
+        for (const QXEntryColumn& column : description.columns) {
+            columns.append({column.key, column.title});
+            if (column.cell == QXColumnCell::Scale)
+                scaleColumns.push_back(column);
+        }
+        entries->setColumns(columns);
+        m_tables.push_back({std::move(description), entries, nullptr, {}});
+    }
+    // A row that arrives from elsewhere must name a scale of its category, not a separator.
+    m_transfer.setRecordCheck([scaleColumns](const QVariantMap& record) {
+        for (const QXEntryColumn& column : scaleColumns) {
+            try {
+                const QString scale = QXCalculator::scaleAtIndexInCategory(
+                    unsigned(std::min<qint64>(record.value(column.key).toLongLong(), qint64(UINT_MAX))),
+                    column.category);
+                if (scale.isEmpty() || scale == QStringLiteral("-"))
+                    return false;
+            } catch (const QXException&) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+void QXEntryTableTool::declareBindings(platform::FormBindings& bindings)
+{
+    QXChemTool::declareBindings(bindings);
+    for (Table& table : m_tables)
+        bindings.outlet(table.description.tableOutlet, table.view);
+    bindings.action(QStringLiteral("addRow:"), this, &QXEntryTableTool::addRow);
+    bindings.action(QStringLiteral("removeRows:"), this, &QXEntryTableTool::removeRows);
+}
+
+void QXEntryTableTool::awakeFromNib()
+{
+    for (std::size_t i = 0; i < m_tables.size(); ++i) {
+        Table& table = m_tables[i];
+        setSortDescriptorsOfTable(int(i), {{table.description.nameKey, true}});
+        if (!table.view)
+            continue;
+        showListInTable(*table.list, *table.view, table.description.columns);
+        table.view->setDataSource(this);
+        table.view->registerForDraggedTypes({m_transfer.pasteboardType()});
+    }
+}
+
+void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableView& view,
+                                       const std::vector<QXEntryColumn>& columns)
+{
+    Q_ASSERT(platform::isMainThread());
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    QList<QXTableColumn> headed;
+    for (const QXEntryColumn& column : columns)
+        headed.append({column.key, bundle.localizedStringForKeyValueTable(column.title, QString(), QString())});
+    controller.setColumns(headed);
+    view.setController(&controller);
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const QXEntryColumn& column = columns[std::size_t(i)];
+        QAbstractItemDelegate* cell = nullptr;
+        if (column.cell == QXColumnCell::Number)
+            cell = new QXExpressionTextFieldCell(&view);
+        else if (column.cell == QXColumnCell::Scale)
+            cell = scalePopUpCellOfCategory(column.category, &view);
+        if (cell)
+            view.setItemDelegateForColumn(i, cell);
+        view.horizontalHeader()->setSectionResizeMode(
+            i, column.cell == QXColumnCell::Name ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+}
+
+const QXSortDescriptors& QXEntryTableTool::sortDescriptorsOfTable(int table) const
+{
+    return m_tables.at(std::size_t(table)).sortDescriptors;
+}
+
+void QXEntryTableTool::setSortDescriptorsOfTable(int table, const QXSortDescriptors& descriptors)
+{
+    Table& entry = m_tables.at(std::size_t(table));
+    if (entry.sortDescriptors == descriptors)
+        return;
+    entry.sortDescriptors = descriptors;
+    entry.list->setSortDescriptors(descriptors);
+}
+
+QXEntryTableTool::Table* QXEntryTableTool::tableOf(const VKTableView& view)
+{
+    for (Table& table : m_tables) {
+        if (table.view == &view)
+            return &table;
+    }
+    return nullptr;
+}
+
+QXEntryTableTool::Table* QXEntryTableTool::tableOfSender(QObject* sender)
+{
+    const QString outlet = sender ? sender->property("table").toString() : QString();
+    for (Table& table : m_tables) {
+        if (table.view && table.description.tableOutlet == outlet)
+            return &table;
+    }
+    return nullptr;
+}
+
+QXEntryListTarget QXEntryTableTool::targetOf(Table& table)
+{
+    const int index = int(&table - m_tables.data());
+    return {table.list, [this, index](const QXSortDescriptors& descriptors) {
+                setSortDescriptorsOfTable(index, descriptors);
+            }};
+}
+
+void QXEntryTableTool::addRow(QObject* sender)
+{
+    if (Table* table = tableOfSender(sender))
+        addRowToTableView(*table->view);
+}
+
+void QXEntryTableTool::removeRows(QObject* sender)
+{
+    if (Table* table = tableOfSender(sender))
+        deleteRowsFromTableView(*table->view);
+}
+
+void QXEntryTableTool::addRowToTableView(VKTableView& tableView)
+{
+    Table* table = tableOf(tableView);
+    if (!table)
+        return;
+    if (!m_transfer.addRow(*table->list)) {
+        platform::beep();
+        return;
+    }
+    // The new row's name is ready for typing.
+    const int row = table->list->rowCount() - 1;
+    const int nameColumn = table->list->columnOfKey(table->description.nameKey);
+    const QModelIndex name = table->list->index(row, std::max(0, nameColumn));
+    tableView.setFocus();
+    tableView.scrollTo(name);
+    tableView.setCurrentIndex(name);
+    tableView.edit(name);
+}
+
+void QXEntryTableTool::deleteRowsFromTableView(VKTableView& tableView)
+{
+    Table* table = tableOf(tableView);
+    if (table && !m_transfer.deleteRows(*table->list))
+        platform::beep();
+}
+
+bool QXEntryTableTool::tableViewWriteRowsWithIndexesToPasteboard(VKTableView& tableView, const QList<int>& rows,
+                                                                 QMimeData& pasteboard)
+{
+    Table* table = tableOf(tableView);
+    return table && m_transfer.writeRowsWithIndexes(*table->list, rows, pasteboard);
+}
+
+QXDragOperation QXEntryTableTool::tableViewValidateDropProposedRowProposedDropOperation(
+    VKTableView&, const VKDraggingInfo&, int, QXTableViewDropOperation operation)
+{
+    return QXEntryRowTransfer::validateDrop(operation);
+}
+
+bool QXEntryTableTool::tableViewAcceptDropRowDropOperation(VKTableView& tableView, const VKDraggingInfo& info,
+                                                           int row, QXTableViewDropOperation)
+{
+    Table* table = tableOf(tableView);
+    if (!table || !info.draggingPasteboard)
+        return false;
+    const QXArrayController* source = nullptr;
+    for (const Table& candidate : m_tables) {
+        if (candidate.view && candidate.view == info.draggingSource)
+            source = candidate.list;
+    }
+    return m_transfer.acceptDrop(targetOf(*table), *info.draggingPasteboard, row, source);
+}
+
+void QXEntryTableTool::tableViewDraggingEnded(VKTableView&)
+{
+    m_transfer.draggingEnded();
+}
+
+void QXEntryTableTool::tableViewCopyRowsToPasteboard(VKTableView& tableView, const QList<int>& rows,
+                                                     QMimeData& pasteboard)
+{
+    Table* table = tableOf(tableView);
+    if (!table)
+        return;
+    QXEntryList entries;
+    for (int row : rows) {
+        if (row >= 0 && row < table->list->rowCount())
+            entries.append(table->list->arrangedObjects().at(row));
+    }
+    m_transfer.copyEntryRows(entries, pasteboard);
+}
+
+bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row)
+{
+    Table* table = tableOf(tableView);
+    return table && m_transfer.paste(targetOf(*table), pasteboard, row);
+}
+
+void QXEntryTableTool::runCalculation(const std::function<void()>& steps)
+{
+    Q_ASSERT_X(platform::isMainThread(), "QXEntryTableTool", "tool actions change widgets");
+    try {
+        steps();
+    } catch (const QXException& failure) {
+        platform::log(failure.name() + QStringLiteral(": ") + failure.reason());
+        platform::beep();
+    }
+}

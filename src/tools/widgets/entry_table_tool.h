@@ -1,0 +1,111 @@
+#pragma once
+
+#include "shell/widgets/chem_tool.h"
+#include "tables/array_controller.h"
+#include "tables/entry_row_transfer.h"
+#include "tables/widgets/vk_table_view.h"
+#include "tables/widgets/vk_table_view_data_source.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+// How a table column shows and edits its key.
+enum class QXColumnCell {
+    Name,    // text edited in place
+    Number,  // an expression cell: typed arithmetic, negative values refused
+    Scale,   // the scale pop-up cell of the column's category
+};
+
+struct QXEntryColumn {
+    QString key;
+    QString title;  // its key in the default string table
+    QXColumnCell cell = QXColumnCell::Name;
+    QString category = {};  // QXColumnCell::Scale: the category whose scales the cell offers
+};
+
+// One entry table of a tool: its outlet, the name of its list, its columns and the key its rows
+// are sorted by until the first drop.
+struct QXEntryTableDescription {
+    QString tableOutlet;
+    QString listName;
+    std::vector<QXEntryColumn> columns;
+    QString nameKey;
+};
+
+// The shared machinery of the tools whose inputs are lists of entries: the tool makes one
+// sorting list per table at creation, shows each in its table with name, expression and scale
+// cells, and is the tables' data source. Adding, deleting and dragging act on the list of the
+// table that asks; a drop inserts into the list of the table it lands on and removes the dragged
+// rows only when they came from that same table. Every list is sorted by name until its first
+// drop, then in the order the user arranged. Buttons whose "action" is "addRow:" or
+// "removeRows:" and whose "table" property names a table outlet add to or remove from it.
+class QXEntryTableTool : public QXChemTool, public VKTableViewDataSource {
+    Q_OBJECT
+
+public:
+    void declareBindings(platform::FormBindings& bindings) override;
+    void awakeFromNib() override;
+
+    // Index of a table of the tool, in the order of its descriptions.
+    QXSortingArrayController* list(int table) const { return m_tables.at(std::size_t(table)).list; }
+    VKTableView* tableView(int table) const { return m_tables.at(std::size_t(table)).view; }
+    const QXSortDescriptors& sortDescriptorsOfTable(int table) const;
+    // Sets the table's sort order; its list sorts by it.
+    void setSortDescriptorsOfTable(int table, const QXSortDescriptors& descriptors);
+
+    const QXSortDescriptors& orderHintSortDescriptors() const { return m_orderHintSortDescriptors; }
+    const QXEntryList& VK_draggedArray() const { return m_transfer.draggedArray(); }
+    void VK_setDraggedArray(const QXEntryList& entries) { m_transfer.setDraggedArray(entries, nullptr); }
+    const QXEntryRowTransfer& rowTransfer() const { return m_transfer; }
+
+    void addRow(QObject* sender);
+    void removeRows(QObject* sender);
+
+    // The data source of the entry tables.
+    bool implementsAddRowToTableView() const override { return true; }
+    void addRowToTableView(VKTableView& tableView) override;
+    bool implementsDeleteRowsFromTableView() const override { return true; }
+    void deleteRowsFromTableView(VKTableView& tableView) override;
+    bool tableViewWriteRowsWithIndexesToPasteboard(VKTableView& tableView, const QList<int>& rows,
+                                                   QMimeData& pasteboard) override;
+    QXDragOperation tableViewValidateDropProposedRowProposedDropOperation(
+        VKTableView& tableView, const VKDraggingInfo& info, int row, QXTableViewDropOperation operation) override;
+    bool tableViewAcceptDropRowDropOperation(VKTableView& tableView, const VKDraggingInfo& info, int row,
+                                             QXTableViewDropOperation operation) override;
+    void tableViewDraggingEnded(VKTableView& tableView) override;
+    void tableViewCopyRowsToPasteboard(VKTableView& tableView, const QList<int>& rows,
+                                       QMimeData& pasteboard) override;
+    bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row) override;
+
+    // Shows controller in view with the columns' cells and headings.
+    static void showListInTable(QXArrayController& controller, VKTableView& view,
+                                const std::vector<QXEntryColumn>& columns);
+
+protected:
+    QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
+                     std::vector<QXEntryTableDescription> tables);
+
+    // Runs a calculation's steps; a conversion failure ends them there: it is logged and the
+    // alert sounds, and whatever the steps had not yet written keeps its contents.
+    static void runCalculation(const std::function<void()>& steps);
+
+private:
+    struct Table {
+        QXEntryTableDescription description;
+        QXSortingArrayController* list = nullptr;
+        VKTableView* view = nullptr;
+        QXSortDescriptors sortDescriptors;
+    };
+
+    // The table that view shows, or nullptr for a table that is not one of the tool's lists.
+    Table* tableOf(const VKTableView& view);
+    Table* tableOfSender(QObject* sender);
+    QXEntryListTarget targetOf(Table& table);
+
+    std::vector<Table> m_tables;
+    QXSortDescriptors m_orderHintSortDescriptors;
+    QXEntryRowTransfer m_transfer;
+};

@@ -1,0 +1,230 @@
+#include "tools/widgets/table_tools.h"
+
+#include "numbers/calculator.h"
+#include "numbers/scale_keys.h"
+#include "numbers/widgets/expression_text_field.h"
+#include "numbers/widgets/scale_pop_up_button.h"
+#include "platform/bundle.h"
+#include "platform/widgets/alert.h"
+#include "tables/tool_entries.h"
+#include "tools/table_tool_formulas.h"
+
+namespace {
+
+const QString pressureCategory = QString::fromLatin1(QXScalePressureKey);
+const QString massMolesCategory = QString::fromLatin1(QXScaleMassMolesKey);
+
+// Result fields take no typing, but their text can be selected and copied.
+void showAsResult(QXExpressionTextField* field)
+{
+    if (!field)
+        return;
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+}
+
+QString localized(const QString& key)
+{
+    return platform::Bundle::mainBundle().localizedStringForKeyValueTable(key, QString(), QString());
+}
+
+template <class Entry>
+const Entry& as(const QXEntryPointer& entry)
+{
+    return static_cast<const Entry&>(*entry);
+}
+
+}  // namespace
+
+// Dalton's law -------------------------------------------------------------------------------
+
+QXDaltonsLawTool::QXDaltonsLawTool()
+    : QXEntryTableTool(QXDaltonsLawToolEntryPboardType, QXDaltonsLawToolEntry::objectClass(),
+                       {{QStringLiteral("pressuresTableView"),
+                         QStringLiteral("pressuresArrayController"),
+                         {{QXDaltonsLawToolGasNameKey, QStringLiteral("Gas")},
+                          {QXDaltonsLawToolPressureValueKey, QStringLiteral("Partial Pressure"), QXColumnCell::Number},
+                          {QXDaltonsLawToolScaleValueKey, QStringLiteral("Unit"), QXColumnCell::Scale, pressureCategory}},
+                         QXDaltonsLawToolGasNameKey}})
+{
+}
+
+void QXDaltonsLawTool::declareBindings(platform::FormBindings& bindings)
+{
+    QXEntryTableTool::declareBindings(bindings);
+    bindings.outlet(QStringLiteral("pressureMenu"), pressureMenu);
+    bindings.outlet(QStringLiteral("resultField"), resultField);
+    bindings.action(QStringLiteral("calculate:"), this, &QXDaltonsLawTool::calculate);
+}
+
+void QXDaltonsLawTool::awakeFromNib()
+{
+    QXEntryTableTool::awakeFromNib();
+    showAsResult(resultField);
+}
+
+void QXDaltonsLawTool::calculate(QObject*)
+{
+    if (!pressureMenu || !resultField) {
+        platform::beep();
+        return;
+    }
+    runCalculation([this] {
+        std::vector<double> basePressures;
+        for (const QXEntryPointer& entry : pressuresArrayController()->arrangedObjects()) {
+            const auto& gas = as<QXDaltonsLawToolEntry>(entry);
+            const QString scale = QXCalculator::scaleAtIndexInCategory(unsigned(gas.scaleValue()), pressureCategory);
+            basePressures.push_back(QXCalculator::convertFromScaleCategory(gas.pressureValue(), scale, pressureCategory));
+        }
+        resultField->setDoubleValue(QXCalculator::convertToScaleMenu(daltonsLawTotal(basePressures), *pressureMenu));
+    });
+}
+
+// Equilibrium --------------------------------------------------------------------------------
+
+namespace {
+
+QXEntryTableDescription equilibriumTable(const QString& stem)
+{
+    return {stem + QStringLiteral("TableView"),
+            stem + QStringLiteral("ArrayController"),
+            {{QXEquilibriumToolSubstanceNameKey, QStringLiteral("Substance")},
+             {QXEquilibriumToolConcentrationValueKey, QStringLiteral("Concentration"), QXColumnCell::Number},
+             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::Number}},
+            QXEquilibriumToolSubstanceNameKey};
+}
+
+QXReactionSide reactionSide(const QXSortingArrayController& list)
+{
+    QXReactionSide side;
+    for (const QXEntryPointer& entry : list.arrangedObjects()) {
+        const auto& species = as<QXEquilibriumToolEntry>(entry);
+        side.emplace_back(species.concentrationValue(), species.coefficientValue());
+    }
+    return side;
+}
+
+}  // namespace
+
+QXEquilibriumTool::QXEquilibriumTool()
+    : QXEntryTableTool(QXEquilibriumToolEntryPboardType, QXEquilibriumToolEntry::objectClass(),
+                       {equilibriumTable(QStringLiteral("reactants")), equilibriumTable(QStringLiteral("products"))})
+{
+}
+
+void QXEquilibriumTool::declareBindings(platform::FormBindings& bindings)
+{
+    QXEntryTableTool::declareBindings(bindings);
+    bindings.outlet(QStringLiteral("equilibriumTextField"), equilibriumTextField);
+    bindings.outlet(QStringLiteral("favorTextField"), favorTextField);
+    bindings.action(QStringLiteral("calculate:"), this, &QXEquilibriumTool::calculate);
+}
+
+void QXEquilibriumTool::awakeFromNib()
+{
+    QXEntryTableTool::awakeFromNib();
+    showAsResult(equilibriumTextField);
+}
+
+void QXEquilibriumTool::calculate(QObject*)
+{
+    if (!equilibriumTextField || !favorTextField) {
+        platform::beep();
+        return;
+    }
+    const double quotient = equilibriumQuotient(reactionSide(*reactantsArrayController()),
+                                                reactionSide(*productsArrayController()));
+    equilibriumTextField->setDoubleValue(quotient);
+    favorTextField->setText(localized(equilibriumVerdictKey(quotient)));
+}
+
+// Mole fractions -----------------------------------------------------------------------------
+
+namespace {
+
+const std::vector<QXEntryColumn> resultColumns{
+    {QXMoleFractionsToolSoluteNameKey, QStringLiteral("Solute")},
+    {QXMoleFractionsToolFractionalPartKey, QStringLiteral("Mole Fraction (%)"), QXColumnCell::Number}};
+
+}  // namespace
+
+QXMoleFractionsTool::QXMoleFractionsTool()
+    : QXEntryTableTool(QXMoleFractionsToolEntryPboardType, QXMoleFractionsToolEntry::objectClass(),
+                       {{QStringLiteral("entriesTableView"),
+                         QStringLiteral("entriesArrayController"),
+                         {{QXMoleFractionsToolSoluteNameKey, QStringLiteral("Solute")},
+                          {QXMoleFractionsToolSoluteQuantityKey, QStringLiteral("Quantity"), QXColumnCell::Number},
+                          {QXMoleFractionsToolSoluteScaleKey, QStringLiteral("Unit"), QXColumnCell::Scale, massMolesCategory},
+                          {QXMoleFractionsToolMolarMassKey, QStringLiteral("Molar Mass (g/mol)"), QXColumnCell::Number}},
+                         QXMoleFractionsToolSoluteNameKey}}),
+      m_results(new QXArrayController(QXMoleFractionsToolResult::objectClass(), this))
+{
+    m_results->setObjectName(QStringLiteral("resultsArrayController"));
+    m_results->setEditable(false);
+}
+
+void QXMoleFractionsTool::declareBindings(platform::FormBindings& bindings)
+{
+    QXEntryTableTool::declareBindings(bindings);
+    bindings.outlet(QStringLiteral("resultsTableView"), resultsTableView);
+    bindings.outlet(QStringLiteral("messageField"), messageField);
+    bindings.action(QStringLiteral("calculate:"), this, &QXMoleFractionsTool::calculate);
+}
+
+void QXMoleFractionsTool::awakeFromNib()
+{
+    QXEntryTableTool::awakeFromNib();
+    setResultSortDescriptors({{QXMoleFractionsToolSoluteNameKey, true}});
+    if (resultsTableView) {
+        // Results are read, copied, never edited or dragged.
+        showListInTable(*m_results, *resultsTableView, resultColumns);
+        resultsTableView->setDragEnabled(false);
+        resultsTableView->setAcceptDrops(false);
+    }
+    if (messageField)
+        messageField->clear();
+}
+
+void QXMoleFractionsTool::setResultSortDescriptors(const QXSortDescriptors& descriptors)
+{
+    if (m_results->sortDescriptors() != descriptors)
+        m_results->setSortDescriptors(descriptors);
+}
+
+void QXMoleFractionsTool::calculate(QObject*)
+{
+    runCalculation([this] {
+        // Every solute given as a mass needs a molar mass; a mole scale needs none.
+        std::vector<double> amounts;
+        QStringList lackingMolarMass;
+        for (const QXEntryPointer& entry : entriesArrayController()->arrangedObjects()) {
+            const auto& solute = as<QXMoleFractionsToolEntry>(entry);
+            const QString scale = QXCalculator::scaleAtIndexInCategory(unsigned(solute.soluteScale()), massMolesCategory);
+            if (!scale.endsWith(QLatin1StringView(QXScalePopUpButtonMolesSuffix)) && solute.molarMass() == 0.0) {
+                lackingMolarMass.append(QStringLiteral("\u201c%1\u201d").arg(solute.soluteName()));
+                continue;
+            }
+            amounts.push_back(QXCalculator::convertFromScaleCategoryMolarMass(
+                solute.soluteQuantity(), scale, massMolesCategory, solute.molarMass()));
+        }
+        if (!lackingMolarMass.isEmpty()) {
+            platform::beep();
+            if (messageField)
+                messageField->setText(localized(QStringLiteral("Molar mass missing for %1: a quantity given as a mass counts in moles only through it."))
+                                          .arg(lackingMolarMass.join(QStringLiteral(", "))));
+            return;
+        }
+        const std::vector<double> shares = moleFractionShares(amounts);
+        QXEntryList results;
+        const QXEntryList& solutes = entriesArrayController()->arrangedObjects();
+        for (qsizetype i = 0; i < solutes.size(); ++i) {
+            auto result = std::make_shared<QXMoleFractionsToolResult>();
+            result->setSoluteName(as<QXMoleFractionsToolEntry>(solutes.at(i)).soluteName());
+            result->setFractionalPart(shares[std::size_t(i)]);
+            results.append(result);
+        }
+        m_results->setContent(results);
+        if (messageField)
+            messageField->clear();
+    });
+}

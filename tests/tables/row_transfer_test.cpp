@@ -1,0 +1,272 @@
+#include "tables_test_support.h"
+
+#include "platform/property_list.h"
+
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using tables_test::DaltonList;
+
+namespace {
+
+QXEntryRowTransfer daltonTransfer()
+{
+    return QXEntryRowTransfer(QXDaltonsLawToolEntryPboardType, QXDaltonsLawToolEntry::objectClass());
+}
+
+// Drags rows of one list and drops them at row of the same list, as a move within a table.
+void dragWithin(QXEntryRowTransfer& transfer, DaltonList& gases, const QList<int>& rows, int row)
+{
+    QMimeData pasteboard;
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, rows, pasteboard));
+    ASSERT_TRUE(transfer.acceptDrop(gases.target, pasteboard, row, &gases.list));
+    transfer.draggingEnded();
+}
+
+// ---- Moves within a table
+
+struct MoveCase {
+    const char* name;
+    QList<int> dragged;
+    int row;
+    QStringList expected;
+};
+
+class MoveWithinTable : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveWithinTable, MovedRowsStandTogetherAtTheLine)
+{
+    DaltonList gases({"A", "B", "C", "D"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    dragWithin(transfer, gases, GetParam().dragged, GetParam().row);
+    EXPECT_EQ(gases.names(), GetParam().expected);
+    // Removing the dragged rows leaves gaps in the numbers but never disorders them.
+    const QList<qint64> hints = gases.orderHints();
+    EXPECT_TRUE(std::is_sorted(hints.cbegin(), hints.cend())) << ::testing::PrintToString(hints);
+    EXPECT_EQ(gases.sortDescriptors, orderHintSortDescriptors());
+    EXPECT_TRUE(transfer.draggedArray().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, MoveWithinTable,
+    ::testing::Values(MoveCase{"FirstBetweenThirdAndFourth", {0}, 3, {"B", "C", "A", "D"}},
+                      MoveCase{"SecondAndFourthToTop", {1, 3}, 0, {"B", "D", "A", "C"}},
+                      MoveCase{"FirstToEnd", {0}, 4, {"B", "C", "D", "A"}},
+                      MoveCase{"BackWhereTheyCameFrom", {1, 2}, 1, {"A", "B", "C", "D"}},
+                      MoveCase{"JustBelowThemselves", {1, 2}, 3, {"A", "B", "C", "D"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(MoveWithinTable, FirstDropSwitchesANameSortedListToTheUsersOrderForGood)
+{
+    DaltonList gases({"Neon", "Argon", "Xenon", "Helium"});
+    gases.list.setSortDescriptors({{QXDaltonsLawToolGasNameKey, true}});
+    ASSERT_EQ(gases.names(), (QStringList{"Argon", "Helium", "Neon", "Xenon"}));
+    QXEntryRowTransfer transfer = daltonTransfer();
+    dragWithin(transfer, gases, {3}, 0);
+    EXPECT_EQ(gases.names(), (QStringList{"Xenon", "Argon", "Helium", "Neon"}));
+
+    gases.list.add();
+    EXPECT_EQ(gases.names().last(), "Untitled") << "new rows still come last";
+    ASSERT_TRUE(gases.list.setData(gases.list.index(4, 0), QStringLiteral("Boron"), Qt::EditRole));
+    EXPECT_EQ(gases.names().last(), "Boron") << "an edit no longer sorts by name";
+}
+
+// ---- The pasteboard
+
+TEST(Pasteboard, RowsTravelAsAPropertyListOfRecordsWithExactlyTheRecordKeys)
+{
+    DaltonList gases({"Oxygen", "Nitrogen"});
+    static_cast<QXDaltonsLawToolEntry&>(*gases.list.arrangedObjects().at(0)).setPressureValue(21.5);
+    static_cast<QXDaltonsLawToolEntry&>(*gases.list.arrangedObjects().at(1)).setScaleValue(3);
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QMimeData pasteboard;
+    pasteboard.setText(QStringLiteral("left over"));
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {0, 1}, pasteboard));
+
+    EXPECT_EQ(pasteboard.formats(), QStringList{"Dalton's Law Pasteboard Type"});
+    const QByteArray xml = pasteboard.data(QXDaltonsLawToolEntryPboardType);
+    EXPECT_TRUE(xml.startsWith("<?xml")) << xml.constData();
+    const QVariantList rows = platform::readPropertyListData(xml).toList();
+    ASSERT_EQ(rows.size(), 2);
+    const QVariantMap first = rows.at(0).toMap();
+    EXPECT_EQ(first.keys(), (QStringList{"gasName", "pressureValue", "scaleValue"}));
+    EXPECT_EQ(first.value("gasName").toString(), "Oxygen");
+    EXPECT_EQ(first.value("pressureValue").typeId(), QMetaType::Double);
+    EXPECT_EQ(first.value("pressureValue").toDouble(), 21.5);
+    EXPECT_EQ(first.value("scaleValue").typeId(), QMetaType::LongLong);
+    EXPECT_EQ(rows.at(1).toMap().value("scaleValue").toLongLong(), 3);
+    EXPECT_EQ(transfer.draggedArray().size(), 2);
+
+    QMimeData untouched;
+    EXPECT_FALSE(transfer.writeRowsWithIndexes(gases.list, {2}, untouched)) << "no such row";
+    EXPECT_TRUE(untouched.formats().isEmpty());
+}
+
+TEST(Pasteboard, DropsBetweenRowsMoveAndDropsOntoARowAreRefused)
+{
+    EXPECT_EQ(QXEntryRowTransfer::validateDrop(QXTableViewDropOperation::Above), QXDragOperation::Move);
+    EXPECT_EQ(QXEntryRowTransfer::validateDrop(QXTableViewDropOperation::On), QXDragOperation::None);
+    EXPECT_EQ(int(QXDragOperation::Move), 16);
+    EXPECT_EQ(int(QXTableViewDropOperation::Above), 1);
+}
+
+TEST(Pasteboard, ForeignPasteboardsAreRefusedOrPassedOver)
+{
+    DaltonList gases({"A"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QMimeData empty;
+    EXPECT_FALSE(transfer.acceptDrop(gases.target, empty, 0, nullptr));
+    QMimeData text;
+    text.setText(QStringLiteral("Argon\t1\tatm"));
+    EXPECT_TRUE(transfer.acceptDrop(gases.target, text, 0, nullptr)) << "accepted, changes nothing";
+    EXPECT_EQ(gases.names(), QStringList{"A"});
+    EXPECT_TRUE(gases.sortDescriptors.isEmpty());
+}
+
+// Records that are refused whole, with the list left as it was.
+struct MalformedCase {
+    const char* name;
+    QByteArray data;
+    int row = 1;
+};
+
+QByteArray plist(const QVariant& root)
+{
+    return platform::writeXmlPropertyList(root);
+}
+
+QVariantMap goodRecord()
+{
+    return {{"gasName", QStringLiteral("Argon")}, {"pressureValue", 1.5}, {"scaleValue", qint64(0)}};
+}
+
+QVariantMap with(const char* key, const QVariant& value)
+{
+    QVariantMap record = goodRecord();
+    if (value.isValid())
+        record.insert(QString::fromLatin1(key), value);
+    else
+        record.remove(QString::fromLatin1(key));
+    return record;
+}
+
+class MalformedRows : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedRows, AreRefusedWholeAndChangeNothing)
+{
+    DaltonList gases({"A", "B"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    // Scale indexes past the category's list are no scale at all.
+    transfer.setRecordCheck([](const QVariantMap& record) { return record.value("scaleValue").toLongLong() < 9; });
+    QMimeData pasteboard;
+    pasteboard.setData(QXDaltonsLawToolEntryPboardType, GetParam().data);
+    EXPECT_FALSE(transfer.acceptDrop(gases.target, pasteboard, GetParam().row, nullptr));
+    EXPECT_FALSE(transfer.paste(gases.target, pasteboard, GetParam().row));
+    EXPECT_EQ(gases.names(), (QStringList{"A", "B"}));
+    EXPECT_EQ(gases.orderHints(), (QList<qint64>{0, 1}));
+    EXPECT_TRUE(gases.sortDescriptors.isEmpty()) << "the sort order is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, MalformedRows,
+    ::testing::Values(
+        MalformedCase{"NotAPropertyList", "Argon\t1.5\tatm"},
+        MalformedCase{"Truncated", plist(QVariantList{goodRecord()}).left(80)},
+        MalformedCase{"RootIsADictionary", plist(goodRecord())},
+        MalformedCase{"RowIsAString", plist(QVariantList{goodRecord(), QStringLiteral("Neon")})},
+        MalformedCase{"MissingName", plist(QVariantList{goodRecord(), with("gasName", {})})},
+        MalformedCase{"MissingScale", plist(QVariantList{with("scaleValue", {})})},
+        MalformedCase{"NameIsANumber", plist(QVariantList{with("gasName", 4.0)})},
+        MalformedCase{"PressureIsText", plist(QVariantList{with("pressureValue", QStringLiteral("1.5"))})},
+        MalformedCase{"NegativePressure", plist(QVariantList{with("pressureValue", -1.0)})},
+        MalformedCase{"ScaleIsAFraction", plist(QVariantList{with("scaleValue", 1.5)})},
+        MalformedCase{"NegativeScale", plist(QVariantList{with("scaleValue", qint64(-1))})},
+        MalformedCase{"ScalePastTheList", plist(QVariantList{with("scaleValue", qint64(1) << 40)})},
+        MalformedCase{"RowPastTheEnd", plist(QVariantList{goodRecord()}), 3},
+        MalformedCase{"NegativeRow", plist(QVariantList{goodRecord()}), -1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Pasteboard, WellFormedRowsArePastedAsNewEntries)
+{
+    DaltonList gases({"A", "B"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QMimeData pasteboard;
+    QVariantMap extra = goodRecord();
+    extra.insert("orderHint", qint64(77));
+    extra.insert("comment", QStringLiteral("ignored"));
+    pasteboard.setData(QXDaltonsLawToolEntryPboardType,
+                       plist(QVariantList{extra, with("pressureValue", qint64(2))}));
+    ASSERT_TRUE(transfer.paste(gases.target, pasteboard, 1));
+    EXPECT_EQ(gases.names(), (QStringList{"A", "Argon", "Argon", "B"}));
+    EXPECT_EQ(gases.orderHints(), (QList<qint64>{0, 1, 2, 3})) << "the list numbers rows itself";
+    EXPECT_EQ(gases.list.index(2, 1).data().toDouble(), 2.0) << "a whole number is a real of the row";
+    EXPECT_EQ(gases.list.selectionIndexes(), (QList<int>{1, 2}));
+}
+
+// ---- Remembered drags
+
+TEST(RememberedDrag, ADragThatEndedElsewhereNeverDeletesRowsOnALaterDrop)
+{
+    DaltonList gases({"A", "B", "C"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QMimeData outgoing;
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {0}, outgoing));
+    // The drag went to another program; then rows come in from outside.
+    QMimeData incoming;
+    incoming.setData(QXDaltonsLawToolEntryPboardType, plist(QVariantList{goodRecord()}));
+    ASSERT_TRUE(transfer.acceptDrop(gases.target, incoming, 3, nullptr));
+    EXPECT_EQ(gases.names(), (QStringList{"A", "B", "C", "Argon"}));
+
+    // Ended without a drop, the drag is forgotten.
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {1}, outgoing));
+    transfer.draggingEnded();
+    EXPECT_TRUE(transfer.draggedArray().isEmpty());
+    ASSERT_TRUE(transfer.acceptDrop(gases.target, outgoing, 0, &gases.list));
+    EXPECT_EQ(gases.names(), (QStringList{"B", "A", "B", "C", "Argon"}));
+}
+
+TEST(RememberedDrag, BetweenTwoListsOfOneToolRowsAreCopiedAndWithinEitherMoved)
+{
+    QXSortingArrayController reactants(QXEquilibriumToolEntry::objectClass());
+    QXSortingArrayController products(QXEquilibriumToolEntry::objectClass());
+    QAbstractItemModelTester reactantsTester(&reactants, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester productsTester(&products, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto fill = [](QXSortingArrayController& list, const QStringList& names, double concentration) {
+        for (const QString& name : names) {
+            auto entry = std::make_shared<QXEquilibriumToolEntry>();
+            entry->setSubstanceName(name);
+            entry->setConcentrationValue(concentration);
+            entry->setCoefficientValue(2);
+            list.addObject(entry);
+        }
+    };
+    fill(reactants, {"H2", "N2", "O2"}, 0.5);
+    fill(products, {"NH3", "H2O"}, 1.0);
+    const auto names = [](const QXSortingArrayController& list) {
+        QStringList result;
+        for (const auto& entry : list.arrangedObjects())
+            result.append(entry->stringForKey(QXEquilibriumToolSubstanceNameKey));
+        return result;
+    };
+    const QXEntryListTarget productsTarget{&products, [&](const QXSortDescriptors& d) { products.setSortDescriptors(d); }};
+
+    QXEntryRowTransfer transfer(QXEquilibriumToolEntryPboardType, QXEquilibriumToolEntry::objectClass());
+    QMimeData pasteboard;
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(reactants, {0, 2}, pasteboard));
+    ASSERT_TRUE(transfer.acceptDrop(productsTarget, pasteboard, 1, &reactants));
+    EXPECT_EQ(names(reactants), (QStringList{"H2", "N2", "O2"}));
+    EXPECT_EQ(names(products), (QStringList{"NH3", "H2", "O2", "H2O"}));
+    const QXEntry& copied = *products.arrangedObjects().at(1);
+    EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
+    EXPECT_EQ(copied.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u);
+    EXPECT_NE(&copied, reactants.arrangedObjects().at(0).get()) << "a copy, not the same entry";
+
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(products, {3}, pasteboard));
+    ASSERT_TRUE(transfer.acceptDrop(productsTarget, pasteboard, 0, &products));
+    EXPECT_EQ(names(products), (QStringList{"H2O", "NH3", "H2", "O2"}));
+}
+
+}  // namespace

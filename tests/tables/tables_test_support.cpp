@@ -1,0 +1,33 @@
+#include "tables_test_support.h"
+
+namespace tables_test {
+
+DaltonList::DaltonList(const QStringList& names)
+{
+    list.setColumns({{QXDaltonsLawToolGasNameKey, QStringLiteral("Gas")},
+                     {QXDaltonsLawToolPressureValueKey, QStringLiteral("Pressure")},
+                     {QXDaltonsLawToolScaleValueKey, QStringLiteral("Unit")}});
+    for (const QString& name : names) {
+        auto entry = std::make_shared<QXDaltonsLawToolEntry>();
+        entry->setGasName(name);
+        list.addObject(entry);
+    }
+}
+
+QStringList DaltonList::names() const
+{
+    QStringList result;
+    for (const QXEntryPointer& entry : list.arrangedObjects())
+        result.append(entry->stringForKey(QXDaltonsLawToolGasNameKey));
+    return result;
+}
+
+QList<qint64> DaltonList::orderHints() const
+{
+    QList<qint64> result;
+    for (const QXEntryPointer& entry : list.arrangedObjects())
+        result.append(entry->orderHint());
+    return result;
+}
+
+}  // namespace tables_test
