@@ -90,7 +90,7 @@ int QXRecentItemsArrayController::rowCount(const QModelIndex& parent) const
 
 QVariant QXRecentItemsArrayController::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_content.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_content.at(index.row()).toString();

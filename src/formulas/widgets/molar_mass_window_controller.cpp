@@ -67,6 +67,9 @@ QXMolarMassWindowController::~QXMolarMassWindowController()
     while (m_running->load() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     delete m_alert;
+    // The window goes while the controller is whole: its controls may still send actions as
+    // they close.
+    m_window.reset();
 }
 
 void QXMolarMassWindowController::showWindow(QObject*)
@@ -135,6 +138,8 @@ void QXMolarMassWindowController::awakeFromNib()
 void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
 {
     requireMainThread("Starting a molar mass calculation");
+    if (m_closing)
+        return;
     const QString formula = formulaComboBox ? formulaComboBox->currentText() : QString();
     QPointer<QXMolarMassWindowController> controller(this);
     m_running->fetch_add(1);
