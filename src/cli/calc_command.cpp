@@ -1,5 +1,6 @@
 #include "cli/calc_command.h"
 
+#include "cli/molar_mass_command.h"
 #include "numbers/calculator.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
@@ -17,6 +18,7 @@ const char* const kUsage =
     "Usage: quellivar-calc eval [--] [EXPR | -]\n"
     "       quellivar-calc convert [--] CATEGORY VALUE FROM TO\n"
     "       quellivar-calc scales [--] CATEGORY\n"
+    "       quellivar-calc molar-mass [--composition] [--] [FORMULA | -]\n"
     "       quellivar-calc --help\n"
     "\n"
     "  eval     print the value of the expression EXPR; without EXPR, or with \"-\",\n"
@@ -24,6 +26,9 @@ const char* const kUsage =
     "  convert  convert VALUE (an expression) from scale FROM to scale TO of CATEGORY\n"
     "  scales   list the scales of CATEGORY, one per line: name, tab, title (\"-\" for a\n"
     "           separator)\n"
+    "  molar-mass  print the molar mass (g/mol) of FORMULA, such as Fe2(SO4)3; without\n"
+    "           FORMULA, or with \"-\", of each line of standard input; --composition adds\n"
+    "           each element's atoms, atomic weight and share of the mass\n"
     "\n"
     "Everything after the command is an operand, so \"-5\" is an expression.\n"
     "Exit status: 0 on success, 1 when a value failed, 2 for a usage error.\n";
@@ -128,5 +133,7 @@ int runCalc(const QStringList& arguments, QTextStream& in, QTextStream& out, QTe
         return convert(operands, out, err);
     if (command == u"scales")
         return listScales(operands, out, err);
+    if (command == u"molar-mass")
+        return runMolarMass(arguments.mid(1), in, out, err);
     return usageError(err, QStringLiteral("unknown command \"%1\"").arg(command));
 }
