@@ -51,10 +51,7 @@ QXMolarMassWindowController::QXMolarMassWindowController(platform::UserDefaults&
     platform::NotificationCenter::defaultCenter().addObserver(
         this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
         [this](const platform::Notification&) {
-            QMetaObject::invokeMethod(this, [this] {
-                if (m_hasResult)
-                    updateComposition(m_lastFormula, m_lastResult);
-            });
+            QMetaObject::invokeMethod(this, [this] { showCompositionTable(); });
         });
 }
 
@@ -196,11 +193,17 @@ void QXMolarMassWindowController::updateComposition(const QString& formula, cons
         copyButton->setEnabled(true);
     if (statusField)
         statusField->setText(tr("%1 read as: %2").arg(formula, QXMolarMassText::readAs(result)));
-    if (!compositionTable)
+    showCompositionTable();
+}
+
+void QXMolarMassWindowController::showCompositionTable()
+{
+    if (!compositionTable || !m_hasResult || m_closing)
         return;
-    compositionTable->setRowCount(static_cast<int>(result.composition.size()));
+    const QList<QXElementShare>& composition = m_lastResult.composition;
+    compositionTable->setRowCount(static_cast<int>(composition.size()));
     for (int row = 0; row < compositionTable->rowCount(); ++row) {
-        const QStringList cells = QXMolarMassText::compositionRow(result.composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
+        const QStringList cells = QXMolarMassText::compositionRow(composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);

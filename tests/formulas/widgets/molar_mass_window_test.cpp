@@ -84,6 +84,21 @@ TEST_F(MolarMassWindowTest, WaterShowsItsMassReciprocalAndComposition)
     EXPECT_EQ(m_controller->formulaComboBox->currentText(), QStringLiteral("H2O")) << "the typed text stays";
 }
 
+// A precision change redisplays every number of the window, and leaves its message alone.
+TEST_F(MolarMassWindowTest, PrecisionChangesReachFieldsAndShares)
+{
+    calculate(QStringLiteral("H2O"));
+    calculate(QStringLiteral("h2o"));
+    dismissAlert();
+    const QString message = m_controller->statusField->text();
+    QXExpressionFormatter::sharedInstance().updateFormat(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_controller->molarMassField->text(), QStringLiteral("18.02"));
+    EXPECT_EQ(m_controller->compositionTable->item(1, 3)->text(), QStringLiteral("88.81 %"));
+    EXPECT_EQ(m_controller->statusField->text(), message);
+    QXExpressionFormatter::sharedInstance().updateFormat(4);
+}
+
 TEST_F(MolarMassWindowTest, UnreadableFormulaPutsUpTheParserErrorSheet)
 {
     calculate(QStringLiteral("NaCl"));
