@@ -5,17 +5,6 @@
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 
-#include <QtGlobal>
-
-namespace {
-
-void requireMainThread()
-{
-    if (!platform::isMainThread())
-        qFatal("A recent-items list was changed off the main thread.");
-}
-
-}  // namespace
 
 QXRecentItemsArrayController::QXRecentItemsArrayController(QObject* parent)
     : QXRecentItemsArrayController(QVariantList(), parent)
@@ -99,7 +88,7 @@ QVariant QXRecentItemsArrayController::data(const QModelIndex& index, int role) 
 
 void QXRecentItemsArrayController::replaceContent(QVariantList content)
 {
-    requireMainThread();
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (content == m_content)
         return;
     beginResetModel();

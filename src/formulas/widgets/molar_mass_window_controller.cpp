@@ -19,12 +19,6 @@
 
 namespace {
 
-void requireMainThread(const char* what)
-{
-    if (!platform::isMainThread())
-        qFatal("%s ran off the main thread.", what);
-}
-
 // Hands work for the controller to the main thread; it is dropped when the controller is gone.
 void handOff(const QPointer<QXMolarMassWindowController>& controller,
              std::function<void(QXMolarMassWindowController&)> work,
@@ -71,7 +65,7 @@ QXMolarMassWindowController::~QXMolarMassWindowController()
 
 void QXMolarMassWindowController::showWindow(QObject*)
 {
-    requireMainThread("Showing the molar mass window");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         QWidget* topLevel = nullptr;
         if (!platform::loadNibNamedOwner(QStringLiteral("MolarMass"), *this,
@@ -134,7 +128,7 @@ void QXMolarMassWindowController::awakeFromNib()
 
 void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
 {
-    requireMainThread("Starting a molar mass calculation");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     const QString formula = formulaComboBox ? formulaComboBox->currentText() : QString();
@@ -169,21 +163,21 @@ void QXMolarMassWindowController::calculateMolarMass(QPointer<QXMolarMassWindowC
 
 void QXMolarMassWindowController::updateMolarMassField(const QXDecimalNumber& molarMass)
 {
-    requireMainThread("The molar mass field's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_closing && molarMassField)
         molarMassField->setDoubleValue(molarMass.doubleValue());
 }
 
 void QXMolarMassWindowController::updateMolarSubstanceField(const QXDecimalNumber& molarSubstance)
 {
-    requireMainThread("The reciprocal field's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_closing && molarSubstanceField)
         molarSubstanceField->setDoubleValue(molarSubstance.doubleValue());
 }
 
 void QXMolarMassWindowController::updateComposition(const QString& formula, const QXMolarMassCalculation& result)
 {
-    requireMainThread("The composition's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     m_lastFormula = formula;
@@ -214,7 +208,7 @@ void QXMolarMassWindowController::showCompositionTable()
 
 void QXMolarMassWindowController::displayAlert(const QString& formula, const QString& failure)
 {
-    requireMainThread("The parser error sheet");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     if (statusField)
@@ -233,7 +227,7 @@ void QXMolarMassWindowController::displayAlert(const QString& formula, const QSt
 
 void QXMolarMassWindowController::addRecentFormula(const QString& formula)
 {
-    requireMainThread("The recent formulae's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     // Changing the list must not change what the user is typing.
@@ -248,7 +242,7 @@ void QXMolarMassWindowController::addRecentFormula(const QString& formula)
 
 void QXMolarMassWindowController::copyResult(QObject*)
 {
-    requireMainThread("Copying the result");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_hasResult)
         QApplication::clipboard()->setText(QXMolarMassText::clipboardText(m_lastFormula, m_lastResult, QXExpressionFormatter::sharedInstance().decimalPlaces()));
 }
