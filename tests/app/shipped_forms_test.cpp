@@ -1,5 +1,6 @@
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/widgets/number_widgets.h"
+#include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_window_controller.h"
 #include "periodic/widgets/periodic_widgets.h"
 #include "platform/bundle.h"
@@ -93,8 +94,14 @@ TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
     {
         QXPeriodicTableWindowController controller;
         controller.showWindow(nullptr);
-        EXPECT_TRUE(controller.isWindowLoaded());
+        ASSERT_TRUE(controller.isWindowLoaded());
+        EXPECT_TRUE(controller.window && controller.searchField && controller.tableMenu &&
+                    controller.periodicTableMatrix && controller.legendDrawer && controller.legendTableView &&
+                    controller.legendDescriptionTextView);
+        EXPECT_EQ(controller.periodicTableMatrix->elementCells().size(), 118);
         controller.showInformationWindow(nullptr);
+        EXPECT_TRUE(controller.informationWindowController().isWindowLoaded());
+        EXPECT_TRUE(controller.informationWindowController().elementTextView);
     }
     EXPECT_EQ(bindingProblems(log), QStringList());
 }

@@ -21,15 +21,12 @@ Outcome run(const QStringList& arguments, QString input = {})
         return true;
     }();
     Q_UNUSED(bundled);
-    QString out;
-    QString err;
-    QTextStream in(&input);
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = runCalc(arguments, in, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+    CalcBytesInput in(input.toUtf8());
+    CalcBytesOutput out;
+    CalcBytesOutput err;
+    CalcStreams streams{in, out, err};
+    const int status = runCalc(arguments, streams);
+    return {status, QString::fromUtf8(out.bytes()), QString::fromUtf8(err.bytes())};
 }
 
 TEST(MolarMassCommand, PrintsEveryDigitOfTheMolarMass)

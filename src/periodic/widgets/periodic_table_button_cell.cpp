@@ -66,7 +66,7 @@ QXCellTextAttributes QXPeriodicTableButtonCell::symbolAttributes()
 
 QXCellTextAttributes QXPeriodicTableButtonCell::numberAttributes()
 {
-    return {systemFontOfSize(QXPeriodicTableNumberFontSize), QColor(Qt::darkGray).darker(140), cellParagraphStyle()};
+    return {systemFontOfSize(QXPeriodicTableNumberFontSize), QColor(0x55, 0x55, 0x55), cellParagraphStyle()};
 }
 
 QColor QXPeriodicTableButtonCell::gridLineColor()

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -148,6 +149,7 @@ void Quellivar_AppDelegate::awakeFromNib()
 
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setExpandsOnDoubleClick(false);
+    addEmptyCatalogueMessage();
     connect(toolsOutlineView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Quellivar_AppDelegate::updateCommandStates);
     if (descriptionTextView) {
@@ -172,8 +174,12 @@ void Quellivar_AppDelegate::awakeFromNib()
 void Quellivar_AppDelegate::loadTools()
 {
     const platform::Bundle bundle = platform::Bundle::mainBundle();
-    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(platform::readPropertyList(
-        bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
+    const QString cataloguePath = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
+    QStringList problems;
+    const QList<QXCategoryEntry> catalogue =
+        parseToolCatalogue(platform::readPropertyListLoggingFaults(cataloguePath), &problems);
+    if (!problems.isEmpty())
+        platform::logResourceFault(cataloguePath, problems.join(QStringLiteral("; ")));
     const QCollator collator;  // the user's locale
 
     VKNode::List categories;
@@ -218,12 +224,31 @@ void Quellivar_AppDelegate::loadTools()
         // Every tool is in sight at once; a category collapses on a double-click.
         if (toolsOutlineView)
             toolsOutlineView->expandAll();
+        if (m_emptyCatalogueMessage)
+            m_emptyCatalogueMessage->setVisible(categories.isEmpty());
         updateCommandStates();
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
     for (const std::shared_ptr<VKNode>& category : categories)
         QMetaObject::invokeMethod(this, [this, category] { addCategoryToToolsMenu(category); },
                                   Qt::QueuedConnection);
+}
+
+void Quellivar_AppDelegate::addEmptyCatalogueMessage()
+{
+    // Centred over the outline, shown when the catalogue has been read and lists no tool.
+    m_emptyCatalogueMessage = new QLabel(
+        tr("<p><b>No tools to show</b></p><p>The tool catalogue could not be read: its file is "
+           "missing or damaged. Reinstalling Quellivar restores it.</p>"),
+        toolsOutlineView->viewport());
+    m_emptyCatalogueMessage->setObjectName(QStringLiteral("emptyCatalogueMessage"));
+    m_emptyCatalogueMessage->setAlignment(Qt::AlignCenter);
+    m_emptyCatalogueMessage->setWordWrap(true);
+    m_emptyCatalogueMessage->setMargin(16);
+    m_emptyCatalogueMessage->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyCatalogueMessage->hide();
+    auto* layout = new QVBoxLayout(toolsOutlineView->viewport());
+    layout->addWidget(m_emptyCatalogueMessage, 0, Qt::AlignCenter);
 }
 
 void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category)

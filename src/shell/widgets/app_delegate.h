@@ -102,9 +102,11 @@ private:
     void resizeContentTo(QWidget* view);
     QWidget* viewForTool(QXChemTool* tool);
     void addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category);
+    void addEmptyCatalogueMessage();
 
     std::unique_ptr<QWidget> blankView;
     std::unique_ptr<QLabel> m_missingFormView;
+    QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     std::function<void(QObject*)> m_showPeriodicTable;
     std::shared_ptr<QTextDocument> VK_currentDescription;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
