@@ -5,7 +5,6 @@
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 
-
 QXRecentItemsArrayController::QXRecentItemsArrayController(QObject* parent)
     : QXRecentItemsArrayController(QVariantList(), parent)
 {
