@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 using wide::U256;
@@ -237,7 +238,8 @@ struct QXDecimalArithmetic {
         return x == y ? 0 : (x < y ? -1 : 1);
     }
 
-    static QXDecimalNumber parse(QStringView text)
+    template <typename Char>
+    static QXDecimalNumber parse(const Char* begin, const Char* end)
     {
         u128 mantissa = 0;
         int kept = 0;
@@ -248,8 +250,8 @@ struct QXDecimalArithmetic {
         bool anyDigit = false;
         bool afterPoint = false;
 
-        for (const QChar character : text) {
-            const char16_t c = character.unicode();
+        for (const Char* cursor = begin; cursor != end; ++cursor) {
+            const char16_t c = static_cast<std::make_unsigned_t<Char>>(*cursor);
             if (c == u'.') {
                 if (afterPoint)
                     break;
@@ -329,7 +331,18 @@ QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(
 
 QXDecimalNumber QXDecimalNumber::decimalNumberWithString(QStringView text)
 {
-    return QXDecimalArithmetic::parse(text);
+    const auto* const begin = reinterpret_cast<const char16_t*>(text.data());
+    return QXDecimalArithmetic::parse(begin, begin + text.size());
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin, const char16_t* end)
+{
+    return QXDecimalArithmetic::parse(begin, end);
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char* begin, const char* end)
+{
+    return QXDecimalArithmetic::parse(begin, end);
 }
 
 QXDecimalNumber QXDecimalNumber::adding(const QXDecimalNumber& other) const
@@ -378,6 +391,12 @@ QXDecimalNumber QXDecimalNumber::raisingToIntegralPower(const QXDecimalNumber& p
     for (; exponent > 0; --exponent)
         result = QXDecimalArithmetic::power(result, 10);
     return result;
+}
+
+QXDecimalNumber QXDecimalNumber::raisingToSignedIntegralPower(const QXDecimalNumber& power) const
+{
+    const QXDecimalNumber magnitude = raisingToIntegralPower(power.absoluteValue());
+    return power.isNegative() ? one().dividingBy(magnitude) : magnitude;
 }
 
 QXDecimalNumber QXDecimalNumber::negated() const
@@ -432,28 +451,44 @@ double QXDecimalNumber::doubleValue() const
 
 QString QXDecimalNumber::description() const
 {
-    if (m_isNaN)
-        return QStringLiteral("NaN");
-    char buffer[48];
-    char* const end = buffer + sizeof buffer;
-    const char* const digits = writeDigits(m_mantissa, end);
-    const qsizetype count = end - digits;
+    char buffer[descriptionCapacity];
+    return QString::fromLatin1(buffer, writeDescription(buffer));
+}
 
-    QString text;
-    if (m_isNegative)
-        text += u'-';
-    if (m_exponent >= 0) {
-        text += QLatin1StringView(digits, count);
-        text += QString(m_exponent, u'0');
-    } else if (-m_exponent < count) {
-        const qsizetype whole = count + m_exponent;
-        text += QLatin1StringView(digits, whole);
-        text += u'.';
-        text += QLatin1StringView(digits + whole, count - whole);
-    } else {
-        text += QStringLiteral("0.");
-        text += QString(-m_exponent - count, u'0');
-        text += QLatin1StringView(digits, count);
+int QXDecimalNumber::writeDescription(char* buffer) const
+{
+    if (m_isNaN) {
+        std::memcpy(buffer, "NaN", 3);
+        return 3;
     }
-    return text;
+    char digitBuffer[48];
+    char* const digitsEnd = digitBuffer + sizeof digitBuffer;
+    const char* const digits = writeDigits(m_mantissa, digitsEnd);
+    const int count = static_cast<int>(digitsEnd - digits);
+
+    char* cursor = buffer;
+    if (m_isNegative)
+        *cursor++ = '-';
+    if (m_exponent >= 0) {
+        std::memcpy(cursor, digits, static_cast<std::size_t>(count));
+        cursor += count;
+        std::memset(cursor, '0', static_cast<std::size_t>(m_exponent));
+        cursor += m_exponent;
+    } else if (-m_exponent < count) {
+        const int whole = count + m_exponent;
+        std::memcpy(cursor, digits, static_cast<std::size_t>(whole));
+        cursor += whole;
+        *cursor++ = '.';
+        std::memcpy(cursor, digits + whole, static_cast<std::size_t>(count - whole));
+        cursor += count - whole;
+    } else {
+        *cursor++ = '0';
+        *cursor++ = '.';
+        const int zeros = -m_exponent - count;
+        std::memset(cursor, '0', static_cast<std::size_t>(zeros));
+        cursor += zeros;
+        std::memcpy(cursor, digits, static_cast<std::size_t>(count));
+        cursor += count;
+    }
+    return static_cast<int>(cursor - buffer);
 }

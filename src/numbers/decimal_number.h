@@ -29,6 +29,9 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
+    // The same over a run of UTF-16 code units or ASCII bytes.
+    static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
+    static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);
 
     QXDecimalNumber adding(const QXDecimalNumber& other) const;
     QXDecimalNumber subtracting(const QXDecimalNumber& other) const;
@@ -39,6 +42,9 @@ public:
     // The same for an integral, non-negative exponent of any size (a number that equals its
     // truncation). Not-a-number in either place gives not-a-number.
     QXDecimalNumber raisingToIntegralPower(const QXDecimalNumber& power) const;
+    // Raises to an integral exponent of either sign: a negative one gives the reciprocal of
+    // the power.
+    QXDecimalNumber raisingToSignedIntegralPower(const QXDecimalNumber& power) const;
 
     QXDecimalNumber negated() const;
     QXDecimalNumber absoluteValue() const;
@@ -60,6 +66,9 @@ public:
     // Plain decimal notation: "." point, leading "-", no exponent, no trailing fraction zeros,
     // "0" for zero, "NaN" for not-a-number.
     QString description() const;
+    // The description as ASCII into buffer (at least descriptionCapacity bytes); returns its length.
+    static constexpr int descriptionCapacity = 176;
+    int writeDescription(char* buffer) const;
 
     QXUInt128 mantissa() const { return m_mantissa; }
     int exponent() const { return m_exponent; }

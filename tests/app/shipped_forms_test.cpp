@@ -1,3 +1,4 @@
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/widgets/number_widgets.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_window_controller.h"
@@ -6,6 +7,7 @@
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/app_delegate.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 #include "tools/widgets/tool_classes.h"
@@ -49,7 +51,8 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
 
     // The windows' forms are checked by the tests below.
     QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
-                            QStringLiteral("PeriodicTableInformation")};
+                            QStringLiteral("PeriodicTableInformation"), QStringLiteral("MolarMass"),
+                            QStringLiteral("Preferences")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -100,6 +103,21 @@ TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
         EXPECT_TRUE(controller.informationWindowController().isWindowLoaded());
         EXPECT_TRUE(controller.informationWindowController().elementTextView);
     }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
+
+TEST_F(ShippedFormsTest, MolarMassAndPreferencesFormsHaveEveryOutlet)
+{
+    test_support::LogCapture log;
+    platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+    QXPreferencesWindowController preferences(defaults);
+    preferences.showWindow(nullptr);
+    EXPECT_TRUE(preferences.window() && preferences.precisionTextField && preferences.recentsTextField &&
+                preferences.precisionControl && preferences.recentsControl);
+    QXMolarMassWindowController molarMass(defaults);
+    molarMass.showWindow(nullptr);
+    EXPECT_TRUE(molarMass.window() && molarMass.formulaComboBox && molarMass.molarMassField &&
+                molarMass.molarSubstanceField && molarMass.compositionTable && molarMass.copyButton);
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 

@@ -1,18 +1,25 @@
 #include "shell/widgets/app_delegate.h"
 
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/notification_center.h"
+#include "platform/user_defaults.h"
 #include "platform/property_list.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
+#include "shell/maximum_recent_items_controller.h"
+#include "shell/preferences.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/chem_tool.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "shell/widgets/window_resize.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -35,6 +42,9 @@ QSize preferredSize(const QWidget& view)
 
 Quellivar_AppDelegate::Quellivar_AppDelegate()
     : toolsTreeController(new VKNodeTreeModel(this)),
+      // The preferences controller comes first: it registers the defaults the others read.
+      preferencesWindowController(std::make_unique<QXPreferencesWindowController>()),
+      molarMassWindowController(std::make_unique<QXMolarMassWindowController>()),
       blankView(std::make_unique<QWidget>()),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
@@ -80,7 +90,28 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& bundle)
         return false;
     }
     m_windowOwner.reset(window);
+    QMetaObject::invokeMethod(this, [this] { applicationDidFinishLaunching(nullptr); }, Qt::QueuedConnection);
     return true;
+}
+
+void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
+{
+    const QVariant stored = platform::UserDefaults::standardUserDefaults().valueForKey(
+        QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
+    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(
+        static_cast<std::uint64_t>(stored.toLongLong()));
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
+}
+
+void Quellivar_AppDelegate::showPreferencesWindow(QObject* sender)
+{
+    preferencesWindowController->showWindow(sender);
+}
+
+void Quellivar_AppDelegate::showMolarMassCalculator(QObject* sender)
+{
+    molarMassWindowController->showWindow(sender);
 }
 
 void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
@@ -97,6 +128,8 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("terminate:"), this, &Quellivar_AppDelegate::terminate);
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
+    bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
+    bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
     bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
     // The Edit menu's commands act on the text field or text view that has the focus.
     for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
@@ -116,6 +149,7 @@ void Quellivar_AppDelegate::awakeFromNib()
 
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setExpandsOnDoubleClick(false);
+    addEmptyCatalogueMessage();
     connect(toolsOutlineView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Quellivar_AppDelegate::updateCommandStates);
     if (descriptionTextView) {
@@ -140,8 +174,12 @@ void Quellivar_AppDelegate::awakeFromNib()
 void Quellivar_AppDelegate::loadTools()
 {
     const platform::Bundle bundle = platform::Bundle::mainBundle();
-    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(platform::readPropertyList(
-        bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
+    const QString cataloguePath = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
+    QStringList problems;
+    const QList<QXCategoryEntry> catalogue =
+        parseToolCatalogue(platform::readPropertyListLoggingFaults(cataloguePath), &problems);
+    if (!problems.isEmpty())
+        platform::logResourceFault(cataloguePath, problems.join(QStringLiteral("; ")));
     const QCollator collator;  // the user's locale
 
     VKNode::List categories;
@@ -186,12 +224,31 @@ void Quellivar_AppDelegate::loadTools()
         // Every tool is in sight at once; a category collapses on a double-click.
         if (toolsOutlineView)
             toolsOutlineView->expandAll();
+        if (m_emptyCatalogueMessage)
+            m_emptyCatalogueMessage->setVisible(categories.isEmpty());
         updateCommandStates();
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
     for (const std::shared_ptr<VKNode>& category : categories)
         QMetaObject::invokeMethod(this, [this, category] { addCategoryToToolsMenu(category); },
                                   Qt::QueuedConnection);
+}
+
+void Quellivar_AppDelegate::addEmptyCatalogueMessage()
+{
+    // Centred over the outline, shown when the catalogue has been read and lists no tool.
+    m_emptyCatalogueMessage = new QLabel(
+        tr("<p><b>No tools to show</b></p><p>The tool catalogue could not be read: its file is "
+           "missing or damaged. Reinstalling Quellivar restores it.</p>"),
+        toolsOutlineView->viewport());
+    m_emptyCatalogueMessage->setObjectName(QStringLiteral("emptyCatalogueMessage"));
+    m_emptyCatalogueMessage->setAlignment(Qt::AlignCenter);
+    m_emptyCatalogueMessage->setWordWrap(true);
+    m_emptyCatalogueMessage->setMargin(16);
+    m_emptyCatalogueMessage->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyCatalogueMessage->hide();
+    auto* layout = new QVBoxLayout(toolsOutlineView->viewport());
+    layout->addWidget(m_emptyCatalogueMessage, 0, Qt::AlignCenter);
 }
 
 void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category)

@@ -22,6 +22,8 @@
 #include <thread>
 
 class QXChemTool;
+class QXMolarMassWindowController;
+class QXPreferencesWindowController;
 
 // The application controller: owns the main window, loads the tool catalogue on a thread of its
 // own, offers the tools in the outline and the Tools menu, and swaps the window's content between
@@ -51,6 +53,11 @@ public:
     void toggleDescriptionDrawer(QObject* sender);
     void terminate(QObject* sender);
     void orderFrontStandardAboutPanel(QObject* sender);
+    void showPreferencesWindow(QObject* sender);
+    void showMolarMassCalculator(QObject* sender);
+    // Runs once the event loop has started: applies the stored recent-items maximum and
+    // announces it, so every recent-items list trims itself.
+    void applicationDidFinishLaunching(QObject* sender);
     // Shows the periodic table window through the operation main() hands over.
     void showPeriodicTable(QObject* sender);
     void setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow);
@@ -78,6 +85,9 @@ public:
     QTextBrowser* descriptionTextView = nullptr;
     // Holds the catalogue tree that the outline shows; its selection is the outline's.
     VKNodeTreeModel* const toolsTreeController;
+    // Live for the whole run; their windows load on first display.
+    const std::unique_ptr<QXPreferencesWindowController> preferencesWindowController;
+    const std::unique_ptr<QXMolarMassWindowController> molarMassWindowController;
 
 Q_SIGNALS:
     // The catalogue thread's hand-offs, as they arrive on the main thread.
@@ -92,9 +102,11 @@ private:
     void resizeContentTo(QWidget* view);
     QWidget* viewForTool(QXChemTool* tool);
     void addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category);
+    void addEmptyCatalogueMessage();
 
     std::unique_ptr<QWidget> blankView;
     std::unique_ptr<QLabel> m_missingFormView;
+    QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     std::function<void(QObject*)> m_showPeriodicTable;
     std::shared_ptr<QTextDocument> VK_currentDescription;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;

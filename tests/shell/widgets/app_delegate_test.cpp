@@ -274,22 +274,55 @@ TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
               QStringLiteral("Welcome to the fixture."));
 }
 
-// A catalogue file that is missing, malformed or not an array gives an empty catalogue;
-// a missing or malformed welcome text shows no (or partial) text, never a crash.
-class BrokenCatalogueTest : public AppDelegateTest, public ::testing::WithParamInterface<const char*> {};
+struct BrokenCatalogue {
+    const char* bundle;
+    const char* logged;  // the catalogue's fault as logged; empty: nothing logged
+};
 
-TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogue)
+// A catalogue file that is missing, malformed or not an array gives an empty catalogue, which
+// the window says in place of the outline; a damaged file is logged with its fault. A missing
+// or malformed welcome text shows no (or partial) text, never a crash.
+class BrokenCatalogueTest : public AppDelegateTest, public ::testing::WithParamInterface<BrokenCatalogue> {};
+
+TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogueThatTheWindowExplains)
 {
-    start(GetParam());
+    test_support::LogCapture log;
+    start(GetParam().bundle);
     const qsizetype ownItems = delegate->toolsMenu->actions().size();
+    auto* message = delegate->toolsOutlineView->findChild<QLabel*>(QStringLiteral("emptyCatalogueMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isVisibleTo(delegate->window));  // not before the catalogue is read
     waitForCatalogue(0);
     EXPECT_EQ(delegate->toolsOutlineView->model()->rowCount(), 0);
     EXPECT_EQ(delegate->toolsMenu->actions().size(), ownItems);
     ASSERT_TRUE(delegate->currentDescription());
+    EXPECT_TRUE(message->isVisibleTo(delegate->window));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("No tools to show")));
+
+    const QString tools = fixtureBundle(GetParam().bundle) + QStringLiteral("/Tools.plist");
+    const QStringList catalogueLines = log.messages().filter(tools);
+    if (*GetParam().logged == '\0')
+        EXPECT_TRUE(catalogueLines.isEmpty()) << catalogueLines.join(QLatin1Char('\n')).toStdString();
+    else
+        EXPECT_EQ(catalogueLines, QStringList{QStringLiteral("Resource file %1: %2.").arg(tools, QLatin1String(GetParam().logged))});
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenCatalogueTest, ::testing::Values("malformed", "empty", "no-such-bundle"),
-                         [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param).replace(u'-', u' ')); });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenCatalogueTest,
+    ::testing::Values(
+        BrokenCatalogue{"malformed", "not an XML or binary property list (malformed or truncated)"},
+        BrokenCatalogue{"empty", "its root is not an array of categories, so no tool is listed"},
+        BrokenCatalogue{"no-such-bundle", ""}),
+    [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.bundle).replace(u'-', u' ')); });
+
+TEST_F(AppDelegateTest, CatalogueWithToolsHidesTheEmptyMessage)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    auto* message = delegate->toolsOutlineView->findChild<QLabel*>(QStringLiteral("emptyCatalogueMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isVisibleTo(delegate->window));
+}
 
 // A fixture tool that notes on which thread each instance is destroyed.
 class QXRecordingFixtureTool : public QXFixtureTool {
@@ -324,10 +357,8 @@ TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
     }
     const QVariantList catalogue{QVariantMap{{QStringLiteral("title"), QStringLiteral("Many")},
                                              {QStringLiteral("children"), tools}}};
-    QFile file(bundle.filePath(QStringLiteral("Tools.plist")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(platform::writeXmlPropertyList(catalogue));
-    file.close();
+    ASSERT_TRUE(test_support::writeFile(bundle.filePath(QStringLiteral("Tools.plist")),
+                                        platform::writeXmlPropertyList(catalogue)));
 
     QXToolRegistry::registerToolClass<QXRecordingFixtureTool>(QStringLiteral("QXRecordingFixtureTool"));
     QXRecordingFixtureTool::created = 0;

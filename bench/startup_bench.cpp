@@ -1,0 +1,280 @@
+// Start-up of quellivar against a bare Qt 6 main window, measured in the same run: the time from
+// starting the program to its window being mapped on the X display, the resident size once it
+// has settled (VmRSS and its peak VmHWM), and quellivar's own start-up phases from its
+// "quellivar.startup" trace. Runs alternate between the two programs so that both see the same
+// machine load. Needs an X display of its own (scripts/bench-startup starts one).
+// Usage: startup_bench [runs]   (default 15, after one warm-up run of each)
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A program counts as started once no trace line has come for this long after its window
+// appeared; both programs wait the same, so their resident sizes compare fairly.
+constexpr auto kSettle = std::chrono::milliseconds(300);
+constexpr auto kGiveUp = std::chrono::seconds(20);
+
+struct Sample {
+    double visibleMs = 0;
+    double rssMb = 0;
+    double hwmMb = 0;
+    std::map<std::string, double> phases;  // trace phase -> ms after start
+};
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// VmRSS and VmHWM of a process, in MB.
+std::pair<double, double> residentSize(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    double rss = 0, hwm = 0;
+    std::string key;
+    while (status >> key) {
+        double kilobytes = 0;
+        if (key == "VmRSS:" && status >> kilobytes)
+            rss = kilobytes / 1024;
+        else if (key == "VmHWM:" && status >> kilobytes)
+            hwm = kilobytes / 1024;
+        status.ignore(1 << 16, '\n');
+    }
+    return {rss, hwm};
+}
+
+// "<phase> <N> ms after start" lines of the start-up trace.
+void readPhases(const std::string& output, std::map<std::string, double>& phases)
+{
+    static const std::regex line(R"(quellivar\.startup: (.*?) ([0-9.]+) ms after start)");
+    for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
+        phases[(*it)[1].str()] = std::stod((*it)[2].str());
+}
+
+class Display {
+public:
+    Display() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection)) {
+            std::fprintf(stderr, "startup_bench: cannot open the X display (DISPLAY=%s)\n",
+                         std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+            std::exit(2);
+        }
+        // Every top-level window mapped on the display is reported to us.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~Display() { xcb_disconnect(m_connection); }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    int fd() const { return xcb_get_file_descriptor(m_connection); }
+
+    // Takes the waiting events; true when one of them mapped a window.
+    bool takeMapEvents()
+    {
+        bool mapped = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+            mapped = mapped || (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
+            std::free(event);
+        }
+        return mapped;
+    }
+
+private:
+    xcb_connection_t* m_connection;
+};
+
+std::optional<Sample> startOnce(Display& display, const std::string& program, const std::string& configHome)
+{
+    display.takeMapEvents();
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+
+    std::vector<std::string> environment{"QT_LOGGING_RULES=quellivar.startup.info=true",
+                                         "QT_MESSAGE_PATTERN=%{category}: %{message}",
+                                         "XDG_CONFIG_HOME=" + configHome};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        const std::string name = text.substr(0, text.find('='));
+        if (name != "QT_LOGGING_RULES" && name != "QT_MESSAGE_PATTERN" && name != "XDG_CONFIG_HOME")
+            environment.push_back(text);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (spawned != 0) {
+        std::fprintf(stderr, "startup_bench: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
+        close(pipeFds[0]);
+        return std::nullopt;
+    }
+
+    Sample sample;
+    std::string output;
+    bool visible = false;
+    bool outputOpen = true;
+    Clock::time_point lastNews = start;
+    while (Clock::now() - start < kGiveUp) {
+        if (visible && Clock::now() - lastNews >= kSettle)
+            break;
+        pollfd fds[2] = {{display.fd(), POLLIN, 0}, {outputOpen ? pipeFds[0] : -1, POLLIN, 0}};
+        poll(fds, 2, 20);
+        if (!visible && display.takeMapEvents()) {
+            sample.visibleMs = msSince(start);
+            visible = true;
+            lastNews = Clock::now();
+        }
+        if (fds[1].revents & (POLLIN | POLLHUP)) {
+            char buffer[4096];
+            const ssize_t count = read(pipeFds[0], buffer, sizeof buffer);
+            if (count > 0) {
+                output.append(buffer, static_cast<std::size_t>(count));
+                lastNews = std::max(lastNews, Clock::now());
+            } else {
+                outputOpen = false;
+            }
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "startup_bench: %s ended during start-up\n%s", program.c_str(), output.c_str());
+            close(pipeFds[0]);
+            return std::nullopt;
+        }
+    }
+    std::tie(sample.rssMb, sample.hwmMb) = residentSize(pid);
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 200 && waitpid(pid, &status, WNOHANG) == 0; ++i)
+        usleep(10000);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    close(pipeFds[0]);
+    if (!visible) {
+        std::fprintf(stderr, "startup_bench: %s showed no window within %lld s\n", program.c_str(),
+                     static_cast<long long>(kGiveUp.count()));
+        return std::nullopt;
+    }
+    readPhases(output, sample.phases);
+    return sample;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+struct Summary {
+    double visibleMedian, visibleMin, rssMedian, hwmMedian;
+};
+
+Summary summarise(const std::vector<Sample>& samples)
+{
+    std::vector<double> visible, rss, hwm;
+    for (const Sample& s : samples) {
+        visible.push_back(s.visibleMs);
+        rss.push_back(s.rssMb);
+        hwm.push_back(s.hwmMb);
+    }
+    return {median(visible), *std::min_element(visible.begin(), visible.end()), median(rss), median(hwm)};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: startup_bench [runs]   (runs >= 1)\n");
+        return 2;
+    }
+    char configTemplate[] = "/tmp/quellivar-startup-XXXXXX";
+    if (!mkdtemp(configTemplate)) {
+        std::perror("startup_bench: mkdtemp");
+        return 2;
+    }
+    const std::string configHome = configTemplate;
+    Display display;
+    const std::string programs[2] = {QUELLIVAR_EXECUTABLE, BARE_WINDOW_EXECUTABLE};
+    std::vector<Sample> samples[2];
+    for (int run = -1; run < runs; ++run) {  // run -1 warms the caches and is not counted
+        for (int which = 0; which < 2; ++which) {
+            const std::optional<Sample> sample = startOnce(display, programs[which], configHome);
+            if (!sample)
+                return 1;
+            if (run >= 0)
+                samples[which].push_back(*sample);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(configHome, ignored);
+
+    const Summary app = summarise(samples[0]);
+    const Summary bare = summarise(samples[1]);
+    std::printf("%d runs each, alternating          quellivar   bare window   ratio\n", runs);
+    std::printf("start to window mapped, median    %7.1f ms    %7.1f ms   %5.2f\n", app.visibleMedian,
+                bare.visibleMedian, app.visibleMedian / bare.visibleMedian);
+    std::printf("start to window mapped, fastest   %7.1f ms    %7.1f ms   %5.2f\n", app.visibleMin,
+                bare.visibleMin, app.visibleMin / bare.visibleMin);
+    std::printf("resident after start-up (VmRSS)   %7.1f MB    %7.1f MB   %5.2f\n", app.rssMedian,
+                bare.rssMedian, app.rssMedian / bare.rssMedian);
+    std::printf("peak resident (VmHWM)             %7.1f MB    %7.1f MB   %5.2f\n", app.hwmMedian,
+                bare.hwmMedian, app.hwmMedian / bare.hwmMedian);
+
+    std::map<std::string, std::vector<double>> phases;
+    for (const Sample& s : samples[0]) {
+        for (const auto& [phase, ms] : s.phases)
+            phases[phase].push_back(ms);
+    }
+    for (const auto& [phase, values] : phases)
+        std::printf("quellivar: %-26s median %7.1f ms after start (%zu of %d runs)\n", phase.c_str(),
+                    median(values), values.size(), runs);
+    std::printf("goals: start-up within 1.3x the bare window: %s; resident size under 37 MB: %s\n",
+                app.visibleMedian <= 1.3 * bare.visibleMedian ? "met" : "MISSED",
+                app.rssMedian < 37 ? "met" : "MISSED");
+    return 0;
+}

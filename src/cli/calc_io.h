@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+// The byte streams of quellivar-calc: raw reads and buffered writes, so that a long input is
+// read in large blocks and each output line costs no system call of its own.
+class CalcInput {
+public:
+    virtual ~CalcInput() = default;
+    // Up to capacity bytes, as soon as any are available; 0 at the end of the input, -1 when it
+    // cannot be read (errorString() says why).
+    virtual qsizetype readSome(char* buffer, qsizetype capacity) = 0;
+    virtual QString errorString() const { return {}; }
+};
+
+class CalcOutput {
+public:
+    virtual ~CalcOutput() = default;
+    void write(const char* data, qsizetype size) { m_pending.append(data, static_cast<std::size_t>(size)); }
+    void write(char character) { m_pending.push_back(character); }
+    void write(const QString& text);
+    void write(const char* text);
+    // Hands the pending bytes on when they fill a block (or always, when forced).
+    void flushIfFull() { if (m_pending.size() >= kBlock) flush(); }
+    void flush();
+    // Whether some bytes could not be written (a full disk, a closed pipe).
+    bool failed() const { return m_failed; }
+
+protected:
+    // False when the bytes could not all be written.
+    virtual bool writeAll(const char* data, qsizetype size) = 0;
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    std::string m_pending;
+    bool m_failed = false;
+};
+
+// A file descriptor (standard input, output or error).
+class CalcFileInput : public CalcInput {
+public:
+    explicit CalcFileInput(int descriptor) : m_descriptor(descriptor) {}
+    qsizetype readSome(char* buffer, qsizetype capacity) override;
+    QString errorString() const override { return m_error; }
+
+private:
+    int m_descriptor;
+    QString m_error;
+};
+
+class CalcFileOutput : public CalcOutput {
+public:
+    explicit CalcFileOutput(int descriptor) : m_descriptor(descriptor) {}
+    ~CalcFileOutput() override { flush(); }
+
+protected:
+    bool writeAll(const char* data, qsizetype size) override;
+
+private:
+    int m_descriptor;
+};
+
+// In memory, for tests and for callers that want the text.
+class CalcBytesInput : public CalcInput {
+public:
+    explicit CalcBytesInput(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    qsizetype readSome(char* buffer, qsizetype capacity) override;
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
+};
+
+class CalcBytesOutput : public CalcOutput {
+public:
+    // Everything written so far.
+    QByteArray bytes() { flush(); return m_bytes; }
+
+protected:
+    bool writeAll(const char* data, qsizetype size) override
+    {
+        m_bytes.append(data, size);
+        return true;
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+struct CalcStreams {
+    CalcInput& in;
+    CalcOutput& out;
+    CalcOutput& err;
+};
