@@ -12,6 +12,7 @@
 struct QXTableColumn {
     QString key;
     QString title;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // A list of entries as a Qt table model: the arranged list (the entries in the order the table

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,10 @@ TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
     const QXEntry& entry = *tool->reactantsArrayController()->arrangedObjects().first();
     EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
     EXPECT_EQ(entry.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u) << "a coefficient counts whole";
+    const QModelIndex coefficient = reactants.model()->index(0, 2);
+    auto* cell = qobject_cast<QStyledItemDelegate*>(reactants.itemDelegateForIndex(coefficient));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->displayText(coefficient.data(), QLocale::c()), "2");
 
     const int beeps = platform::beepCount();
     editCell(reactants, 0, 1, QStringLiteral("-3"));

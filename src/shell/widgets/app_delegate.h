@@ -5,6 +5,7 @@
 #include "shell/main_window_rules.h"
 #include "shell/vk_node.h"
 #include "shell/vk_node_tree_model.h"
+#include "shell/widgets/edit_commands.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -73,6 +74,8 @@ public:
     // Enables or disables every command of the window by the rules above.
     void updateCommandStates();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     // Length of the resize animation; 0 resizes at once.
     void setResizeAnimationMilliseconds(int milliseconds) { m_resizeAnimationMilliseconds = milliseconds; }
 
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     std::function<void(QObject*)> m_showPeriodicTable;
+    QXEditCommands m_editCommands;
     std::shared_ptr<QTextDocument> VK_currentDescription;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
     bool VK_mainInterfaceIsLoaded = false;

@@ -56,6 +56,7 @@ void QXPanelTool::declareBindings(platform::FormBindings& bindings)
 
 void QXPanelTool::awakeFromNib()
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     for (const QXPanel& panel : m_panels) {
         for (const auto* quantities : {&panel.inputs, &panel.results}) {
             for (const QXQuantity& quantity : *quantities) {
@@ -103,7 +104,7 @@ QLabel* QXPanelTool::note(const QString& outlet) const
 
 void QXPanelTool::run(const QXPanel& panel)
 {
-    Q_ASSERT_X(platform::isMainThread(), "QXPanelTool", "tool actions change widgets");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     // A missing outlet was reported when the form loaded; a refused entry beeped on its own.
     if (!hasOutletsOf(panel)) {
         platform::beep();
