@@ -10,7 +10,6 @@
 #include "support/test_support.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -75,11 +74,7 @@ TEST_P(SolutionForm, LoadsEveryOutletWithItsInitialScale)
         EXPECT_EQ(menu->category(), form.category) << outlet;
         EXPECT_EQ(menu->scale(), form.scale) << outlet;
     }
-    // The main window gives the view its frame size: the layout must fit into it unclipped.
-    ASSERT_TRUE(view->layout());
-    const QSize needed = view->layout()->minimumSize();
-    EXPECT_LE(needed.width(), view->width()) << "needs " << needed.width() << "x" << needed.height();
-    EXPECT_LE(needed.height(), view->height()) << "needs " << needed.width() << "x" << needed.height();
+    EXPECT_TRUE(tool_driver::fitsItsFrame(*view));
 
     // Tab walks down the form, row by row and left to right within a row.
     view->show();
