@@ -393,8 +393,12 @@ struct QXDecimalArithmetic {
         u64 rest = 0;
         u64 quotientLimbs[3] = {0, 0, 0};
         for (int limb = 2; limb >= 0; --limb) {
-            const u64 high = rest;
-            quotientLimbs[limb] = divideWide(high, dividend.limb[static_cast<std::size_t>(limb)], divisor, &rest);
+            const u64 part = dividend.limb[static_cast<std::size_t>(limb)];
+            if (rest == 0 && part < divisor) {  // a leading zero digit needs no division
+                rest = part;
+                continue;
+            }
+            quotientLimbs[limb] = divideWide(rest, part, divisor, &rest);
         }
         if (quotientLimbs[2] != 0 || dividend.limb[3] != 0)
             return std::nullopt;  // cannot happen for in-range operands; keep the general path
