@@ -267,13 +267,15 @@ private:
             raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenEnd)
                             + QStringLiteral("' is not a valid number"));
         }
-        QXDecimalNumber value;
         if (m_simpleNumber) {
-            value = QXDecimalNumber::decimalNumberWithDigits(m_numberDigits, m_numberFractionDigits);
-        } else {
-            requireNumeral();
-            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+            // Built where the caller wants it: no copy of the fresh value on the way.
+            const std::uint64_t digits = m_numberDigits;
+            const int fractionDigits = m_numberFractionDigits;
+            consume();
+            return QXDecimalNumber::decimalNumberWithDigits(digits, fractionDigits, negative);
         }
+        requireNumeral();
+        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
         consume();
         return negative ? value.negated() : value;
     }
