@@ -2,7 +2,7 @@
 """The floor the quellivar-calc eval benchmark is measured against: CPython's decimal module
 doing only the arithmetic of each (a+b)*c^2/d line (38 digits, halves rounded away from zero);
 reading the numerals and printing the results are left out of the timing.
-Usage: cpython_decimal_arithmetic.py input.txt   (prints nanoseconds per line)"""
+Usage: cpython_decimal_arithmetic.py input.txt   (prints CPU nanoseconds per line)"""
 import decimal
 import re
 import sys
@@ -19,9 +19,9 @@ with open(sys.argv[1]) as lines:
 
 best = None
 for _ in range(3):
-    start = time.perf_counter()
+    start = time.process_time()
     for a, b, c, d in operands:
         (a + b) * (c * c) / d
-    elapsed = time.perf_counter() - start
+    elapsed = time.process_time() - start
     best = elapsed if best is None else min(best, elapsed)
 print('%.1f' % (best / len(operands) * 1e9))

@@ -40,8 +40,7 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
             ascii ? QXExpressionEvaluator::evaluateAsciiExpression(line)
                   : QXExpressionEvaluator::evaluateExpression(
                         QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-        char text[QXDecimalNumber::descriptionCapacity];
-        out.write(text, value.writeDescription(text));
+        out.commit(value.writeDescription(out.reserve(QXDecimalNumber::descriptionCapacity)));
     } catch (const QXException& failure) {
         out.write("error: ");
         out.write(failure.reason());

@@ -18,11 +18,16 @@ void CalcOutput::write(const char* text)
 
 void CalcOutput::flush()
 {
-    if (m_pending.empty())
+    if (m_size == 0)
         return;
-    if (!writeAll(m_pending.data(), static_cast<qsizetype>(m_pending.size())))
+    handOn(m_buffer.get(), m_size);
+    m_size = 0;
+}
+
+void CalcOutput::handOn(const char* data, qsizetype size)
+{
+    if (!writeAll(data, size))
         m_failed = true;
-    m_pending.clear();
 }
 
 qsizetype CalcFileInput::readSome(char* buffer, qsizetype capacity)

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <string>
+#include <cstring>
+#include <memory>
 
 // The byte streams of quellivar-calc: raw reads and buffered writes, so that a long input is
 // read in large blocks and each output line costs no system call of its own.
@@ -18,13 +19,37 @@ public:
 
 class CalcOutput {
 public:
+    CalcOutput() : m_buffer(new char[kBlock]) {}
     virtual ~CalcOutput() = default;
-    void write(const char* data, qsizetype size) { m_pending.append(data, static_cast<std::size_t>(size)); }
-    void write(char character) { m_pending.push_back(character); }
+    CalcOutput(const CalcOutput&) = delete;
+    CalcOutput& operator=(const CalcOutput&) = delete;
+
+    void write(const char* data, qsizetype size)
+    {
+        if (size > kBlock - m_size) {
+            flush();
+            if (size > kBlock) {
+                handOn(data, size);
+                return;
+            }
+        }
+        std::memcpy(m_buffer.get() + m_size, data, static_cast<std::size_t>(size));
+        m_size += size;
+    }
+    void write(char character) { write(&character, 1); }
     void write(const QString& text);
     void write(const char* text);
-    // Hands the pending bytes on when they fill a block (or always, when forced).
-    void flushIfFull() { if (m_pending.size() >= kBlock) flush(); }
+    // Room for at least size bytes at the end of the pending ones (size at most a block), to
+    // be filled and then claimed with commit().
+    char* reserve(qsizetype size)
+    {
+        if (size > kBlock - m_size)
+            flush();
+        return m_buffer.get() + m_size;
+    }
+    void commit(qsizetype size) { m_size += size; }
+    // Hands the pending bytes on when they fill most of a block (or always, when forced).
+    void flushIfFull() { if (m_size >= kBlock / 2) flush(); }
     void flush();
     // Whether some bytes could not be written (a full disk, a closed pipe).
     bool failed() const { return m_failed; }
@@ -34,8 +59,11 @@ protected:
     virtual bool writeAll(const char* data, qsizetype size) = 0;
 
 private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-    std::string m_pending;
+    static constexpr qsizetype kBlock = 64 * 1024;
+    void handOn(const char* data, qsizetype size);
+
+    std::unique_ptr<char[]> m_buffer;
+    qsizetype m_size = 0;
     bool m_failed = false;
 };
 

@@ -385,13 +385,20 @@ struct QXDecimalArithmetic {
         const int divisorDigits = digits128(divisor);
         // a * 10^scale / b lies between 10^36 and 10^38: 37 or 38 digits.
         const int scale = QXDecimalNumber::maximumDigits - 1 + divisorDigits - digits128(a.m_mantissa);
-        const U256 dividend = wide::multiplyByPowerOfTen(U256::from(a.m_mantissa), scale);
+        // scale is at most 37 + 20 - 1: one full product and, past 10^38, a small factor.
+        U256 dividend = wide::multiply(a.m_mantissa, kPowersOfTen128[static_cast<std::size_t>(std::min(scale, 38))]);
+        if (scale > 38)
+            dividend = wide::multiplySmall(dividend, static_cast<u64>(kPowersOfTen128[static_cast<std::size_t>(scale - 38)]));
         // Long division over the (at most three) significant limbs; the quotient fits 128 bits.
         u64 rest = 0;
         u64 quotientLimbs[3] = {0, 0, 0};
         for (int limb = 2; limb >= 0; --limb) {
-            const u64 high = rest;
-            quotientLimbs[limb] = divideWide(high, dividend.limb[static_cast<std::size_t>(limb)], divisor, &rest);
+            const u64 part = dividend.limb[static_cast<std::size_t>(limb)];
+            if (rest == 0 && part < divisor) {  // a leading zero digit needs no division
+                rest = part;
+                continue;
+            }
+            quotientLimbs[limb] = divideWide(rest, part, divisor, &rest);
         }
         if (quotientLimbs[2] != 0 || dividend.limb[3] != 0)
             return std::nullopt;  // cannot happen for in-range operands; keep the general path
@@ -564,9 +571,9 @@ QXDecimalNumber QXDecimalNumber::decimalNumberWithString(QStringView text)
     return QXDecimalArithmetic::parse(begin, begin + text.size());
 }
 
-QXDecimalNumber QXDecimalNumber::decimalNumberWithDigits(std::uint64_t digits, int fractionDigits)
+QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent)
 {
-    return QXDecimalArithmetic::normalize128(digits, -fractionDigits, false);
+    return QXDecimalArithmetic::normalize128(mantissa, exponent, false);
 }
 
 QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin, const char16_t* end)

@@ -33,8 +33,19 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
-    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19).
-    static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits);
+    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19),
+    // with the given sign.
+    static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits,
+                                                   bool isNegative = false)
+    {
+        if (digits % 10 == 0)  // zero, or trailing zeros to strip
+            return decimalNumberWithMantissa128(digits, -fractionDigits).negatedIf(isNegative);
+        QXDecimalNumber number;
+        number.m_mantissa = digits;
+        number.m_exponent = static_cast<std::int16_t>(-fractionDigits);
+        number.m_isNegative = isNegative;
+        return number;
+    }
     // The same over a run of UTF-16 code units or ASCII bytes.
     static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
     static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);
@@ -55,6 +66,7 @@ public:
     QXDecimalNumber raisingToSignedIntegralPower(const QXDecimalNumber& power) const;
 
     QXDecimalNumber negated() const;
+    QXDecimalNumber negatedIf(bool condition) const { return condition ? negated() : *this; }
     QXDecimalNumber absoluteValue() const;
     // Rounds toward zero to an integer.
     QXDecimalNumber truncated() const;
@@ -83,6 +95,7 @@ public:
 
 private:
     friend struct QXDecimalArithmetic;
+    static QXDecimalNumber decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent);
     // mantissa (at most 77 digits) * 10^exponent, rounded once into range.
     static QXDecimalNumber decimalNumberWithWideMantissa(const wide::U256& mantissa,
                                                          std::int64_t exponent, bool isNegative);

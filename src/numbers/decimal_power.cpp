@@ -203,7 +203,7 @@ QXDecimalNumber QXDecimalNumber::raisingToSignedIntegralPower(const QXDecimalNum
 {
     if (m_isNaN || power.m_isNaN)
         return notANumber();
-    const QXDecimalNumber whole = power.truncated();
+    const QXDecimalNumber whole = power.m_exponent >= 0 ? power : power.truncated();
     if (whole.isZero())
         return one();
     const bool inverse = whole.m_isNegative;

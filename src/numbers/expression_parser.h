@@ -139,13 +139,16 @@ private:
         m_tokenBegin = m_position;
         if (m_position == m_end) {
             m_kind = kEnd;
+            m_operator = 0;
         } else if (classOf(*m_position) == kOther) {
             raiseParseError(QStringLiteral("parse error after ") + tokenBefore(m_position));
         } else if (classOf(*m_position) == kOperator) {
             m_kind = kOperatorToken;
+            m_operator = static_cast<char>(*m_position);
             ++m_position;
         } else {
             m_kind = kNumberToken;
+            m_operator = 0;
             readNumber();
         }
         m_tokenEnd = m_position;
@@ -184,7 +187,7 @@ private:
         m_numberFractionDigits = fractionDigits;
     }
 
-    bool lookingAt(char op) const { return m_kind == kOperatorToken && *m_tokenBegin == Char(op); }
+    bool lookingAt(char op) const { return m_operator == op; }
 
     void consume()
     {
@@ -264,13 +267,15 @@ private:
             raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenEnd)
                             + QStringLiteral("' is not a valid number"));
         }
-        QXDecimalNumber value;
         if (m_simpleNumber) {
-            value = QXDecimalNumber::decimalNumberWithDigits(m_numberDigits, m_numberFractionDigits);
-        } else {
-            requireNumeral();
-            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+            // Built where the caller wants it: no copy of the fresh value on the way.
+            const std::uint64_t digits = m_numberDigits;
+            const int fractionDigits = m_numberFractionDigits;
+            consume();
+            return QXDecimalNumber::decimalNumberWithDigits(digits, fractionDigits, negative);
         }
+        requireNumeral();
+        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
         consume();
         return negative ? value.negated() : value;
     }
@@ -316,6 +321,7 @@ private:
     const Char* const m_begin;
     const Char* const m_end;
     Kind m_kind = kEnd;
+    char m_operator = 0;  // the lookahead operator, 0 for any other token
     const Char* m_tokenBegin = nullptr;  // the lookahead token
     const Char* m_tokenEnd = nullptr;
     const Char* m_lastBegin = nullptr;  // the last consumed token

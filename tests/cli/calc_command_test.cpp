@@ -212,6 +212,32 @@ TEST(CalcUsageTest, HelpGoesToStandardOutputAndUsageErrorsToStandardError)
                                               "substance) needs the molar mass: add --molar-mass M (in g/mol)\n"));
 }
 
+// A failure to read or write is said, not taken for an empty input or a finished output.
+TEST(CalcStreamsTest, ReadAndWriteFailuresAreReported)
+{
+    class BrokenInput : public CalcInput {
+    public:
+        qsizetype readSome(char*, qsizetype) override { return -1; }
+        QString errorString() const override { return QStringLiteral("Is a directory"); }
+    } brokenInput;
+    class FullOutput : public CalcOutput {
+    protected:
+        bool writeAll(const char*, qsizetype) override { return false; }
+    } fullOutput;
+
+    CalcBytesInput input("1+1\n");
+    CalcBytesOutput out;
+    CalcBytesOutput err;
+    CalcStreams unreadable{brokenInput, out, err};
+    EXPECT_EQ(runCalc({QStringLiteral("eval"), QStringLiteral("-")}, unreadable), 1);
+    EXPECT_EQ(err.bytes(), QByteArray("quellivar-calc: cannot read standard input: Is a directory\n"));
+
+    CalcBytesOutput fullErr;
+    CalcStreams unwritable{input, fullOutput, fullErr};
+    EXPECT_EQ(runCalc({QStringLiteral("eval"), QStringLiteral("-")}, unwritable), 1);
+    EXPECT_EQ(fullErr.bytes(), QByteArray("quellivar-calc: cannot write to standard output\n"));
+}
+
 // The built program, run against the bundle the build puts beside it.
 class CalcProgram {
 public:
