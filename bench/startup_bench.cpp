@@ -1,8 +1,9 @@
-// Start-up of quellivar against a bare Qt 6 main window, measured in the same run: the time from
+// Start-up of quellivar against bare Qt 6 main windows, measured in the same run: the time from
 // starting the program to its window being mapped on the X display, the resident size once it
 // has settled (VmRSS and its peak VmHWM), and quellivar's own start-up phases from its
-// "quellivar.startup" trace. Runs alternate between the two programs so that both see the same
-// machine load. Needs an X display of its own (scripts/bench-startup starts one).
+// "quellivar.startup" trace. The floors are an empty main window and one with a menu bar and a
+// line of text (which pays for fonts, as every real window does). Runs alternate between the
+// programs so that all see the same machine load. Needs an X display of its own (scripts/bench-startup starts one).
 // Usage: startup_bench [runs]   (default 15, after one warm-up run of each)
 #include <xcb/xcb.h>
 
@@ -112,7 +113,13 @@ private:
     xcb_connection_t* m_connection;
 };
 
-std::optional<Sample> startOnce(Display& display, const std::string& program, const std::string& configHome)
+struct Program {
+    const char* title;
+    const char* path;
+    const char* argument;  // or nullptr
+};
+
+std::optional<Sample> startOnce(Display& display, const Program& program, const std::string& configHome)
 {
     display.takeMapEvents();
     int pipeFds[2];
@@ -136,16 +143,17 @@ std::optional<Sample> startOnce(Display& display, const std::string& program, co
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::string path = program.path;
+    std::string argument = program.argument ? program.argument : "";
+    char* argv[] = {path.data(), program.argument ? argument.data() : nullptr, nullptr};
 
     pid_t pid = 0;
     const Clock::time_point start = Clock::now();
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = posix_spawn(&pid, program.path, &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
-        std::fprintf(stderr, "startup_bench: cannot start %s: %s\n", program.c_str(), std::strerror(spawned));
+        std::fprintf(stderr, "startup_bench: cannot start %s: %s\n", program.path, std::strerror(spawned));
         close(pipeFds[0]);
         return std::nullopt;
     }
@@ -177,7 +185,7 @@ std::optional<Sample> startOnce(Display& display, const std::string& program, co
         }
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "startup_bench: %s ended during start-up\n%s", program.c_str(), output.c_str());
+            std::fprintf(stderr, "startup_bench: %s ended during start-up\n%s", program.path, output.c_str());
             close(pipeFds[0]);
             return std::nullopt;
         }
@@ -193,7 +201,7 @@ std::optional<Sample> startOnce(Display& display, const std::string& program, co
     }
     close(pipeFds[0]);
     if (!visible) {
-        std::fprintf(stderr, "startup_bench: %s showed no window within %lld s\n", program.c_str(),
+        std::fprintf(stderr, "startup_bench: %s showed no window within %lld s\n", program.path,
                      static_cast<long long>(kGiveUp.count()));
         return std::nullopt;
     }
@@ -239,10 +247,13 @@ int main(int argc, char* argv[])
     }
     const std::string configHome = configTemplate;
     Display display;
-    const std::string programs[2] = {QUELLIVAR_EXECUTABLE, BARE_WINDOW_EXECUTABLE};
-    std::vector<Sample> samples[2];
+    const Program programs[] = {{"quellivar", QUELLIVAR_EXECUTABLE, nullptr},
+                                {"empty main window", BARE_WINDOW_EXECUTABLE, nullptr},
+                                {"window with text", BARE_WINDOW_EXECUTABLE, "--text"}};
+    constexpr std::size_t kPrograms = std::size(programs);
+    std::vector<Sample> samples[kPrograms];
     for (int run = -1; run < runs; ++run) {  // run -1 warms the caches and is not counted
-        for (int which = 0; which < 2; ++which) {
+        for (std::size_t which = 0; which < kPrograms; ++which) {
             const std::optional<Sample> sample = startOnce(display, programs[which], configHome);
             if (!sample)
                 return 1;
@@ -253,17 +264,23 @@ int main(int argc, char* argv[])
     std::error_code ignored;
     std::filesystem::remove_all(configHome, ignored);
 
-    const Summary app = summarise(samples[0]);
-    const Summary bare = summarise(samples[1]);
-    std::printf("%d runs each, alternating          quellivar   bare window   ratio\n", runs);
-    std::printf("start to window mapped, median    %7.1f ms    %7.1f ms   %5.2f\n", app.visibleMedian,
-                bare.visibleMedian, app.visibleMedian / bare.visibleMedian);
-    std::printf("start to window mapped, fastest   %7.1f ms    %7.1f ms   %5.2f\n", app.visibleMin,
-                bare.visibleMin, app.visibleMin / bare.visibleMin);
-    std::printf("resident after start-up (VmRSS)   %7.1f MB    %7.1f MB   %5.2f\n", app.rssMedian,
-                bare.rssMedian, app.rssMedian / bare.rssMedian);
-    std::printf("peak resident (VmHWM)             %7.1f MB    %7.1f MB   %5.2f\n", app.hwmMedian,
-                bare.hwmMedian, app.hwmMedian / bare.hwmMedian);
+    Summary summaries[kPrograms];
+    for (std::size_t which = 0; which < kPrograms; ++which)
+        summaries[which] = summarise(samples[which]);
+    const Summary& app = summaries[0];
+    std::printf("%d runs of each, alternating; ratios are quellivar's over the floor's\n", runs);
+    std::printf("%-20s %14s %14s %12s %12s\n", "", "mapped median", "mapped fastest", "VmRSS", "VmHWM");
+    for (std::size_t which = 0; which < kPrograms; ++which) {
+        const Summary& s = summaries[which];
+        std::printf("%-20s %11.1f ms %11.1f ms %9.1f MB %9.1f MB\n", programs[which].title, s.visibleMedian,
+                    s.visibleMin, s.rssMedian, s.hwmMedian);
+    }
+    for (std::size_t which = 1; which < kPrograms; ++which) {
+        const Summary& s = summaries[which];
+        const std::string label = std::string("ratio to ") + programs[which].title;
+        std::printf("%-29s %5.2f %14.2f %12.2f %12.2f\n", label.c_str(), app.visibleMedian / s.visibleMedian,
+                    app.visibleMin / s.visibleMin, app.rssMedian / s.rssMedian, app.hwmMedian / s.hwmMedian);
+    }
 
     std::map<std::string, std::vector<double>> phases;
     for (const Sample& s : samples[0]) {
@@ -273,8 +290,8 @@ int main(int argc, char* argv[])
     for (const auto& [phase, values] : phases)
         std::printf("quellivar: %-26s median %7.1f ms after start (%zu of %d runs)\n", phase.c_str(),
                     median(values), values.size(), runs);
-    std::printf("goals: start-up within 1.3x the bare window: %s; resident size under 37 MB: %s\n",
-                app.visibleMedian <= 1.3 * bare.visibleMedian ? "met" : "MISSED",
-                app.rssMedian < 37 ? "met" : "MISSED");
+    std::printf("goals: start-up within 1.3x the empty window: %s (%.2fx); resident size under 37 MB: %s\n",
+                app.visibleMedian <= 1.3 * summaries[1].visibleMedian ? "met" : "MISSED",
+                app.visibleMedian / summaries[1].visibleMedian, app.rssMedian < 37 ? "met" : "MISSED");
     return 0;
 }

@@ -3,12 +3,27 @@
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// Whether no byte has its top bit set, tested eight bytes at a time.
+bool isAscii(std::string_view text)
+{
+    std::uint64_t bits = 0;
+    std::size_t position = 0;
+    for (; position + 8 <= text.size(); position += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + position, 8);
+        bits |= word;
+    }
+    for (; position < text.size(); ++position)
+        bits |= static_cast<unsigned char>(text[position]);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
 
 // One value line, or "error: reason" for a line that fails, so that output line n always
 // answers input line n.
@@ -20,7 +35,7 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
     try {
         // Most lines are ASCII and are read as bytes; others go through UTF-16, where the
         // Unicode space separators count as white space.
-        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
+        const bool ascii = isAscii(line);
         const QXDecimalNumber value =
             ascii ? QXExpressionEvaluator::evaluateAsciiExpression(line)
                   : QXExpressionEvaluator::evaluateExpression(

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace wide {
+struct U256;
+}
+
 // A decimal floating-point number: a sign, at most 38 significant digits, a decimal exponent from
 // -128 to 127, or not-a-number. Results that need more digits are rounded to nearest, halves away
 // from zero; overflow, underflow (a nonzero result that rounds to nothing) and division by zero
@@ -29,6 +33,8 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
+    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19).
+    static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits);
     // The same over a run of UTF-16 code units or ASCII bytes.
     static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
     static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);
@@ -37,13 +43,15 @@ public:
     QXDecimalNumber subtracting(const QXDecimalNumber& other) const;
     QXDecimalNumber multiplyingBy(const QXDecimalNumber& other) const;
     QXDecimalNumber dividingBy(const QXDecimalNumber& other) const;
-    // Repeated squaring, rounding after every step; any power of 0 is 1.
+    // Integral powers, formed with guard digits and rounded once, so that the result is
+    // within one unit of its 38th digit; any power of 0 is 1.
     QXDecimalNumber raisingToPower(unsigned power) const;
-    // The same for an integral, non-negative exponent of any size (a number that equals its
-    // truncation). Not-a-number in either place gives not-a-number.
+    // The same for a non-negative exponent of any size (its integer part counts).
+    // Not-a-number in either place gives not-a-number.
     QXDecimalNumber raisingToIntegralPower(const QXDecimalNumber& power) const;
-    // Raises to an integral exponent of either sign: a negative one gives the reciprocal of
-    // the power.
+    // The same for an exponent of either sign (its integer part, truncated toward zero): a
+    // negative one gives the reciprocal, so 0 to a negative power divides by zero, and a
+    // reciprocal too small to represent underflows.
     QXDecimalNumber raisingToSignedIntegralPower(const QXDecimalNumber& power) const;
 
     QXDecimalNumber negated() const;
@@ -75,6 +83,9 @@ public:
 
 private:
     friend struct QXDecimalArithmetic;
+    // mantissa (at most 77 digits) * 10^exponent, rounded once into range.
+    static QXDecimalNumber decimalNumberWithWideMantissa(const wide::U256& mantissa,
+                                                         std::int64_t exponent, bool isNegative);
 
     // Canonical form: the mantissa has no trailing zero unless the exponent is at its maximum;
     // zero is (0, 0, positive).

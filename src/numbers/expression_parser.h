@@ -12,8 +12,8 @@
 // The evaluator's grammar over a run of characters: UTF-16 code units (char16_t) for text
 // from the interface, plain ASCII bytes (char) for the command line's input. Tokens are read
 // as they are needed and never stored: an operator is one character, a number the longest run
-// of digits, "." and ",". The whole text is checked for stray characters first, because such a
-// character anywhere fails the text before any grammar error earlier in it.
+// of digits, "." and ",". A stray character anywhere fails the text before any grammar or
+// arithmetic error earlier in it, so a failure looks through the rest of the text first.
 namespace qx_expression {
 
 enum CharacterClass : std::uint8_t { kOther, kWhite, kOperator, kNumber };
@@ -29,9 +29,19 @@ inline constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
     return classes;
 }();
 
+// The same for every byte: none beyond ASCII belongs to the text.
+inline constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (std::size_t i = 0; i < kAsciiClasses.size(); ++i)
+        classes[i] = kAsciiClasses[i];
+    return classes;
+}();
+
 template <typename Char>
 inline CharacterClass classOf(Char character)
 {
+    if constexpr (sizeof(Char) == 1)
+        return static_cast<CharacterClass>(kByteClasses[static_cast<unsigned char>(character)]);
     const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(character));
     if (unit < 128)
         return static_cast<CharacterClass>(kAsciiClasses[unit]);
@@ -66,15 +76,22 @@ public:
     // The value of the whole text; the empty or blank text is 0.
     QXDecimalNumber evaluate()
     {
-        if (!checkCharacters())
-            return QXDecimalNumber::zero();
-        advance();
-        const QXDecimalNumber value = sum();
-        if (m_kind != kEnd) {
-            raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_tokenEnd)
-                            + QStringLiteral(" after ") + lastConsumed());
+        try {
+            advance();
+            if (m_kind == kEnd)
+                return QXDecimalNumber::zero();
+            const QXDecimalNumber value = sum();
+            if (m_kind != kEnd) {
+                raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_tokenEnd)
+                                + QStringLiteral(" after ") + lastConsumed());
+            }
+            return value;
+        } catch (const QXException&) {
+            // A stray character anywhere fails the text before any other failure: the rest
+            // of the text is only looked at when something failed.
+            checkCharacters(m_position);
+            throw;
         }
-        return value;
     }
 
     // Whether evaluate() consumed any token (a text of white space alone has none).
@@ -89,18 +106,14 @@ public:
 private:
     enum Kind { kEnd, kOperatorToken, kNumberToken };
 
-    // Fails at the first character that is neither white space, operator nor number character,
-    // naming the token before it. Returns whether the text holds any token.
-    bool checkCharacters() const
+    // Fails at the first character from `from` on that is neither white space, operator nor
+    // number character, naming the token before it.
+    void checkCharacters(const Char* from) const
     {
-        bool anyToken = false;
-        for (const Char* cursor = m_begin; cursor != m_end; ++cursor) {
-            const CharacterClass kind = classOf(*cursor);
-            if (kind == kOther)
+        for (const Char* cursor = from; cursor != m_end; ++cursor) {
+            if (classOf(*cursor) == kOther)
                 raiseParseError(QStringLiteral("parse error after ") + tokenBefore(cursor));
-            anyToken |= kind != kWhite;
         }
-        return anyToken;
     }
 
     QString tokenBefore(const Char* stop) const
@@ -126,15 +139,49 @@ private:
         m_tokenBegin = m_position;
         if (m_position == m_end) {
             m_kind = kEnd;
+        } else if (classOf(*m_position) == kOther) {
+            raiseParseError(QStringLiteral("parse error after ") + tokenBefore(m_position));
         } else if (classOf(*m_position) == kOperator) {
             m_kind = kOperatorToken;
             ++m_position;
         } else {
             m_kind = kNumberToken;
-            while (m_position != m_end && classOf(*m_position) == kNumber)
-                ++m_position;
+            readNumber();
         }
         m_tokenEnd = m_position;
+    }
+
+    // Reads a number token. The usual numeral (at most 19 characters, digits with at most one
+    // ".") is accumulated on the way; m_simpleNumber says whether that worked.
+    void readNumber()
+    {
+        const Char* const start = m_position;
+        std::uint64_t digits = 0;
+        const auto readDigits = [&] {
+            for (; m_position != m_end; ++m_position) {
+                const auto digit = static_cast<unsigned>(*m_position) - unsigned('0');
+                if (digit > 9)
+                    break;
+                digits = digits * 10 + digit;
+            }
+        };
+        readDigits();
+        int fractionDigits = 0;
+        const bool hasPoint = m_position != m_end && *m_position == Char('.');
+        if (hasPoint) {
+            const Char* const point = ++m_position;
+            readDigits();
+            fractionDigits = static_cast<int>(m_position - point);
+        }
+        const Char* const numeralEnd = m_position;
+        // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
+        while (m_position != m_end && classOf(*m_position) == kNumber)
+            ++m_position;
+        const auto length = numeralEnd - start;
+        // At most 19 digits, and at least one.
+        m_simpleNumber = m_position == numeralEnd && length <= 19 && length > (hasPoint ? 1 : 0);
+        m_numberDigits = digits;
+        m_numberFractionDigits = fractionDigits;
     }
 
     bool lookingAt(char op) const { return m_kind == kOperatorToken && *m_tokenBegin == Char(op); }
@@ -217,8 +264,13 @@ private:
             raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenEnd)
                             + QStringLiteral("' is not a valid number"));
         }
-        requireNumeral();
-        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+        QXDecimalNumber value;
+        if (m_simpleNumber) {
+            value = QXDecimalNumber::decimalNumberWithDigits(m_numberDigits, m_numberFractionDigits);
+        } else {
+            requireNumeral();
+            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+        }
         consume();
         return negative ? value.negated() : value;
     }
@@ -268,6 +320,9 @@ private:
     const Char* m_tokenEnd = nullptr;
     const Char* m_lastBegin = nullptr;  // the last consumed token
     const Char* m_lastEnd = nullptr;
+    bool m_simpleNumber = false;  // the lookahead number, when it is a short numeral
+    std::uint64_t m_numberDigits = 0;
+    int m_numberFractionDigits = 0;
     int m_depth = 0;
 };
 

@@ -67,6 +67,24 @@ TEST_F(PeriodicDataTest, NamesAndSymbolsAreIupacs)
     }
 }
 
+// One source for the masses: the formula evaluator's CIAAW table.
+TEST_F(PeriodicDataTest, MassesAreTheFormulaDataAtomicWeights)
+{
+    const QVariantMap weights = periodic_resources::readDictionary("FormulaData");
+    ASSERT_EQ(weights.size(), 118);
+    for (const QVariant& element : elements) {
+        const QVariantMap record = element.toMap();
+        const QString symbol = record.value("elementSymbol").toString();
+        ASSERT_TRUE(weights.contains(symbol)) << symbol.toStdString();
+        ASSERT_EQ(record.value("mass").typeId(), QMetaType::Double) << symbol.toStdString();
+        bool numeric = false;
+        EXPECT_EQ(record.value("mass").toDouble(), weights.value(symbol).toString().toDouble(&numeric))
+            << symbol.toStdString();
+        EXPECT_TRUE(numeric);
+    }
+    EXPECT_EQ(elements[25].toMap().value("mass").toDouble(), 55.845);  // iron
+}
+
 TEST_F(PeriodicDataTest, EveryElementHasANamedColouredTermInEveryTable)
 {
     const QStringList required{"ORVBasicPeriodicTable", "ORVCrystalStructuresPeriodicTable",

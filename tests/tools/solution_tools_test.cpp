@@ -9,10 +9,12 @@
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
-#include <QLayout>
+#include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -72,11 +74,23 @@ TEST_P(SolutionForm, LoadsEveryOutletWithItsInitialScale)
         EXPECT_EQ(menu->category(), form.category) << outlet;
         EXPECT_EQ(menu->scale(), form.scale) << outlet;
     }
-    // The main window gives the view its frame size: the layout must fit into it unclipped.
-    ASSERT_TRUE(view->layout());
-    const QSize needed = view->layout()->minimumSize();
-    EXPECT_LE(needed.width(), view->width()) << "needs " << needed.width() << "x" << needed.height();
-    EXPECT_LE(needed.height(), view->height()) << "needs " << needed.width() << "x" << needed.height();
+    EXPECT_TRUE(tool_driver::fitsItsFrame(*view));
+
+    // Tab walks down the form, row by row and left to right within a row.
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QList<QWidget*> chain;
+    for (QWidget* widget = view->nextInFocusChain(); widget != view; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(view) && !chain.contains(widget))
+            chain << widget;
+    ASSERT_GT(chain.size(), 3);
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QPoint before = chain[i - 1]->mapTo(view, QPoint(0, chain[i - 1]->height() / 2));
+        const QPoint after = chain[i]->mapTo(view, QPoint(0, chain[i]->height() / 2));
+        const bool sameRow = std::abs(before.y() - after.y()) < chain[i]->height() / 2;
+        EXPECT_TRUE(sameRow ? after.x() > before.x() : after.y() > before.y())
+            << chain[i - 1]->objectName().toStdString() << " then " << chain[i]->objectName().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -262,9 +276,15 @@ TEST_P(MolarMassField, IsEnabledExactlyForAMassScale)
     // Picking a mole scale section by section disables that section's field only.
     for (std::size_t picked = 0; picked < t.sections.size(); ++picked) {
         ASSERT_TRUE(pick(*quantityMenu(t.sections[picked]), "millimoles"));
-        for (std::size_t other = 0; other < t.sections.size(); ++other)
+        for (std::size_t other = 0; other < t.sections.size(); ++other) {
             EXPECT_EQ(molarMass(t.sections[other])->isEnabled(), other > picked)
                 << t.sections[other] << " after picking millimoles in " << t.sections[picked];
+            for (const char* caption : {"MolarMassLabel", "MolarMassUnit"}) {
+                auto* label = control<QLabel>(*tool, QString(t.sections[other]) + caption);
+                ASSERT_TRUE(label) << t.sections[other] << caption;
+                EXPECT_EQ(label->isEnabled(), other > picked) << t.sections[other] << caption << " greys with its field";
+            }
+        }
     }
     ASSERT_TRUE(pick(*quantityMenu(t.sections.front()), "kilograms"));
     EXPECT_TRUE(molarMass(t.sections.front())->isEnabled());
@@ -293,6 +313,26 @@ TEST(MolarMassField, MoleScaleIgnoresTheMolarMass)
     ASSERT_FALSE(molarMass->isEnabled());
     ASSERT_TRUE(tool_driver::press(*tool, "calculateMolarityButton"));
     EXPECT_DOUBLE_EQ(molarity->doubleValue(), 2.0);
+}
+
+// Return in any input field of a section solves that section, as its button does.
+TEST(SolutionSection, ReturnInAnInputFieldSolvesIt)
+{
+    const auto tool = tool_driver::createShownTool("QXSolubilityTool", "SolubilityTool");
+    ASSERT_TRUE(tool);
+    auto* s1 = control<QXExpressionTextField>(*tool, "solubilityS1Field");
+    auto* p1 = control<QXExpressionTextField>(*tool, "solubilityP1Field");
+    auto* p2 = control<QXExpressionTextField>(*tool, "solubilityP2Field");
+    auto* s2 = control<QXExpressionTextField>(*tool, "solubilityS2Field");
+    auto* otherResult = control<QXExpressionTextField>(*tool, "pressureP2Field");
+    ASSERT_TRUE(s1 && p1 && p2 && s2 && otherResult);
+    tool_driver::type(*s1, "2");
+    tool_driver::type(*p1, "1");
+    tool_driver::type(*p2, "2*3");
+    QTest::keyClick(p2, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(s2->doubleValue(), 12.0);
+    EXPECT_TRUE(s2->isReadOnly()) << "the result takes no typing";
+    EXPECT_EQ(otherResult->doubleValue(), 0.0) << "the other section is left alone";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
+#include "shell/widgets/tool_registry.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
@@ -14,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,28 @@ TEST(TableToolForms, LoadWithEveryOutletAndStartSortedByName)
     EXPECT_EQ(dalton->orderHintSortDescriptors(), (QXSortDescriptors{{QStringLiteral("orderHint"), true}}));
 }
 
+TEST(TableToolForms, AToolMadeOnTheLoadingThreadKeepsItsListsWorking)
+{
+    std::unique_ptr<QXChemTool> made;
+    std::unique_ptr<QThread> loader(QThread::create([&made] {
+        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"));
+    }));
+    loader->start();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return loader->isFinished(); }));
+    auto* tool = dynamic_cast<QXDaltonsLawTool*>(made.get());
+    ASSERT_TRUE(tool && tool->toolView());
+    QXSortingArrayController& gases = *tool->pressuresArrayController();
+    EXPECT_EQ(gases.thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(gases.selectionModel()->thread(), QCoreApplication::instance()->thread());
+    tool->toolView()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool->toolView()));
+    addRow(*tool->pressuresTableView(), QStringLiteral("Argon"));
+    addRow(*tool->pressuresTableView(), QStringLiteral("Neon"));
+    EXPECT_EQ(gases.selectionIndexes(), QList<int>{1});
+    QTest::keyClick(tool->pressuresTableView(), Qt::Key_Delete);
+    EXPECT_EQ(names(*tool->pressuresTableView()), QStringList{"Argon"});
+}
+
 // ---- Entering rows
 
 TEST(TableEntry, ANewRowsNameIsReadyForTyping)
@@ -101,6 +126,10 @@ TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
     const QXEntry& entry = *tool->reactantsArrayController()->arrangedObjects().first();
     EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
     EXPECT_EQ(entry.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u) << "a coefficient counts whole";
+    const QModelIndex coefficient = reactants.model()->index(0, 2);
+    auto* cell = qobject_cast<QStyledItemDelegate*>(reactants.itemDelegateForIndex(coefficient));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->displayText(coefficient.data(), QLocale::c()), "2");
 
     const int beeps = platform::beepCount();
     editCell(reactants, 0, 1, QStringLiteral("-3"));

@@ -4,6 +4,7 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -37,7 +38,9 @@ QXExpressionTextField::QXExpressionTextField(QWidget* parent)
 {
     setDoubleValue(0.0);
     connect(this, &QLineEdit::editingFinished, this, [this] {
-        if (isModified())
+        // Opening a menu of the menu bar takes the focus only for a moment: committing then
+        // would replace the text and with it the typing that Edit > Undo is about to undo.
+        if (isModified() && !QApplication::activePopupWidget())
             commitEditing();
     });
     connect(this, &QLineEdit::textEdited, this, [this] { setRefused(false); });

@@ -12,12 +12,14 @@
 #include "shell/preferences.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/chem_tool.h"
+#include "shell/widgets/edit_commands.h"
 #include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "shell/widgets/window_resize.h"
 
 #include <QApplication>
 #include <QCollator>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -45,6 +47,7 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
       // The preferences controller comes first: it registers the defaults the others read.
       preferencesWindowController(std::make_unique<QXPreferencesWindowController>()),
       molarMassWindowController(std::make_unique<QXMolarMassWindowController>()),
+      toolbarFactory(new VKToolbarFactory(this)),
       blankView(std::make_unique<QWidget>()),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
@@ -131,15 +134,11 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
     bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
     bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
+    bindings.action(QStringLiteral("runToolbarCustomizationPalette:"), this,
+                    &Quellivar_AppDelegate::runToolbarCustomizationPalette);
     // The Edit menu's commands act on the text field or text view that has the focus.
-    for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
-        bindings.action(QLatin1String(edit) + QLatin1Char(':'), [edit](QObject*) {
-            QWidget* focus = QApplication::focusWidget();
-            const QByteArray slot = QByteArray(edit) + "()";
-            if (focus && focus->metaObject()->indexOfSlot(slot.constData()) >= 0)
-                QMetaObject::invokeMethod(focus, edit);
-        });
-    }
+    for (const QString& edit : QXEditCommands::actionNames())
+        bindings.action(edit, [edit](QObject*) { QXEditCommands::perform(edit); });
 }
 
 void Quellivar_AppDelegate::awakeFromNib()
@@ -147,9 +146,18 @@ void Quellivar_AppDelegate::awakeFromNib()
     if (!window || !mainView || !toolsOutlineView)
         return;  // the loader has logged which outlet the form lacks
 
+    toolbarFactory->window = window;
+    toolbarFactory->delegate = this;
+    toolbarFactory->setShowsOnlyItemsWithActions(true);
+    toolbarFactory->setupToolbarWithIdentifier(QStringLiteral("MainToolbar"));
+
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setExpandsOnDoubleClick(false);
+    toolsOutlineView->installEventFilter(this);
     addEmptyCatalogueMessage();
+    if (descriptionDrawer)
+        descriptionDrawer->installEventFilter(this);
+    m_editCommands.track(window->findChildren<QAction*>());
     connect(toolsOutlineView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Quellivar_AppDelegate::updateCommandStates);
     if (descriptionTextView) {
@@ -393,6 +401,9 @@ void Quellivar_AppDelegate::showPeriodicTable(QObject* sender)
 void Quellivar_AppDelegate::setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow)
 {
     m_showPeriodicTable = std::move(showWindow);
+    // Its toolbar item appears with it.
+    if (toolbarFactory->toolbar())
+        toolbarFactory->toolbar()->setItemIdentifiers(toolbarFactory->toolbar()->itemIdentifiers());
 }
 
 std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const
@@ -425,12 +436,55 @@ QXMainWindowState Quellivar_AppDelegate::windowState() const
 
 bool Quellivar_AppDelegate::validateMenuItem(const QAction* item) const
 {
-    return QXIsActionEnabled(item->property(ActionProperty).toString(), windowState());
+    const QString action = item->property(ActionProperty).toString();
+    if (QXEditCommands::isEditAction(action))
+        return QXEditCommands::canPerform(action);
+    return QXIsActionEnabled(action, windowState());
+}
+
+bool Quellivar_AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return or Enter on a selected row acts as a double-click on it.
+    if (watched == toolsOutlineView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedOutlineIndex().isValid()) {
+            doubleClickedTools(toolsOutlineView);
+            return true;
+        }
+    }
+    // The drawer's own close button closes it the way the View menu does, so the window gives
+    // back the drawer's width instead of handing it to the content.
+    if (watched == descriptionDrawer && event->type() == QEvent::Close && descriptionDrawer->isVisible()) {
+        event->ignore();
+        toggleDescriptionDrawer(descriptionDrawer);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool Quellivar_AppDelegate::validateToolbarItem(const QAction* item) const
 {
     return validateMenuItem(item);
+}
+
+std::function<void(QObject*)> Quellivar_AppDelegate::toolbarAction(const QString& name)
+{
+    // The periodic table's command exists once main() has handed over its window.
+    if (name == QLatin1String("showPeriodicTable:") && !m_showPeriodicTable)
+        return {};
+    platform::FormBindings bindings;
+    declareBindings(bindings);
+    for (const platform::FormBindings::Action& action : bindings.actions()) {
+        if (action.name == name)
+            return action.perform;
+    }
+    return {};
+}
+
+void Quellivar_AppDelegate::runToolbarCustomizationPalette(QObject*)
+{
+    if (toolbarFactory->toolbar())
+        toolbarFactory->toolbar()->runCustomizationPalette();
 }
 
 void Quellivar_AppDelegate::updateCommandStates()

@@ -5,6 +5,8 @@
 #include "platform/main_thread.h"
 #include "tools/solution_formulas.h"
 
+#include <QLabel>
+
 namespace {
 
 using Formula2 = double (*)(double, double);
@@ -13,11 +15,6 @@ using Formula3 = double (*)(double, double, double);
 const QString initialVolumeScale = QStringLiteral("millilitres");
 const QString initialMassScale = QStringLiteral("grams");
 const QString initialPressureScale = QStringLiteral("atmospheres");
-
-QString stem(const QString& section, const QString& quantity)
-{
-    return section + quantity;
-}
 
 // Two sections over C1 * Q1 and state 2: the first (cSection) finds C2 from C1, Q1 and Q2, the
 // second (qSection) finds Q2, in its pop-up's scale, from C1, Q1 and C2.
@@ -75,17 +72,17 @@ std::vector<QXPanel> amountPanels(const AmountNames& n)
 {
     const QString quantitySection = QStringLiteral("quantity");
     const auto quantity = [&](const QString& section) {
-        return QXQuantity::molar(stem(section, QStringLiteral("Quantity")), stem(section, QStringLiteral("MolarMass")),
+        return QXQuantity::molar(section + QStringLiteral("Quantity"), section + QStringLiteral("MolarMass"),
                                  initialMassScale);
     };
     const auto molarMass = [](const QString& section) {
-        return QXQuantity::plain(stem(section, QStringLiteral("MolarMass")));
+        return QXQuantity::plain(section + QStringLiteral("MolarMass"));
     };
     const auto size = [&](const QString& section) {
-        return QXQuantity::scaled(stem(section, n.size), n.initialSizeScale);
+        return QXQuantity::scaled(section + n.size, n.initialSizeScale);
     };
     const auto concentration = [&](const QString& section) {
-        return QXQuantity::plain(stem(section, n.concentration));
+        return QXQuantity::plain(section + n.concentration);
     };
     return {
         {n.concentrationAction,
@@ -110,8 +107,8 @@ std::vector<QXAmountTool::Section> amountSections(std::initializer_list<QString>
 {
     std::vector<QXAmountTool::Section> sections;
     for (const QString& name : names)
-        sections.push_back({name + QStringLiteral("SetMenu:"), stem(name, QStringLiteral("QuantityMenu")),
-                            stem(name, QStringLiteral("MolarMassField"))});
+        sections.push_back({name + QStringLiteral("SetMenu:"), name + QStringLiteral("QuantityMenu"),
+                            name + QStringLiteral("MolarMassField")});
     return sections;
 }
 
@@ -183,8 +180,16 @@ void QXAmountTool::setMenu(const Section& section, QObject* sender)
     const auto* chosen = qobject_cast<const QXScalePopUpButton*>(sender);
     if (!chosen)
         chosen = menu(section.quantityMenu);
-    if (QXExpressionTextField* molarMass = field(section.molarMassField); molarMass && chosen)
-        molarMass->setEnabled(!chosen->hasMolarScale());
+    QXExpressionTextField* molarMass = field(section.molarMassField);
+    if (!molarMass || !chosen)
+        return;
+    const bool needed = !chosen->hasMolarScale();
+    molarMass->setEnabled(needed);
+    // The field's caption and unit go grey with it.
+    if (QWidget* panel = molarMass->parentWidget())
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->buddy() == molarMass)
+                label->setEnabled(needed);
 }
 
 QXMolalityTool::QXMolalityTool()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QHelpEvent>
 #include <QTest>
@@ -163,6 +164,30 @@ TEST_F(ExpressionTextFieldTest, EscapeWithoutAnEditLeavesTheEventToTheWindow)
     escape.setAccepted(true);
     QApplication::sendEvent(&field, &escape);
     EXPECT_FALSE(escape.isAccepted());
+}
+
+// A menu of the menu bar takes the focus only while it is open: the typing stays uncommitted,
+// so Edit > Undo can still undo it, and Return commits it afterwards.
+TEST_F(ExpressionTextFieldTest, AMenuOpenedWhileTypingLeavesTheTextAndItsUndo)
+{
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return field.hasFocus(); }));
+    typeInto(field, QStringLiteral("2*3"));
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Undo"));
+    menu.popup(field.mapToGlobal(QPoint(0, field.height())));
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return menu.isVisible(); }));
+    menu.close();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(field.text(), QStringLiteral("2*3"));
+    EXPECT_TRUE(field.isUndoAvailable());
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("6.0000"));
 }
 
 TEST_F(ExpressionTextFieldTest, LosingFocusCommits)

@@ -6,7 +6,11 @@
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLocale>
@@ -257,6 +261,108 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
     EXPECT_EQ(delegate->window->centralWidget()->size(), content);
     delegate->toggleDescriptionDrawer(nullptr);
     EXPECT_EQ(delegate->descriptionDrawer->isVisible(), open);
+}
+
+// Closing the drawer with its own close button and reopening it gives the window back the
+// size it had, however often it is done, exactly as the View menu does.
+TEST_F(AppDelegateTest, DrawerCloseButtonAndMenuLeaveTheWindowItsSize)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
+    auto* closeButton = delegate->descriptionDrawer->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+    ASSERT_TRUE(closeButton);
+    QAction* toggle = command("toggleDescriptionDrawer:");
+    const QSize open = delegate->window->size();
+
+    toggle->trigger();
+    const QSize closed = delegate->window->size();
+    EXPECT_LT(closed.width(), open.width());
+    toggle->trigger();
+    EXPECT_EQ(delegate->window->size(), open);
+    for (int round = 0; round < 3; ++round) {
+        QTest::mouseClick(closeButton, Qt::LeftButton);
+        EXPECT_FALSE(delegate->descriptionDrawer->isVisible());
+        EXPECT_EQ(delegate->window->size(), closed) << "round " << round;
+        toggle->trigger();
+        EXPECT_TRUE(delegate->descriptionDrawer->isVisible());
+        EXPECT_EQ(delegate->window->size(), open) << "round " << round;
+    }
+}
+
+// Return on a selected row does what a double-click does: a tool opens, a category folds.
+TEST_F(AppDelegateTest, ReturnOnASelectedRowActsAsADoubleClick)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QTreeView* outline = delegate->toolsOutlineView;
+    select(outlineIndex(0));
+    ASSERT_TRUE(outline->isExpanded(outlineIndex(0)));
+    QTest::keyClick(outline, Qt::Key_Return);
+    EXPECT_FALSE(outline->isExpanded(outlineIndex(0)));
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+
+    QTest::keyClick(outline, Qt::Key_Return);
+    select(outlineIndex(0, 1));
+    QTest::keyClick(outline, Qt::Key_Enter);
+    EXPECT_FALSE(delegate->isMainInterfaceLoaded());
+    EXPECT_EQ(delegate->window->centralWidget(), toolAt(0, 1)->toolView());
+}
+
+// The Edit menu enables what the focused field can do, and acts on it from the menu bar.
+TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QXChemTool* tool = toolAt(0, 0);
+    delegate->showTool(tool);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    QApplication::setActiveWindow(delegate->window);
+    auto* field = tool->toolView()->findChild<QLineEdit*>(QStringLiteral("entryField"));
+    ASSERT_TRUE(field);
+    field->setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return field->hasFocus(); }));
+    QApplication::clipboard()->clear();
+
+    const auto enabled = [this] {
+        QStringList names;
+        for (const char* name : {"undo:", "redo:", "cut:", "copy:", "paste:", "selectAll:"})
+            if (command(name)->isEnabled())
+                names << QLatin1String(name);
+        return names;
+    };
+    EXPECT_EQ(enabled(), QStringList());  // empty field, empty clipboard
+    QTest::keyClicks(field, QStringLiteral("12"));
+    EXPECT_EQ(enabled(), (QStringList{"undo:", "selectAll:"}));
+    field->selectAll();
+    EXPECT_EQ(enabled(), (QStringList{"undo:", "cut:", "copy:", "selectAll:"}));
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    EXPECT_TRUE(command("paste:")->isEnabled());
+
+    // Edit > Undo chosen with the mouse from the menu bar.
+    QMenuBar* menuBar = delegate->window->menuBar();
+    QAction* undo = command("undo:");
+    QMenu* editMenu = nullptr;
+    for (QAction* item : menuBar->actions())
+        if (item->menu() && item->menu()->actions().contains(undo))
+            editMenu = item->menu();
+    ASSERT_TRUE(editMenu);
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(editMenu->menuAction()).center());
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return editMenu->isVisible(); }));
+    QTest::mouseClick(editMenu, Qt::LeftButton, {}, editMenu->actionGeometry(undo).center());
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return !editMenu->isVisible(); }));
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_TRUE(command("redo:")->isEnabled());
+    EXPECT_FALSE(command("undo:")->isEnabled());
+
+    // A read-only text offers only copying and selecting.
+    delegate->descriptionTextView->setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
+    EXPECT_EQ(enabled(), QStringList{"selectAll:"});
+    QApplication::clipboard()->clear();
 }
 
 TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
