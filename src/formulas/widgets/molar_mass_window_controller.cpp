@@ -106,8 +106,13 @@ void QXMolarMassWindowController::awakeFromNib()
         formulaComboBox->setCurrentIndex(-1);
         formulaComboBox->setEditText(QString());
         formulaComboBox->lineEdit()->setPlaceholderText(tr("e.g. Fe2(SO4)3 or CuSO4[H2O]5"));
-        connect(formulaComboBox->lineEdit(), &QLineEdit::returnPressed, this,
-                [this] { launchMolarMassCalculationThread(formulaComboBox); });
+        // Return calculates any text; the combo box itself also reports Return on a text that
+        // matches a recent formula, which must not start the same calculation twice.
+        connect(formulaComboBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+            m_launchedOnReturn = formulaComboBox->currentText();
+            QMetaObject::invokeMethod(this, [this] { m_launchedOnReturn.reset(); }, Qt::QueuedConnection);
+            launchMolarMassCalculationThread(nullptr);
+        });
     }
     for (QXExpressionTextField* field : {molarMassField, molarSubstanceField}) {
         if (field)
@@ -126,12 +131,14 @@ void QXMolarMassWindowController::awakeFromNib()
         copyButton->setEnabled(false);
 }
 
-void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
+void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject* sender)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     const QString formula = formulaComboBox ? formulaComboBox->currentText() : QString();
+    if (sender != nullptr && sender == formulaComboBox && m_launchedOnReturn == formula)
+        return;
     QPointer<QXMolarMassWindowController> controller(this);
     m_running->fetch_add(1);
     std::thread([controller, formula, running = m_running] {
@@ -235,7 +242,9 @@ void QXMolarMassWindowController::addRecentFormula(const QString& formula)
     recentFormulaeArrayController->removeObject(formula);
     recentFormulaeArrayController->addObject(formula);
     if (formulaComboBox) {
-        formulaComboBox->setCurrentIndex(-1);
+        // Pointing at the entry that matches the text keeps the combo box from reporting it
+        // again when the field loses focus.
+        formulaComboBox->setCurrentIndex(formulaComboBox->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive));
         formulaComboBox->setEditText(typed);
     }
 }

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class QXExpressionTextField;
 
@@ -83,5 +84,6 @@ private:
     QXMolarMassCalculation m_lastResult;
     bool m_hasResult = false;
     bool m_closing = false;
+    std::optional<QString> m_launchedOnReturn;  // the text Return just sent, until the next event
     std::shared_ptr<std::atomic<int>> m_running = std::make_shared<std::atomic<int>>(0);
 };

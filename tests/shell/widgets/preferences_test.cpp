@@ -9,16 +9,19 @@
 #include "shell/preferences.h"
 #include "shell/recent_items_array_controller.h"
 #include "shell/widgets/app_delegate.h"
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "shell/widgets/preferences_window_controller.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QAction>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -189,6 +192,31 @@ TEST_F(PreferencesTest, LaunchStepAppliesTheStoredMaximum)
     EXPECT_EQ(holder().maxNumberOfRecentItems(), 5u);
     EXPECT_EQ(list.arrangedObjects(), items(5, 9));
     EXPECT_EQ(announced, nullptr);
+}
+
+// The two windows open from the menus, each loading its form only then.
+TEST_F(PreferencesTest, MenuItemsOpenPreferencesAndTheMolarMassCalculator)
+{
+    Quellivar_AppDelegate delegate;
+    ASSERT_TRUE(delegate.loadMainInterface());
+    const struct {
+        const char* action;
+        const char* shortcut;
+        std::function<QWidget*()> window;
+    } items[] = {
+        {"preferencesAction", "Ctrl+,", [&] { return delegate.preferencesWindowController->window(); }},
+        {"molarMassAction", "Ctrl+M", [&] { return delegate.molarMassWindowController->window(); }},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.action);
+        auto* action = delegate.window->findChild<QAction*>(QString::fromLatin1(item.action));
+        ASSERT_TRUE(action);
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
+        EXPECT_FALSE(item.window());
+        action->trigger();
+        ASSERT_TRUE(item.window());
+        EXPECT_TRUE(item.window()->isVisible());
+    }
 }
 
 TEST_F(PreferencesTest, ListBoundToTheDefaultsKeepsItsContent)
