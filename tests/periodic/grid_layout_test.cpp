@@ -51,7 +51,10 @@ TEST(GridLayout, TooManyEntriesStopAtTheLastCellAndJunkReadsAsEmpty)
     EXPECT_EQ(grid.size(), QXPeriodicTableCellCount);
     EXPECT_EQ(grid.count(0), QXPeriodicTableCellCount);
     EXPECT_EQ(gridAssignmentFromLayout({}, {}, {}).count(QXGridPositionUntouched), QXPeriodicTableCellCount);
-    EXPECT_EQ(gridAssignmentFromLayout(QVariantList{row({-4})}, QVariantList{row({1})}, QVariantList{row({1})})[0], 0);
+    // One row each (a list holding a list, not a copy of the row).
+    const QVariantList negative{QVariant(row({-4}))};
+    const QVariantList one{QVariant(row({1}))};
+    EXPECT_EQ(gridAssignmentFromLayout(negative, one, one)[0], 0);
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ TEST_F(PeriodicWindowTest, TheSearchFieldMarksItsHitsAsYouType)
         if (cell->shouldDrawFocus())
             hits.append(cell->symbolText());
     EXPECT_EQ(hits, (QStringList{"Fe", "Ir"}));
+    // Return describes the first hit.
+    QTest::keyClick(controller->searchField, Qt::Key_Return);
+    EXPECT_TRUE(controller->informationWindowController().elementDescription().startsWith("name: Iron\n"));
+    EXPECT_EQ(matrix->selectedCell()->tag(), 26);
+
     controller->searchField->clear();
     for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
         EXPECT_TRUE(cell->isEnabled() && !cell->shouldDrawFocus());

@@ -66,6 +66,18 @@ void QXPeriodicTableWindowController::awakeFromNib()
         periodicTableMatrix->elementsArrayController().setSearchText(text);
         searchElements(searchField);
     });
+    // Return in the search field describes the first element it found.
+    connect(searchField, &QLineEdit::returnPressed, this, [this] {
+        const QVariantList& hits = periodicTableMatrix->elementsArrayController().arrangedObjects();
+        if (searchField->text().trimmed().isEmpty() || hits.isEmpty())
+            return;
+        int row = 0, column = 0;
+        const int number = hits.first().toMap().value(QStringLiteral("elementNumber")).toInt();
+        if (periodicTableMatrix->getRowColumnOfCellWithTag(number, &row, &column)) {
+            periodicTableMatrix->selectCellAtRowColumn(row, column);
+            showInformationWindowAndReloadData(searchField);
+        }
+    });
     legendTableView->setModel(&m_legendModel);
     connect(this, &QXPeriodicTableWindowController::currentLegendTermsChanged, this,
             [this] { m_legendModel.setTerms(currentLegendTerms()); });
