@@ -7,3 +7,4 @@ CalcSubcommand calcEvalCommand();        // calc_eval.cpp
 CalcSubcommand calcConvertCommand();     // calc_units.cpp
 CalcSubcommand calcScalesCommand();      // calc_units.cpp
 CalcSubcommand calcCategoriesCommand();  // calc_units.cpp
+CalcSubcommand calcMolarMassCommand();   // molar_mass_command.cpp

@@ -9,6 +9,7 @@ std::span<const CalcSubcommand> calcSubcommands()
         calcConvertCommand(),
         calcScalesCommand(),
         calcCategoriesCommand(),
+        calcMolarMassCommand(),
     };
     return commands;
 }

@@ -118,22 +118,38 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Writes exactly eight digits of value (below 10^8) ending at end, two at a time in 32 bits.
+void writeEightDigits(std::uint32_t value, char* end)
+{
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    std::memcpy(end - 8, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(end - 6, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(end - 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(end - 2, kDigitPairs + 2 * (low % 100), 2);
+}
+
 // Writes the digits of value (at least minimumDigits, zero-padded) into the end of a buffer;
 // returns the first digit's position.
 char* writeDigits64(u64 value, char* end, int minimumDigits)
 {
     char* cursor = end;
-    while (value >= 100) {
-        const u64 pair = value % 100;
-        value /= 100;
-        cursor -= 2;
-        std::memcpy(cursor, kDigitPairs + 2 * pair, 2);
+    while (value >= 100'000'000) {
+        writeEightDigits(static_cast<std::uint32_t>(value % 100'000'000), cursor);
+        value /= 100'000'000;
+        cursor -= 8;
     }
-    if (value >= 10) {
+    auto rest = static_cast<std::uint32_t>(value);
+    while (rest >= 100) {
         cursor -= 2;
-        std::memcpy(cursor, kDigitPairs + 2 * value, 2);
+        std::memcpy(cursor, kDigitPairs + 2 * (rest % 100), 2);
+        rest /= 100;
+    }
+    if (rest >= 10) {
+        cursor -= 2;
+        std::memcpy(cursor, kDigitPairs + 2 * rest, 2);
     } else {
-        *--cursor = static_cast<char>('0' + value);
+        *--cursor = static_cast<char>('0' + rest);
     }
     while (end - cursor < minimumDigits)
         *--cursor = '0';

@@ -155,23 +155,31 @@ private:
     // ".") is accumulated on the way; m_simpleNumber says whether that worked.
     void readNumber()
     {
-        std::uint64_t digits = 0;
-        int fractionDigits = 0;
-        int points = 0;
-        bool simple = true;
         const Char* const start = m_position;
-        while (m_position != m_end && classOf(*m_position) == kNumber) {
-            const Char c = *m_position++;
-            if (c == Char('.')) {
-                ++points;
-            } else if (c == Char(',')) {
-                simple = false;
-            } else {
-                digits = digits * 10 + static_cast<unsigned>(c - Char('0'));
-                fractionDigits += points;
+        std::uint64_t digits = 0;
+        const auto readDigits = [&] {
+            for (; m_position != m_end; ++m_position) {
+                const auto digit = static_cast<unsigned>(*m_position) - unsigned('0');
+                if (digit > 9)
+                    break;
+                digits = digits * 10 + digit;
             }
+        };
+        readDigits();
+        int fractionDigits = 0;
+        const bool hasPoint = m_position != m_end && *m_position == Char('.');
+        if (hasPoint) {
+            const Char* const point = ++m_position;
+            readDigits();
+            fractionDigits = static_cast<int>(m_position - point);
         }
-        m_simpleNumber = simple && points <= 1 && m_position - start <= 19 && m_position - start > points;
+        const Char* const numeralEnd = m_position;
+        // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
+        while (m_position != m_end && classOf(*m_position) == kNumber)
+            ++m_position;
+        const auto length = numeralEnd - start;
+        // At most 19 digits, and at least one.
+        m_simpleNumber = m_position == numeralEnd && length <= 19 && length > (hasPoint ? 1 : 0);
         m_numberDigits = digits;
         m_numberFractionDigits = fractionDigits;
     }

@@ -5,18 +5,6 @@
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 
-#include <QtGlobal>
-
-namespace {
-
-void requireMainThread()
-{
-    if (!platform::isMainThread())
-        qFatal("A recent-items list was changed off the main thread.");
-}
-
-}  // namespace
-
 QXRecentItemsArrayController::QXRecentItemsArrayController(QObject* parent)
     : QXRecentItemsArrayController(QVariantList(), parent)
 {
@@ -90,7 +78,7 @@ int QXRecentItemsArrayController::rowCount(const QModelIndex& parent) const
 
 QVariant QXRecentItemsArrayController::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_content.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_content.at(index.row()).toString();
@@ -99,7 +87,7 @@ QVariant QXRecentItemsArrayController::data(const QModelIndex& index, int role) 
 
 void QXRecentItemsArrayController::replaceContent(QVariantList content)
 {
-    requireMainThread();
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (content == m_content)
         return;
     beginResetModel();

@@ -8,7 +8,7 @@
 #include <cmath>
 
 QXArrayController::QXArrayController(const QXEntryClass& objectClass, QObject* parent)
-    : QAbstractTableModel(parent), m_objectClass(&objectClass), m_selection(this)
+    : QAbstractTableModel(parent), m_objectClass(&objectClass), m_selection(this, this)
 {
 }
 

@@ -93,6 +93,7 @@ private:
     QList<QXTableColumn> m_columns;
     QXEntryList m_arranged;
     QXSortDescriptors m_sortDescriptors;
+    // A child, so that it moves between threads with the controller.
     QItemSelectionModel m_selection;
     bool m_editable = true;
 };

@@ -2,6 +2,7 @@
 #include "periodic_fixture_bundle.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,22 @@ TEST_F(PeriodicTableMatrixTest, SearchMarksHitsAndExcludesTheRest)
     matrix->searchElements(&empty);
     EXPECT_EQ(enabled(), QList<bool>(5, true));
     EXPECT_EQ(focused(), QList<bool>(5, false));
+}
+
+TEST_F(PeriodicTableMatrixTest, ClicksSelectTheCellUnderTheMouseAndSendTheAction)
+{
+    QList<int> sent;
+    matrix->setAction([&](QObject* sender) {
+        EXPECT_EQ(sender, matrix.get());
+        sent.append(matrix->selectedCell()->tag());
+    });
+    const auto click = [this](int row, int column) {
+        QTest::mouseClick(matrix.get(), Qt::LeftButton, {}, matrix->cellFrameAtRowColumn(row, column).center().toPoint());
+    };
+    click(0, 2);   // He
+    click(0, 1);   // an empty position: not clickable
+    click(10, 18); // a cell the layout never reached: clickable, tag 0
+    EXPECT_EQ(sent, (QList<int>{2, 0}));
 }
 
 TEST(PeriodicTableMatrixResources, WithoutFilesTheGridIsEmptyButSafe)

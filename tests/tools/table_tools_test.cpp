@@ -6,6 +6,7 @@
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
+#include "shell/widgets/tool_registry.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,28 @@ TEST(TableToolForms, LoadWithEveryOutletAndStartSortedByName)
     EXPECT_EQ(fractions->resultSortDescriptors(), (QXSortDescriptors{{QXMoleFractionsToolSoluteNameKey, true}}));
     EXPECT_EQ(dalton->pressuresTableView()->registeredDraggedTypes(), QStringList{"Dalton's Law Pasteboard Type"});
     EXPECT_EQ(dalton->orderHintSortDescriptors(), (QXSortDescriptors{{QStringLiteral("orderHint"), true}}));
+}
+
+TEST(TableToolForms, AToolMadeOnTheLoadingThreadKeepsItsListsWorking)
+{
+    std::unique_ptr<QXChemTool> made;
+    std::unique_ptr<QThread> loader(QThread::create([&made] {
+        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"));
+    }));
+    loader->start();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return loader->isFinished(); }));
+    auto* tool = dynamic_cast<QXDaltonsLawTool*>(made.get());
+    ASSERT_TRUE(tool && tool->toolView());
+    QXSortingArrayController& gases = *tool->pressuresArrayController();
+    EXPECT_EQ(gases.thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(gases.selectionModel()->thread(), QCoreApplication::instance()->thread());
+    tool->toolView()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool->toolView()));
+    addRow(*tool->pressuresTableView(), QStringLiteral("Argon"));
+    addRow(*tool->pressuresTableView(), QStringLiteral("Neon"));
+    EXPECT_EQ(gases.selectionIndexes(), QList<int>{1});
+    QTest::keyClick(tool->pressuresTableView(), Qt::Key_Delete);
+    EXPECT_EQ(names(*tool->pressuresTableView()), QStringList{"Argon"});
 }
 
 // ---- Entering rows

@@ -19,12 +19,6 @@
 
 namespace {
 
-void requireMainThread(const char* what)
-{
-    if (!platform::isMainThread())
-        qFatal("%s ran off the main thread.", what);
-}
-
 // Hands work for the controller to the main thread; it is dropped when the controller is gone.
 void handOff(const QPointer<QXMolarMassWindowController>& controller,
              std::function<void(QXMolarMassWindowController&)> work,
@@ -51,10 +45,7 @@ QXMolarMassWindowController::QXMolarMassWindowController(platform::UserDefaults&
     platform::NotificationCenter::defaultCenter().addObserver(
         this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
         [this](const platform::Notification&) {
-            QMetaObject::invokeMethod(this, [this] {
-                if (m_hasResult)
-                    updateComposition(m_lastFormula, m_lastResult);
-            });
+            QMetaObject::invokeMethod(this, [this] { showCompositionTable(); });
         });
 }
 
@@ -67,11 +58,14 @@ QXMolarMassWindowController::~QXMolarMassWindowController()
     while (m_running->load() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     delete m_alert;
+    // The window goes while the controller is whole: its controls may still send actions as
+    // they close.
+    m_window.reset();
 }
 
 void QXMolarMassWindowController::showWindow(QObject*)
 {
-    requireMainThread("Showing the molar mass window");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         QWidget* topLevel = nullptr;
         if (!platform::loadNibNamedOwner(QStringLiteral("MolarMass"), *this,
@@ -134,7 +128,9 @@ void QXMolarMassWindowController::awakeFromNib()
 
 void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
 {
-    requireMainThread("Starting a molar mass calculation");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (m_closing)
+        return;
     const QString formula = formulaComboBox ? formulaComboBox->currentText() : QString();
     QPointer<QXMolarMassWindowController> controller(this);
     m_running->fetch_add(1);
@@ -167,21 +163,21 @@ void QXMolarMassWindowController::calculateMolarMass(QPointer<QXMolarMassWindowC
 
 void QXMolarMassWindowController::updateMolarMassField(const QXDecimalNumber& molarMass)
 {
-    requireMainThread("The molar mass field's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_closing && molarMassField)
         molarMassField->setDoubleValue(molarMass.doubleValue());
 }
 
 void QXMolarMassWindowController::updateMolarSubstanceField(const QXDecimalNumber& molarSubstance)
 {
-    requireMainThread("The reciprocal field's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_closing && molarSubstanceField)
         molarSubstanceField->setDoubleValue(molarSubstance.doubleValue());
 }
 
 void QXMolarMassWindowController::updateComposition(const QString& formula, const QXMolarMassCalculation& result)
 {
-    requireMainThread("The composition's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     m_lastFormula = formula;
@@ -191,11 +187,17 @@ void QXMolarMassWindowController::updateComposition(const QString& formula, cons
         copyButton->setEnabled(true);
     if (statusField)
         statusField->setText(tr("%1 read as: %2").arg(formula, QXMolarMassText::readAs(result)));
-    if (!compositionTable)
+    showCompositionTable();
+}
+
+void QXMolarMassWindowController::showCompositionTable()
+{
+    if (!compositionTable || !m_hasResult || m_closing)
         return;
-    compositionTable->setRowCount(static_cast<int>(result.composition.size()));
+    const QList<QXElementShare>& composition = m_lastResult.composition;
+    compositionTable->setRowCount(static_cast<int>(composition.size()));
     for (int row = 0; row < compositionTable->rowCount(); ++row) {
-        const QStringList cells = QXMolarMassText::compositionRow(result.composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
+        const QStringList cells = QXMolarMassText::compositionRow(composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -206,7 +208,7 @@ void QXMolarMassWindowController::updateComposition(const QString& formula, cons
 
 void QXMolarMassWindowController::displayAlert(const QString& formula, const QString& failure)
 {
-    requireMainThread("The parser error sheet");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     if (statusField)
@@ -225,7 +227,7 @@ void QXMolarMassWindowController::displayAlert(const QString& formula, const QSt
 
 void QXMolarMassWindowController::addRecentFormula(const QString& formula)
 {
-    requireMainThread("The recent formulae's update");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     // Changing the list must not change what the user is typing.
@@ -240,7 +242,7 @@ void QXMolarMassWindowController::addRecentFormula(const QString& formula)
 
 void QXMolarMassWindowController::copyResult(QObject*)
 {
-    requireMainThread("Copying the result");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_hasResult)
         QApplication::clipboard()->setText(QXMolarMassText::clipboardText(m_lastFormula, m_lastResult, QXExpressionFormatter::sharedInstance().decimalPlaces()));
 }

@@ -71,6 +71,8 @@ public:
     QXRecentItemsArrayController* const recentFormulaeArrayController;
 
 private:
+    // The last result's elements, with percentages at the current precision.
+    void showCompositionTable();
     // The thread's body; it touches no widget and reaches the controller only through hand-offs.
     static void calculateMolarMass(QPointer<QXMolarMassWindowController> controller, const QString& formula);
 

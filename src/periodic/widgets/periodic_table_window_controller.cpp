@@ -120,6 +120,9 @@ void QXPeriodicTableWindowController::windowDidLoad()
     legendTableView->horizontalHeader()->setSectionResizeMode(QXLegendTableModel::ColorColumn, QHeaderView::Fixed);
     legendTableView->horizontalHeader()->resizeSection(QXLegendTableModel::ColorColumn, 44);
     legendTableView->horizontalHeader()->setStretchLastSection(true);
+    // Long names wrap onto a second line rather than being cut off.
+    legendTableView->setWordWrap(true);
+    legendTableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // Ctrl+C on the grid copies the element it is on.
     auto* copyAction = new QAction(tr("Copy Element Information"), periodicTableMatrix);

@@ -47,6 +47,7 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
       // The preferences controller comes first: it registers the defaults the others read.
       preferencesWindowController(std::make_unique<QXPreferencesWindowController>()),
       molarMassWindowController(std::make_unique<QXMolarMassWindowController>()),
+      toolbarFactory(new VKToolbarFactory(this)),
       blankView(std::make_unique<QWidget>()),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
@@ -133,6 +134,8 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
     bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
     bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
+    bindings.action(QStringLiteral("runToolbarCustomizationPalette:"), this,
+                    &Quellivar_AppDelegate::runToolbarCustomizationPalette);
     // The Edit menu's commands act on the text field or text view that has the focus.
     for (const QString& edit : QXEditCommands::actionNames())
         bindings.action(edit, [edit](QObject*) { QXEditCommands::perform(edit); });
@@ -142,6 +145,11 @@ void Quellivar_AppDelegate::awakeFromNib()
 {
     if (!window || !mainView || !toolsOutlineView)
         return;  // the loader has logged which outlet the form lacks
+
+    toolbarFactory->window = window;
+    toolbarFactory->delegate = this;
+    toolbarFactory->setShowsOnlyItemsWithActions(true);
+    toolbarFactory->setupToolbarWithIdentifier(QStringLiteral("MainToolbar"));
 
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setExpandsOnDoubleClick(false);
@@ -393,6 +401,9 @@ void Quellivar_AppDelegate::showPeriodicTable(QObject* sender)
 void Quellivar_AppDelegate::setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow)
 {
     m_showPeriodicTable = std::move(showWindow);
+    // Its toolbar item appears with it.
+    if (toolbarFactory->toolbar())
+        toolbarFactory->toolbar()->setItemIdentifiers(toolbarFactory->toolbar()->itemIdentifiers());
 }
 
 std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const
@@ -454,6 +465,26 @@ bool Quellivar_AppDelegate::eventFilter(QObject* watched, QEvent* event)
 bool Quellivar_AppDelegate::validateToolbarItem(const QAction* item) const
 {
     return validateMenuItem(item);
+}
+
+std::function<void(QObject*)> Quellivar_AppDelegate::toolbarAction(const QString& name)
+{
+    // The periodic table's command exists once main() has handed over its window.
+    if (name == QLatin1String("showPeriodicTable:") && !m_showPeriodicTable)
+        return {};
+    platform::FormBindings bindings;
+    declareBindings(bindings);
+    for (const platform::FormBindings::Action& action : bindings.actions()) {
+        if (action.name == name)
+            return action.perform;
+    }
+    return {};
+}
+
+void Quellivar_AppDelegate::runToolbarCustomizationPalette(QObject*)
+{
+    if (toolbarFactory->toolbar())
+        toolbarFactory->toolbar()->runCustomizationPalette();
 }
 
 void Quellivar_AppDelegate::updateCommandStates()

@@ -6,6 +6,7 @@
 #include "shell/vk_node.h"
 #include "shell/vk_node_tree_model.h"
 #include "shell/widgets/edit_commands.h"
+#include "shell/widgets/vk_toolbar_factory.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -29,7 +30,7 @@ class QXPreferencesWindowController;
 // The application controller: owns the main window, loads the tool catalogue on a thread of its
 // own, offers the tools in the outline and the Tools menu, and swaps the window's content between
 // the catalogue and the chosen tool.
-class Quellivar_AppDelegate : public QObject, public platform::FormOwner {
+class Quellivar_AppDelegate : public QObject, public platform::FormOwner, public VKToolbarDelegate {
     Q_OBJECT
 public:
     Quellivar_AppDelegate();
@@ -70,7 +71,6 @@ public:
     void setMainInterfaceLoaded(bool loaded);
 
     bool validateMenuItem(const QAction* item) const;
-    bool validateToolbarItem(const QAction* item) const;
     // Enables or disables every command of the window by the rules above.
     void updateCommandStates();
 
@@ -91,6 +91,13 @@ public:
     // Live for the whole run; their windows load on first display.
     const std::unique_ptr<QXPreferencesWindowController> preferencesWindowController;
     const std::unique_ptr<QXMolarMassWindowController> molarMassWindowController;
+    // Builds the main window's toolbar ("MainToolbar") with this controller as its delegate.
+    VKToolbarFactory* const toolbarFactory;
+
+    // The toolbar's delegate: this controller's commands, those whose window exists.
+    std::function<void(QObject* sender)> toolbarAction(const QString& name) override;
+    bool validateToolbarItem(const QAction* item) const override;
+    void runToolbarCustomizationPalette(QObject* sender);
 
 Q_SIGNALS:
     // The catalogue thread's hand-offs, as they arrive on the main thread.

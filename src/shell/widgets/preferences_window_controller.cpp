@@ -44,8 +44,7 @@ QXPreferencesWindowController::~QXPreferencesWindowController() = default;
 
 void QXPreferencesWindowController::showWindow(QObject*)
 {
-    if (!platform::isMainThread())
-        qFatal("The preferences window was shown off the main thread.");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         QWidget* topLevel = nullptr;
         m_loading = true;

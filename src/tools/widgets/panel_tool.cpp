@@ -72,16 +72,6 @@ void QXPanelTool::awakeFromNib()
     }
 }
 
-bool QXPanelTool::performPanelAction(const QString& action)
-{
-    const auto panel = std::find_if(m_panels.begin(), m_panels.end(),
-                                    [&](const QXPanel& candidate) { return candidate.action == action; });
-    if (panel == m_panels.end())
-        return false;
-    run(*panel);
-    return true;
-}
-
 QXExpressionTextField* QXPanelTool::field(const QString& outlet) const
 {
     return find(m_fields, outlet);

@@ -12,7 +12,9 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <atomic>
 #include <memory>
@@ -283,6 +285,27 @@ TEST(ExpressionTextFieldLifetime, RedisplayOffTheMainThreadFailsLoudly)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QXExpressionTextField field;
     EXPECT_DEATH(std::thread([&] { field.updateFormattedValue({}); }).join(), "main thread");
+}
+
+// No value is cut off at any precision, in either notation, and the tooltip tells the value
+// with all its digits.
+TEST_F(ExpressionTextFieldTest, WideEnoughForEveryValueWithTheFullValueInItsTooltip)
+{
+    for (int places : {1, 4, 6}) {
+        formatter().updateFormat(places);
+        QCoreApplication::processEvents();
+        for (double value : {-999999999999999.9, 1.2044e30, -1.602176634e-19, 123.456}) {
+            field.setDoubleValue(value);
+            EXPECT_GE(field.minimumSizeHint().width(), field.fontMetrics().horizontalAdvance(field.text()) + 4)
+                << field.text().toStdString();
+        }
+    }
+    field.setDoubleValue(1.602176634e-19);
+    field.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&field, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Full value: 1.602176634e-19"));
+    QToolTip::hideText();
 }
 
 }  // namespace
