@@ -1,5 +1,5 @@
 // The solution tools' formulas on base-scale values. Textbook exercises in other units run
-// through the forms, in solution_tools_test.
+// through the forms, in widgets/solution_tools_test.
 #include "tools/solution_formulas.h"
 
 #include <gtest/gtest.h>
