@@ -1,12 +1,17 @@
-// Speed of the arithmetic behind every field and conversion: evaluation, 38-digit decimal
-// multiplication and division, and one conversion through a format.
+// Speed of the arithmetic behind every field and conversion: evaluation per expression shape,
+// 38-digit decimal multiplication and division, and one conversion through a format. The
+// command line's speed, file to file, is measured by eval_cli_vs_cpython.sh beside CPython's.
 #include "numbers/conversion_tables.h"
 #include "numbers/decimal_number.h"
 #include "numbers/expression_evaluator.h"
+#include "numbers/qx_exception.h"
 
 #include <QVariantMap>
 
 #include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,6 +20,78 @@ void evaluate(benchmark::State& state, const QString& expression)
     for (auto _ : state)
         benchmark::DoNotOptimize(QXExpressionEvaluator::evaluateExpression(expression));
 }
+
+// The same text read as ASCII bytes, as quellivar-calc reads its lines.
+void evaluateAscii(benchmark::State& state, std::string_view expression)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QXExpressionEvaluator::evaluateAsciiExpression(expression));
+}
+
+// One benchmark per expression shape, each over UTF-16 (fields) and bytes (the command line).
+void BM_ShapeSumProductPowerQuotient(benchmark::State& state)
+{
+    evaluate(state, QStringLiteral("(1234.5+678.25)*91.5^2/37"));
+}
+BENCHMARK(BM_ShapeSumProductPowerQuotient);
+
+void BM_ShapeSumProductPowerQuotientBytes(benchmark::State& state)
+{
+    evaluateAscii(state, "(1234.5+678.25)*91.5^2/37");
+}
+BENCHMARK(BM_ShapeSumProductPowerQuotientBytes);
+
+void BM_ShapeLongNumerals(benchmark::State& state)
+{
+    evaluateAscii(state, "123456789012345678901234567890.12345678*0.98765432109876543210987654321098765432");
+}
+BENCHMARK(BM_ShapeLongNumerals);
+
+void BM_ShapeDivisionByLongDivisor(benchmark::State& state)
+{
+    evaluateAscii(state, "2/3.1415926535897932384626433832795028842");
+}
+BENCHMARK(BM_ShapeDivisionByLongDivisor);
+
+void BM_ShapeDeepNesting(benchmark::State& state)
+{
+    const std::string text = std::string(100, '(') + "1.5" + std::string(100, ')');
+    evaluateAscii(state, text);
+}
+BENCHMARK(BM_ShapeDeepNesting);
+
+void BM_ShapeHugePower(benchmark::State& state)
+{
+    evaluateAscii(state, "0.99999999999999999999999999999999999999^99999999999999999999999999999999999999");
+}
+BENCHMARK(BM_ShapeHugePower);
+
+void BM_ShapeNegativePower(benchmark::State& state)
+{
+    evaluateAscii(state, "7^-20");
+}
+BENCHMARK(BM_ShapeNegativePower);
+
+void BM_ShapeParseFailure(benchmark::State& state)
+{
+    for (auto _ : state) {
+        try {
+            QXExpressionEvaluator::evaluateAsciiExpression("2*(3+4");
+        } catch (const QXException& failure) {
+            benchmark::DoNotOptimize(failure.reason());
+        }
+    }
+}
+BENCHMARK(BM_ShapeParseFailure);
+
+void BM_DescriptionOf38Digits(benchmark::State& state)
+{
+    const QXDecimalNumber value = QXExpressionEvaluator::evaluateAsciiExpression("1/3");
+    char buffer[QXDecimalNumber::descriptionCapacity];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(value.writeDescription(buffer));
+}
+BENCHMARK(BM_DescriptionOf38Digits);
 
 void BM_EvaluateProduct(benchmark::State& state)
 {

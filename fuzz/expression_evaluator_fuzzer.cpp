@@ -1,17 +1,34 @@
 // Feeds arbitrary text to the evaluator. Any failure must be a QXException; a value must be
-// not-a-number or read back to itself from its own description.
+// not-a-number or read back to itself from its own description; and ASCII text must get the
+// same answer, value or message, from the byte reader as from the UTF-16 one.
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// The value's description, or the failure's name and reason.
+QString answer(const auto& evaluate)
+{
+    try {
+        return evaluate().description();
+    } catch (const QXException& failure) {
+        return failure.name() + u':' + failure.reason();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                           static_cast<qsizetype>(size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     try {
         const QXDecimalNumber value = QXExpressionEvaluator::evaluateExpression(text);
         if (!value.isNaN()
@@ -19,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     } catch (const QXException&) {
         // a parse or arithmetic failure: expected for most inputs
+    }
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        const QString wide = answer([&] { return QXExpressionEvaluator::evaluateExpression(text); });
+        const QString narrow = answer([&] { return QXExpressionEvaluator::evaluateAsciiExpression(bytes); });
+        if (wide != narrow)
+            std::abort();
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "periodic/widgets/periodic_table_window_controller.h"
 #include "periodic/widgets/periodic_widgets.h"
 #include "shell/widgets/app_delegate.h"
+#include "shell/widgets/focus_frame_style.h"
 #include "tools/widgets/tool_classes.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Quellivar"));
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
 
+    QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     registerNumberWidgets();
     registerQuellivarTools();
     registerPeriodicWidgets();

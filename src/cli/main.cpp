@@ -1,14 +1,28 @@
 #include "cli/calc_command.h"
+#include "cli/calc_subcommand.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
-    QTextStream in(stdin);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return runCalc(QCoreApplication::arguments().mid(1), in, out, err);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    // Only the commands that read the resource bundle need the application object (it locates
+    // the bundle beside the executable); eval starts without it.
+    std::optional<QCoreApplication> application;
+    const CalcSubcommand* command = arguments.isEmpty() ? nullptr : findCalcSubcommand(arguments.first());
+    if (command != nullptr && command->needsBundle)
+        application.emplace(argc, argv);
+
+    CalcFileInput in(STDIN_FILENO);
+    CalcFileOutput out(STDOUT_FILENO);
+    CalcFileOutput err(STDERR_FILENO);
+    CalcStreams streams{in, out, err};
+    return runCalc(arguments, streams);
 }

@@ -89,10 +89,11 @@ QXAtomicMassTable tableFromFile(const QString& path)
     if (path.isEmpty() || !QFileInfo::exists(path))
         return table;
     const QString name = QFileInfo(path).fileName();
-    const QVariant root = platform::readPropertyList(path);
+    QString fault;
+    const QVariant root = platform::readPropertyList(path, &fault);
     if (root.typeId() != QMetaType::QVariantMap) {
-        platform::log(QStringLiteral("%1: not a property-list dictionary of atomic masses; no "
-                                     "formula can be evaluated.").arg(name));
+        platform::log(QStringLiteral("%1: %2; no formula can be evaluated.")
+                          .arg(name, fault.isEmpty() ? QStringLiteral("not a dictionary of atomic masses") : fault));
         return table;
     }
     const QVariantMap entries = root.toMap();

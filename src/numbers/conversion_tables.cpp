@@ -138,17 +138,29 @@ QString QXConversionTables::scaleAtIndexInCategory(unsigned index, const QString
     return found->at(index);
 }
 
-double QXConversionTables::convert(double value, const QString& scale, const QString& category,
-                                   Direction direction) const
+const std::array<QString, 2>& QXConversionTables::formatsOf(const QString& scale,
+                                                            const QString& category) const
 {
     const auto scales = m_formats.constFind(category);
-    if (scales == m_formats.cend())
+    if (scales == m_formats.cend()) {
         raiseInvalid(QStringLiteral("unknown category \"%1\" (scale \"%2\")%3")
                          .arg(category, scale, m_conversionsSource));
+    }
     const auto formats = scales->constFind(scale);
     if (formats == scales->cend())
         raiseInvalid(QStringLiteral("unknown scale \"%1\" in category \"%2\"").arg(scale, category));
-    const QString& format = (*formats)[direction];
+    return *formats;
+}
+
+void QXConversionTables::requireScaleInCategory(const QString& scale, const QString& category) const
+{
+    formatsOf(scale, category);
+}
+
+double QXConversionTables::convert(double value, const QString& scale, const QString& category,
+                                   Direction direction) const
+{
+    const QString& format = formatsOf(scale, category)[direction];
     return std::isfinite(value) ? evaluateFilledFormat(format, value) : convertNonFinite(format, value);
 }
 

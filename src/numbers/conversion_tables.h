@@ -28,6 +28,9 @@ public:
     // bundle (see QXMainBundleTable).
     static const QXConversionTables& sharedTables();
 
+    // Fails as a conversion would (QXInvalidArgumentException) when the table has no formats
+    // for the scale in the category.
+    void requireScaleInCategory(const QString& scale, const QString& category) const;
     // The categories of the Conversions table, sorted.
     QStringList categories() const;
 
@@ -56,6 +59,7 @@ private:
     enum Direction { FromScale = 0, ToScale = 1 };
     double convert(double value, const QString& scale, const QString& category,
                    Direction direction) const;
+    const std::array<QString, 2>& formatsOf(const QString& scale, const QString& category) const;
 
     // category -> scale -> {from-format, to-format}
     QHash<QString, QHash<QString, std::array<QString, 2>>> m_formats;

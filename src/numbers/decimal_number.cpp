@@ -4,8 +4,12 @@
 #include "numbers/wide_integer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 using wide::U256;
 using wide::u128;
@@ -54,15 +58,120 @@ U256 divideByPowerOfTen(U256 value, int exponent)
     return value;
 }
 
+using u64 = std::uint64_t;
+
+constexpr std::array<u128, 39> kPowersOfTen128 = [] {
+    std::array<u128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// Decimal digits of a nonzero value below 2^128 (at most 39).
+int digits128(u128 value)
+{
+    const int bits = 128 - (static_cast<u64>(value >> 64) != 0
+                                ? std::countl_zero(static_cast<u64>(value >> 64))
+                                : 64 + std::countl_zero(static_cast<u64>(value)));
+    // floor((bits - 1) * log10(2)) + 1 is exact or one too small.
+    int digits = ((bits - 1) * 1233 >> 12) + 1;
+    if (digits < 39 && value >= kPowersOfTen128[static_cast<std::size_t>(digits)])
+        ++digits;
+    return digits;
+}
+
+// (high:low) / divisor in one hardware division; high must be below divisor.
+inline u64 divideWide(u64 high, u64 low, u64 divisor, u64* remainder)
+{
+#if defined(__x86_64__)
+    u64 quotient = 0;
+    u64 rest = 0;
+    __asm__("divq %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor));
+    *remainder = rest;
+    return quotient;
+#else
+    const u128 dividend = (static_cast<u128>(high) << 64) | low;
+    *remainder = static_cast<u64>(dividend % divisor);
+    return static_cast<u64>(dividend / divisor);
+#endif
+}
+
+// value / divisor in two hardware divisions (the library's 128-bit division is a call).
+inline u128 divide128(u128 value, u64 divisor, u64* remainder)
+{
+    const u64 high = static_cast<u64>(value >> 64);
+    const u64 quotientHigh = high / divisor;
+    const u64 quotientLow = divideWide(high % divisor, static_cast<u64>(value), divisor, remainder);
+    return (static_cast<u128>(quotientHigh) << 64) | quotientLow;
+}
+
+inline bool divisibleByTen(u128 value)
+{
+    // 2^64 leaves 6 when divided by 10.
+    const u64 high = static_cast<u64>(value >> 64);
+    return ((high % 10) * 6 + static_cast<u64>(value) % 10) % 10 == 0;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes exactly eight digits of value (below 10^8) ending at end, two at a time in 32 bits.
+void writeEightDigits(std::uint32_t value, char* end)
+{
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    std::memcpy(end - 8, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(end - 6, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(end - 4, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(end - 2, kDigitPairs + 2 * (low % 100), 2);
+}
+
+// Writes the digits of value (at least minimumDigits, zero-padded) into the end of a buffer;
+// returns the first digit's position.
+char* writeDigits64(u64 value, char* end, int minimumDigits)
+{
+    char* cursor = end;
+    while (value >= 100'000'000) {
+        writeEightDigits(static_cast<std::uint32_t>(value % 100'000'000), cursor);
+        value /= 100'000'000;
+        cursor -= 8;
+    }
+    auto rest = static_cast<std::uint32_t>(value);
+    while (rest >= 100) {
+        cursor -= 2;
+        std::memcpy(cursor, kDigitPairs + 2 * (rest % 100), 2);
+        rest /= 100;
+    }
+    if (rest >= 10) {
+        cursor -= 2;
+        std::memcpy(cursor, kDigitPairs + 2 * rest, 2);
+    } else {
+        *--cursor = static_cast<char>('0' + rest);
+    }
+    while (end - cursor < minimumDigits)
+        *--cursor = '0';
+    return cursor;
+}
+
 // Writes the decimal digits of value into the end of buffer; returns the first digit's position.
 char* writeDigits(u128 value, char* end)
 {
-    char* cursor = end;
-    do {
-        *--cursor = static_cast<char>('0' + static_cast<int>(value % 10));
-        value /= 10;
-    } while (value != 0);
-    return cursor;
+    constexpr u64 kChunk = 10'000'000'000'000'000'000ULL;
+    if ((value >> 64) == 0)
+        return writeDigits64(static_cast<u64>(value), end, 1);
+    // Nineteen digits at a time: at most three chunks for 128 bits.
+    u64 low = 0;
+    const u128 rest = divide128(value, kChunk, &low);
+    char* cursor = writeDigits64(low, end, 19);
+    if ((rest >> 64) == 0)
+        return writeDigits64(static_cast<u64>(rest), cursor, 1);
+    u64 middle = 0;
+    const u128 top = divide128(rest, kChunk, &middle);
+    cursor = writeDigits64(middle, cursor, 19);
+    return writeDigits64(static_cast<u64>(top), cursor, 1);
 }
 
 }  // namespace
@@ -125,6 +234,50 @@ struct QXDecimalArithmetic {
         return make(mantissa, static_cast<int>(exponent), isNegative);
     }
 
+    // normalize() for a magnitude below 2^128, without 256-bit arithmetic when the result
+    // needs at most one digit rounded off and no exponent limit is reached.
+    static QXDecimalNumber normalize128(u128 magnitude, std::int64_t exponent, bool isNegative)
+    {
+        if (magnitude == 0)
+            return {};
+        if (exponent < QXDecimalNumber::minimumExponent || exponent > QXDecimalNumber::maximumExponent)
+            return normalize(U256::from(magnitude), exponent, isNegative);
+        if (magnitude >= kMantissaLimit) {  // 39 digits: the first dropped digit decides
+            u64 dropped = 0;
+            magnitude = divide128(magnitude, 10, &dropped);
+            magnitude += dropped >= 5 ? 1 : 0;
+            ++exponent;
+            if (magnitude == kMantissaLimit) {
+                magnitude = kTenToThe37;
+                ++exponent;
+            }
+            if (exponent > QXDecimalNumber::maximumExponent)
+                return normalize(U256::from(magnitude), exponent, isNegative);
+        }
+        return stripped(magnitude, exponent, isNegative);
+    }
+
+    // Canonical form of an in-range mantissa: trailing zeros go while the exponent allows.
+    static QXDecimalNumber stripped(u128 mantissa, std::int64_t exponent, bool isNegative)
+    {
+        if ((mantissa >> 64) == 0) {
+            u64 small = static_cast<u64>(mantissa);
+            while (small % 10 == 0 && exponent < QXDecimalNumber::maximumExponent) {
+                small /= 10;
+                ++exponent;
+            }
+            return make(small, static_cast<int>(exponent), isNegative);
+        }
+        while (divisibleByTen(mantissa) && exponent < QXDecimalNumber::maximumExponent) {
+            u64 rest = 0;
+            mantissa = divide128(mantissa, 10, &rest);
+            ++exponent;
+            if ((mantissa >> 64) == 0)
+                return stripped(mantissa, exponent, isNegative);
+        }
+        return make(mantissa, static_cast<int>(exponent), isNegative);
+    }
+
     static QXDecimalNumber add(const QXDecimalNumber& a, const QXDecimalNumber& b, bool negateB)
     {
         if (a.m_isNaN || b.m_isNaN)
@@ -143,6 +296,15 @@ struct QXDecimalArithmetic {
         const bool yNegative = aFirst ? bNegative : a.m_isNegative;
 
         const int gap = x.m_exponent - y.m_exponent;
+        // Aligned operands that stay below 10^38 add exactly in 128 bits.
+        if (gap <= QXDecimalNumber::maximumDigits - digits128(x.m_mantissa)) {
+            const u128 alignedX = x.m_mantissa * kPowersOfTen128[static_cast<std::size_t>(gap)];
+            if (xNegative == yNegative)
+                return normalize128(alignedX + y.m_mantissa, y.m_exponent, xNegative);
+            if (alignedX >= y.m_mantissa)
+                return normalize128(alignedX - y.m_mantissa, y.m_exponent, xNegative);
+            return normalize128(y.m_mantissa - alignedX, y.m_exponent, yNegative);
+        }
         const int scale = std::min(gap, wide::maxPowerOfTen - digitsOf(x.m_mantissa));
         const U256 scaledX = wide::multiplyByPowerOfTen(U256::from(x.m_mantissa), scale);
         U256 scaledY = U256::from(y.m_mantissa);
@@ -181,9 +343,16 @@ struct QXDecimalArithmetic {
     {
         if (a.m_isNaN || b.m_isNaN)
             return QXDecimalNumber::notANumber();
-        return normalize(wide::multiply(a.m_mantissa, b.m_mantissa),
-                         static_cast<std::int64_t>(a.m_exponent) + b.m_exponent,
-                         a.m_isNegative != b.m_isNegative);
+        const std::int64_t exponent = static_cast<std::int64_t>(a.m_exponent) + b.m_exponent;
+        const bool negative = a.m_isNegative != b.m_isNegative;
+        if ((a.m_mantissa >> 64) == 0 && (b.m_mantissa >> 64) == 0) {
+            return normalize128(static_cast<u128>(static_cast<u64>(a.m_mantissa)) * static_cast<u64>(b.m_mantissa),
+                                exponent, negative);
+        }
+        const U256 product = wide::multiply(a.m_mantissa, b.m_mantissa);
+        if (product.fitsIn128())
+            return normalize128(product.low128(), exponent, negative);
+        return normalize(product, exponent, negative);
     }
 
     static QXDecimalNumber divide(const QXDecimalNumber& a, const QXDecimalNumber& b)
@@ -194,6 +363,10 @@ struct QXDecimalArithmetic {
             raiseDivisionByZero();
         if (a.m_mantissa == 0)
             return {};
+        if ((b.m_mantissa >> 64) == 0) {
+            if (const std::optional<QXDecimalNumber> quotient = divideBy64(a, b))
+                return *quotient;
+        }
         // A dividend of 77 digits over a divisor of at most 38 gives a quotient of at least 39
         // digits, so rounding always drops a digit and the remainder cannot affect it.
         const int scale = wide::maxPowerOfTen - digitsOf(a.m_mantissa);
@@ -203,18 +376,50 @@ struct QXDecimalArithmetic {
                          a.m_isNegative != b.m_isNegative);
     }
 
-    static QXDecimalNumber power(const QXDecimalNumber& base, u128 exponent)
+    // a / b for a divisor below 2^64: exactly 38 quotient digits from a few hardware divisions,
+    // rounded by the remainder (up when it is at least half the divisor, which is rounding half
+    // away from zero of the exact quotient). Nothing when an exponent limit is reached.
+    static std::optional<QXDecimalNumber> divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b)
     {
-        QXDecimalNumber result = QXDecimalNumber::one();
-        QXDecimalNumber square = base;
-        while (exponent != 0) {
-            if ((exponent & 1) != 0)
-                result = multiply(result, square);
-            exponent >>= 1;
-            if (exponent != 0)
-                square = multiply(square, square);
+        const u64 divisor = static_cast<u64>(b.m_mantissa);
+        const int divisorDigits = digits128(divisor);
+        // a * 10^scale / b lies between 10^36 and 10^38: 37 or 38 digits.
+        const int scale = QXDecimalNumber::maximumDigits - 1 + divisorDigits - digits128(a.m_mantissa);
+        // scale is at most 37 + 20 - 1: one full product and, past 10^38, a small factor.
+        U256 dividend = wide::multiply(a.m_mantissa, kPowersOfTen128[static_cast<std::size_t>(std::min(scale, 38))]);
+        if (scale > 38)
+            dividend = wide::multiplySmall(dividend, static_cast<u64>(kPowersOfTen128[static_cast<std::size_t>(scale - 38)]));
+        // Long division over the (at most three) significant limbs; the quotient fits 128 bits.
+        u64 rest = 0;
+        u64 quotientLimbs[3] = {0, 0, 0};
+        for (int limb = 2; limb >= 0; --limb) {
+            const u64 part = dividend.limb[static_cast<std::size_t>(limb)];
+            if (rest == 0 && part < divisor) {  // a leading zero digit needs no division
+                rest = part;
+                continue;
+            }
+            quotientLimbs[limb] = divideWide(rest, part, divisor, &rest);
         }
-        return result;
+        if (quotientLimbs[2] != 0 || dividend.limb[3] != 0)
+            return std::nullopt;  // cannot happen for in-range operands; keep the general path
+        u128 quotient = (static_cast<u128>(quotientLimbs[1]) << 64) | quotientLimbs[0];
+        std::int64_t exponent = static_cast<std::int64_t>(a.m_exponent) - b.m_exponent - scale;
+        if (quotient < kTenToThe37) {  // one more digit
+            u64 digit = 0;
+            const u128 tenRest = static_cast<u128>(rest) * 10;
+            digit = divideWide(static_cast<u64>(tenRest >> 64), static_cast<u64>(tenRest), divisor, &rest);
+            quotient = quotient * 10 + digit;
+            --exponent;
+        }
+        if (rest >= divisor - rest)
+            ++quotient;
+        if (quotient == kMantissaLimit) {
+            quotient = kTenToThe37;
+            ++exponent;
+        }
+        if (exponent < QXDecimalNumber::minimumExponent || exponent > QXDecimalNumber::maximumExponent)
+            return std::nullopt;
+        return stripped(quotient, exponent, a.m_isNegative != b.m_isNegative);
     }
 
     static int compareMagnitude(const QXDecimalNumber& a, const QXDecimalNumber& b)
@@ -237,7 +442,40 @@ struct QXDecimalArithmetic {
         return x == y ? 0 : (x < y ? -1 : 1);
     }
 
-    static QXDecimalNumber parse(QStringView text)
+    template <typename Char>
+    static QXDecimalNumber parse(const Char* begin, const Char* end)
+    {
+        // The usual numeral, up to 19 characters of digits and at most one point, fits one
+        // 64-bit accumulator and needs no rounding.
+        if (end - begin <= 19) {
+            u64 digits = 0;
+            int fractionDigits = 0;
+            bool afterPoint = false;
+            bool anyDigit = false;
+            const Char* cursor = begin;
+            for (; cursor != end; ++cursor) {
+                const char16_t c = static_cast<std::make_unsigned_t<Char>>(*cursor);
+                if (c == u'.' && !afterPoint) {
+                    afterPoint = true;
+                } else if (c >= u'0' && c <= u'9') {
+                    digits = digits * 10 + (c - u'0');
+                    anyDigit = true;
+                    fractionDigits += afterPoint ? 1 : 0;
+                } else {
+                    break;
+                }
+            }
+            if (cursor == end) {
+                if (!anyDigit)
+                    return QXDecimalNumber::notANumber();
+                return normalize128(digits, -fractionDigits, false);
+            }
+        }
+        return parseLong(begin, end);
+    }
+
+    template <typename Char>
+    static QXDecimalNumber parseLong(const Char* begin, const Char* end)
     {
         u128 mantissa = 0;
         int kept = 0;
@@ -248,8 +486,8 @@ struct QXDecimalArithmetic {
         bool anyDigit = false;
         bool afterPoint = false;
 
-        for (const QChar character : text) {
-            const char16_t c = character.unicode();
+        for (const Char* cursor = begin; cursor != end; ++cursor) {
+            const char16_t c = static_cast<std::make_unsigned_t<Char>>(*cursor);
             if (c == u'.') {
                 if (afterPoint)
                     break;
@@ -329,7 +567,23 @@ QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(
 
 QXDecimalNumber QXDecimalNumber::decimalNumberWithString(QStringView text)
 {
-    return QXDecimalArithmetic::parse(text);
+    const auto* const begin = reinterpret_cast<const char16_t*>(text.data());
+    return QXDecimalArithmetic::parse(begin, begin + text.size());
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent)
+{
+    return QXDecimalArithmetic::normalize128(mantissa, exponent, false);
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin, const char16_t* end)
+{
+    return QXDecimalArithmetic::parse(begin, end);
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char* begin, const char* end)
+{
+    return QXDecimalArithmetic::parse(begin, end);
 }
 
 QXDecimalNumber QXDecimalNumber::adding(const QXDecimalNumber& other) const
@@ -352,32 +606,12 @@ QXDecimalNumber QXDecimalNumber::dividingBy(const QXDecimalNumber& other) const
     return QXDecimalArithmetic::divide(*this, other);
 }
 
-QXDecimalNumber QXDecimalNumber::raisingToPower(unsigned power) const
+QXDecimalNumber QXDecimalNumber::decimalNumberWithWideMantissa(const wide::U256& mantissa,
+                                                               std::int64_t exponent, bool isNegative)
 {
-    if (m_isNaN)
-        return notANumber();
-    return QXDecimalArithmetic::power(*this, power);
-}
-
-QXDecimalNumber QXDecimalNumber::raisingToIntegralPower(const QXDecimalNumber& power) const
-{
-    if (m_isNaN || power.m_isNaN)
-        return notANumber();
-    const QXDecimalNumber whole = power.truncated();
-    // whole = mantissa * 10^exponent: take as much of the exponent into the mantissa as 128 bits
-    // hold, then raise to the tenth power once per remaining exponent step. Every step either
-    // stays in range or fails, so even the largest exponent finishes after a few hundred steps.
-    u128 mantissa = whole.m_mantissa;
-    int exponent = whole.m_exponent;
-    constexpr u128 kLargestScalable = ~u128{0} / 10;
-    while (exponent > 0 && mantissa <= kLargestScalable) {
-        mantissa *= 10;
-        --exponent;
-    }
-    QXDecimalNumber result = QXDecimalArithmetic::power(*this, mantissa);
-    for (; exponent > 0; --exponent)
-        result = QXDecimalArithmetic::power(result, 10);
-    return result;
+    if (mantissa.fitsIn128())
+        return QXDecimalArithmetic::normalize128(mantissa.low128(), exponent, isNegative);
+    return QXDecimalArithmetic::normalize(mantissa, exponent, isNegative);
 }
 
 QXDecimalNumber QXDecimalNumber::negated() const
@@ -432,28 +666,44 @@ double QXDecimalNumber::doubleValue() const
 
 QString QXDecimalNumber::description() const
 {
-    if (m_isNaN)
-        return QStringLiteral("NaN");
-    char buffer[48];
-    char* const end = buffer + sizeof buffer;
-    const char* const digits = writeDigits(m_mantissa, end);
-    const qsizetype count = end - digits;
+    char buffer[descriptionCapacity];
+    return QString::fromLatin1(buffer, writeDescription(buffer));
+}
 
-    QString text;
-    if (m_isNegative)
-        text += u'-';
-    if (m_exponent >= 0) {
-        text += QLatin1StringView(digits, count);
-        text += QString(m_exponent, u'0');
-    } else if (-m_exponent < count) {
-        const qsizetype whole = count + m_exponent;
-        text += QLatin1StringView(digits, whole);
-        text += u'.';
-        text += QLatin1StringView(digits + whole, count - whole);
-    } else {
-        text += QStringLiteral("0.");
-        text += QString(-m_exponent - count, u'0');
-        text += QLatin1StringView(digits, count);
+int QXDecimalNumber::writeDescription(char* buffer) const
+{
+    if (m_isNaN) {
+        std::memcpy(buffer, "NaN", 3);
+        return 3;
     }
-    return text;
+    char digitBuffer[48];
+    char* const digitsEnd = digitBuffer + sizeof digitBuffer;
+    const char* const digits = writeDigits(m_mantissa, digitsEnd);
+    const int count = static_cast<int>(digitsEnd - digits);
+
+    char* cursor = buffer;
+    if (m_isNegative)
+        *cursor++ = '-';
+    if (m_exponent >= 0) {
+        std::memcpy(cursor, digits, static_cast<std::size_t>(count));
+        cursor += count;
+        std::memset(cursor, '0', static_cast<std::size_t>(m_exponent));
+        cursor += m_exponent;
+    } else if (-m_exponent < count) {
+        const int whole = count + m_exponent;
+        std::memcpy(cursor, digits, static_cast<std::size_t>(whole));
+        cursor += whole;
+        *cursor++ = '.';
+        std::memcpy(cursor, digits + whole, static_cast<std::size_t>(count - whole));
+        cursor += count - whole;
+    } else {
+        *cursor++ = '0';
+        *cursor++ = '.';
+        const int zeros = -m_exponent - count;
+        std::memset(cursor, '0', static_cast<std::size_t>(zeros));
+        cursor += zeros;
+        std::memcpy(cursor, digits, static_cast<std::size_t>(count));
+        cursor += count;
+    }
+    return static_cast<int>(cursor - buffer);
 }

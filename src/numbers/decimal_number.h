@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace wide {
+struct U256;
+}
+
 // A decimal floating-point number: a sign, at most 38 significant digits, a decimal exponent from
 // -128 to 127, or not-a-number. Results that need more digits are rounded to nearest, halves away
 // from zero; overflow, underflow (a nonzero result that rounds to nothing) and division by zero
@@ -29,18 +33,40 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
+    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19),
+    // with the given sign.
+    static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits,
+                                                   bool isNegative = false)
+    {
+        if (digits % 10 == 0)  // zero, or trailing zeros to strip
+            return decimalNumberWithMantissa128(digits, -fractionDigits).negatedIf(isNegative);
+        QXDecimalNumber number;
+        number.m_mantissa = digits;
+        number.m_exponent = static_cast<std::int16_t>(-fractionDigits);
+        number.m_isNegative = isNegative;
+        return number;
+    }
+    // The same over a run of UTF-16 code units or ASCII bytes.
+    static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
+    static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);
 
     QXDecimalNumber adding(const QXDecimalNumber& other) const;
     QXDecimalNumber subtracting(const QXDecimalNumber& other) const;
     QXDecimalNumber multiplyingBy(const QXDecimalNumber& other) const;
     QXDecimalNumber dividingBy(const QXDecimalNumber& other) const;
-    // Repeated squaring, rounding after every step; any power of 0 is 1.
+    // Integral powers, formed with guard digits and rounded once, so that the result is
+    // within one unit of its 38th digit; any power of 0 is 1.
     QXDecimalNumber raisingToPower(unsigned power) const;
-    // The same for an integral, non-negative exponent of any size (a number that equals its
-    // truncation). Not-a-number in either place gives not-a-number.
+    // The same for a non-negative exponent of any size (its integer part counts).
+    // Not-a-number in either place gives not-a-number.
     QXDecimalNumber raisingToIntegralPower(const QXDecimalNumber& power) const;
+    // The same for an exponent of either sign (its integer part, truncated toward zero): a
+    // negative one gives the reciprocal, so 0 to a negative power divides by zero, and a
+    // reciprocal too small to represent underflows.
+    QXDecimalNumber raisingToSignedIntegralPower(const QXDecimalNumber& power) const;
 
     QXDecimalNumber negated() const;
+    QXDecimalNumber negatedIf(bool condition) const { return condition ? negated() : *this; }
     QXDecimalNumber absoluteValue() const;
     // Rounds toward zero to an integer.
     QXDecimalNumber truncated() const;
@@ -60,12 +86,19 @@ public:
     // Plain decimal notation: "." point, leading "-", no exponent, no trailing fraction zeros,
     // "0" for zero, "NaN" for not-a-number.
     QString description() const;
+    // The description as ASCII into buffer (at least descriptionCapacity bytes); returns its length.
+    static constexpr int descriptionCapacity = 176;
+    int writeDescription(char* buffer) const;
 
     QXUInt128 mantissa() const { return m_mantissa; }
     int exponent() const { return m_exponent; }
 
 private:
     friend struct QXDecimalArithmetic;
+    static QXDecimalNumber decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent);
+    // mantissa (at most 77 digits) * 10^exponent, rounded once into range.
+    static QXDecimalNumber decimalNumberWithWideMantissa(const wide::U256& mantissa,
+                                                         std::int64_t exponent, bool isNegative);
 
     // Canonical form: the mantissa has no trailing zero unless the exponent is at its maximum;
     // zero is (0, 0, positive).

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "numbers/character_set.h"
 #include "numbers/decimal_number.h"
 
 #include <QString>
-#include <QList>
-#include <QStringView>
 
-#include <optional>
+#include <string_view>
 
 // Evaluates arithmetic text over decimal numbers: "+", "-", "*", "/", "^" (integer powers),
 // parentheses, square brackets and signs on numbers. Failures raise QXException: the parse
@@ -19,37 +16,19 @@ public:
     static constexpr int maximumNestingDepth = 1000;
 
     static QXDecimalNumber evaluateExpression(const QString& expression);
+    // The same for text made only of ASCII characters (the command line's fast path); a byte
+    // outside ASCII counts as a stray character.
+    static QXDecimalNumber evaluateAsciiExpression(std::string_view expression);
 
     explicit QXExpressionEvaluator(const QString& expression);
 
     const QString& expression() const { return VK_expression; }
-    // Tokenizes on the first call, then parses a sum from the current token that must use up
-    // every token; a second call continues after the tokens the first one consumed.
+    // Reads the whole text, which must form one expression. A second call continues after the
+    // tokens the first one consumed: there are none left, so it fails for missing arguments
+    // (or gives 0 again for a text without tokens).
     QXDecimalNumber evaluate();
 
 private:
-    void VK_tokenizeExpression();
-    std::optional<QStringView> VK_nextToken();
-    bool VK_isValidNumber(QStringView token) const;
-    // Fails unless the number token is wholly a numeral: digits with at most one ".".
-    void VK_requireNumeral(QStringView token) const;
-    bool VK_noMoreArgs() const;
-    bool VK_nextArgIsEqual(QStringView text) const;
-    QXDecimalNumber VK_evaluate();   // sums
-    QXDecimalNumber VK_evaluate1();  // products
-    QXDecimalNumber VK_evaluate2();  // powers
-    QXDecimalNumber VK_evaluate3();  // primaries
-    QXDecimalNumber VK_evaluateGroup(QStringView closing);
-    QString VK_lastConsumedToken() const;
-
     QString VK_expression;
-    // Tokens are views into VK_expression, which never changes while the evaluator lives.
-    std::optional<QList<QStringView>> VK_tokens;
-    quint32 VK_tokenPosition = 0;
-    quint32 VK_length = 0;
-    quint32 VK_arg = 0;
-    QXCharacterSet VK__numbersCharSet;
-    QXCharacterSet VK__mathOperations;
-    QXCharacterSet VK__whiteSpaceCharSet;
-    int VK_nestingDepth = 0;  // open brackets around the primary being read
+    bool VK_evaluated = false;
 };

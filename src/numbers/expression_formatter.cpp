@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -41,6 +42,24 @@ std::string roundDecimalNumeral(const std::string& numeral, int places)
 
     const auto integerLength = digits.size() - wanted;
     return digits.substr(0, integerLength) + '.' + digits.substr(integerLength);
+}
+
+// A non-zero magnitude as "d.ddddde±XX" with `places` decimals, rounded like the fixed form.
+std::string scientificNumeral(double magnitude, int places)
+{
+    std::string digits;
+    int exponent = 0;
+    scientificDigits(magnitude, std::nullopt, digits, exponent);
+    std::string mantissa = roundDecimalNumeral(digits.substr(0, 1) + '.' + digits.substr(1), places);
+    if (mantissa.size() > static_cast<std::size_t>(places) + 2) {  // 9.99996 rounded up to 10.0000
+        mantissa = "1." + std::string(static_cast<std::size_t>(places), '0');
+        ++exponent;
+    }
+    const int shownExponent = std::abs(exponent);
+    std::string exponentDigits = std::to_string(shownExponent);
+    if (exponentDigits.size() < 2)
+        exponentDigits.insert(0, 1, '0');
+    return mantissa + 'e' + (exponent < 0 ? '-' : '+') + exponentDigits;
 }
 
 }  // namespace
@@ -90,11 +109,22 @@ QString QXExpressionFormatter::stringForObjectValue(double value) const
 
     // Rounding the shortest numeral rounds the decimal the user sees (2.675 to 2.68), not its
     // binary approximation.
-    const std::string rounded =
-        roundDecimalNumeral(shortestPlainNumeral(std::fabs(value)), decimalPlaces());
-    const bool isZero = rounded.find_first_not_of("0.") == std::string::npos;
+    const double magnitude = std::fabs(value);
+    const int places = decimalPlaces();
+    std::string shown;
+    bool isZero = magnitude == 0.0;
+    if (magnitude < QXExpressionFormatterScientificMagnitude) {
+        shown = roundDecimalNumeral(shortestPlainNumeral(magnitude), places);
+        isZero = shown.find_first_not_of("0.") == std::string::npos;
+    }
+    // Huge values would be a run of digits wider than any field, and tiny ones a row of zeros:
+    // both read as the same number of decimals in scientific notation instead.
+    if (magnitude >= QXExpressionFormatterScientificMagnitude || (isZero && magnitude != 0.0)) {
+        shown = scientificNumeral(magnitude, places);
+        isZero = false;
+    }
     const bool negative = std::signbit(value) && !isZero;
-    return QString::fromLatin1((negative ? "-" : "") + rounded);
+    return QString::fromLatin1((negative ? "-" : "") + shown);
 }
 
 void QXExpressionFormatter::updateFormat(qint64 precision)

@@ -9,6 +9,9 @@
 inline constexpr int QXExpressionFormatterMinimumLength = 1;
 inline constexpr int QXExpressionFormatterMaximumLength = 6;
 
+// From this magnitude on, values are shown in scientific notation.
+inline constexpr double QXExpressionFormatterScientificMagnitude = 1e15;
+
 // Posted with the formatter as object whenever its display format changes.
 inline constexpr const char* QXExpressionFormatterUpdatedNotificationName =
     "QXExpressionFormatterUpdatedNotification";
@@ -33,7 +36,10 @@ public:
 
     // The value rounded half away from zero to decimalPlaces(), with at least one digit before
     // the point, "." as the point and no grouping, whatever the locale. "-0.00" shows as "0.00";
-    // infinities show as "∞" and "-∞", not-a-number as "NaN".
+    // infinities show as "∞" and "-∞", not-a-number as "NaN". A magnitude of
+    // QXExpressionFormatterScientificMagnitude or more, or one that is not zero but would show
+    // as zero, is written in scientific notation with as many decimals: "1.6022e-19",
+    // "-1.2044e+30".
     QString stringForObjectValue(double value) const;
 
     // Clamps the precision to QXExpressionFormatterMinimumLength..MaximumLength, installs the

@@ -24,6 +24,9 @@ public:
     static void setMainBundle(const Bundle& bundle);
 
     QString directory() const;
+    // The application's reverse-domain identifier; names per-application resources such as
+    // the toolbar descriptions ("<identifier>.MainToolbar.plist").
+    QString bundleIdentifier() const { return QStringLiteral("org.quellivar.Quellivar"); }
     QStringList languages() const;
 
     // Path of resource "name.type", or an empty string when no such file exists.

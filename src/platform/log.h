@@ -7,4 +7,8 @@ namespace platform {
 // Writes one message to the program's log (Qt's warning channel), exactly as given.
 void log(const QString& message);
 
+// Logs one line for a resource file that exists but cannot be read (wholly or in part):
+// "Resource file <path>: <problem>."
+void logResourceFault(const QString& path, const QString& problem);
+
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/property_list.h"
 
+#include "platform/log.h"
+
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -258,27 +261,50 @@ PlistPointer toNode(const QVariant& value, int depth)
 
 }  // namespace
 
-QVariant readPropertyListData(const QByteArray& data)
+QVariant readPropertyListData(const QByteArray& data, QString* fault)
 {
-    if (data.isEmpty() || data.size() > qsizetype(std::numeric_limits<uint32_t>::max())
-        || binaryStringsHoldNul(data))
-        return {};
+    const auto refuse = [fault](const char* problem) {
+        if (fault)
+            *fault = QString::fromLatin1(problem);
+        return QVariant();
+    };
+    if (data.isEmpty())
+        return refuse("the file is empty");
+    if (data.size() > qsizetype(std::numeric_limits<uint32_t>::max()))
+        return refuse("the file is too large for a property list");
+    if (binaryStringsHoldNul(data))
+        return refuse("a string of the binary property list holds a NUL character");
     plist_t root = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);
     if (!root)
-        return {};
+        return refuse("not an XML or binary property list (malformed or truncated)");
     const PlistPointer owner(root);
-    return toVariant(root, 0).value_or(QVariant());
+    std::optional<QVariant> value = toVariant(root, 0);
+    if (!value)
+        return refuse("values nest too deeply or are of an unknown kind");
+    return *value;
 }
 
-QVariant readPropertyList(const QString& path)
+QVariant readPropertyList(const QString& path, QString* fault)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return {};  // no resource: nothing to read
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (fault)
+            *fault = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return {};
-    return readPropertyListData(file.readAll());
+    }
+    return readPropertyListData(file.readAll(), fault);
+}
+
+QVariant readPropertyListLoggingFaults(const QString& path)
+{
+    QString fault;
+    QVariant value = readPropertyList(path, &fault);
+    if (!fault.isEmpty())
+        logResourceFault(path, fault);
+    return value;
 }
 
 QByteArray writeXmlPropertyList(const QVariant& value)

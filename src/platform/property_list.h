@@ -8,9 +8,13 @@ namespace platform {
 
 // Reads an XML or binary property list into QVariant: dictionaries become QVariantMap,
 // arrays QVariantList, strings QString, reals double, integers qint64, booleans bool,
-// data QByteArray, dates QDateTime. A missing or malformed file yields an invalid QVariant.
-QVariant readPropertyList(const QString& path);
-QVariant readPropertyListData(const QByteArray& data);
+// data QByteArray, dates QDateTime. A missing or malformed file yields an invalid QVariant;
+// for a file that exists but cannot be opened or parsed, `fault` (when given) receives what is
+// wrong with it.
+QVariant readPropertyList(const QString& path, QString* fault = nullptr);
+QVariant readPropertyListData(const QByteArray& data, QString* fault = nullptr);
+// readPropertyList that also logs such a fault in one line naming the file.
+QVariant readPropertyListLoggingFaults(const QString& path);
 
 // Writes a value of the kinds above as an XML property list; an unsupported value yields
 // an empty array.

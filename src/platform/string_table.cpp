@@ -1,6 +1,10 @@
 #include "platform/string_table.h"
 
+#include "platform/log.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QStringDecoder>
 
 #include <optional>
@@ -10,15 +14,22 @@ namespace platform {
 namespace {
 
 // UTF-8 unless a byte-order mark says UTF-16; the mark itself is dropped by the decoder.
-QString decode(const QByteArray& data)
+QStringConverter::Encoding encodingOf(const QByteArray& data)
 {
-    auto encoding = QStringConverter::Utf8;
     if (data.startsWith("\xFF\xFE"))
-        encoding = QStringConverter::Utf16LE;
-    else if (data.startsWith("\xFE\xFF"))
-        encoding = QStringConverter::Utf16BE;
-    QStringDecoder decoder(encoding);
-    return decoder.decode(data);
+        return QStringConverter::Utf16LE;
+    if (data.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return QStringConverter::Utf8;
+}
+
+QString keptEntries(qsizetype count)
+{
+    if (count == 0)
+        return QStringLiteral("no entry precedes it");
+    if (count == 1)
+        return QStringLiteral("the 1 entry before it is kept");
+    return QStringLiteral("the %1 entries before it are kept").arg(count);
 }
 
 bool isUnquotedChar(QChar c)
@@ -49,30 +60,39 @@ public:
     QHash<QString, QString> entries()
     {
         QHash<QString, QString> entries;
-        while (skipSpaceAndComments() && !atEnd()) {
+        while (true) {
+            if (!skipSpaceAndComments()) {
+                m_entryStart = m_pos;  // the comment that never ends
+                return fail(entries);
+            }
+            if (atEnd())
+                return entries;
+            m_entryStart = m_pos;
             const std::optional<QString> key = readString();
             if (!key || !skipSpaceAndComments() || atEnd())
-                break;
+                return fail(entries);
             QString value;
             if (peek() == QLatin1Char(';')) {
                 // A lone key translates to itself.
                 value = *key;
             } else {
                 if (peek() != QLatin1Char('='))
-                    break;
+                    return fail(entries);
                 ++m_pos;
                 if (!skipSpaceAndComments() || atEnd())
-                    break;
+                    return fail(entries);
                 const std::optional<QString> read = readString();
                 if (!read || !skipSpaceAndComments() || atEnd() || peek() != QLatin1Char(';'))
-                    break;
+                    return fail(entries);
                 value = *read;
             }
             ++m_pos;
             entries.insert(*key, value);
         }
-        return entries;
     }
+
+    // Line (from 1) of the entry that ended the parse; 0 when the whole text was read.
+    qsizetype faultLine() const { return m_faultLine; }
 
 private:
     bool atEnd() const { return m_pos >= m_text.size(); }
@@ -168,25 +188,55 @@ private:
         return unit;
     }
 
+    QHash<QString, QString> fail(const QHash<QString, QString>& entries)
+    {
+        m_faultLine = 1 + QStringView(m_text).left(m_entryStart).count(QLatin1Char('\n'));
+        return entries;
+    }
+
     const QString& m_text;
     qsizetype m_pos = 0;
+    qsizetype m_entryStart = 0;
+    qsizetype m_faultLine = 0;
 };
 
 }  // namespace
 
 StringTable StringTable::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(path))
         return {};
-    return parse(file.readAll());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logResourceFault(path, QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
+        return {};
+    }
+    QString fault;
+    StringTable table = parse(file.readAll(), &fault);
+    if (!fault.isEmpty())
+        logResourceFault(path, fault);
+    return table;
 }
 
-StringTable StringTable::parse(const QByteArray& data)
+StringTable StringTable::parse(const QByteArray& data, QString* fault)
 {
     StringTable table;
-    const QString text = decode(data);
-    table.m_entries = Parser(text).entries();
+    const QStringConverter::Encoding encoding = encodingOf(data);
+    QStringDecoder decoder(encoding);
+    const QString text = decoder.decode(data);
+    Parser parser(text);
+    table.m_entries = parser.entries();
+    if (fault) {
+        QStringList problems;
+        if (decoder.hasError())
+            problems << QStringLiteral("the text is not valid %1")
+                            .arg(QLatin1String(QStringConverter::nameForEncoding(encoding)));
+        if (parser.faultLine() > 0)
+            problems << QStringLiteral("malformed entry on line %1; %2")
+                            .arg(parser.faultLine())
+                            .arg(keptEntries(table.m_entries.size()));
+        *fault = problems.join(QStringLiteral("; "));
+    }
     return table;
 }
 

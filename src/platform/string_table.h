@@ -12,8 +12,10 @@ namespace platform {
 class StringTable {
 public:
     StringTable() = default;
+    // A missing file is an empty table; one that cannot be opened or is damaged is logged.
     static StringTable read(const QString& path);
-    static StringTable parse(const QByteArray& data);
+    // `fault`, when given, receives what is wrong with the text (empty when nothing is).
+    static StringTable parse(const QByteArray& data, QString* fault = nullptr);
 
     bool contains(const QString& key) const { return m_entries.contains(key); }
     QString value(const QString& key) const { return m_entries.value(key); }

@@ -13,22 +13,42 @@ QString stringValue(const QVariantMap& dictionary, const QString& key)
 
 }  // namespace
 
-QList<QXCategoryEntry> parseToolCatalogue(const QVariant& propertyList)
+QList<QXCategoryEntry> parseToolCatalogue(const QVariant& propertyList, QStringList* problems)
 {
     QList<QXCategoryEntry> categories;
-    if (propertyList.typeId() != QMetaType::QVariantList)
+    const auto note = [problems](const QString& problem) {
+        if (problems)
+            problems->append(problem);
+    };
+    if (!propertyList.isValid())
+        return categories;  // nothing read; the reader says why
+    if (propertyList.typeId() != QMetaType::QVariantList) {
+        note(QStringLiteral("its root is not an array of categories, so no tool is listed"));
         return categories;
+    }
 
-    for (const QVariant& categoryValue : propertyList.toList()) {
-        if (categoryValue.typeId() != QMetaType::QVariantMap)
+    const QVariantList categoryValues = propertyList.toList();
+    for (qsizetype categoryIndex = 0; categoryIndex < categoryValues.size(); ++categoryIndex) {
+        const QVariant& categoryValue = categoryValues.at(categoryIndex);
+        if (categoryValue.typeId() != QMetaType::QVariantMap) {
+            note(QStringLiteral("category %1 is not a dictionary and is left out").arg(categoryIndex + 1));
             continue;
+        }
         const QVariantMap category = categoryValue.toMap();
         QXCategoryEntry entry{stringValue(category, QStringLiteral("title")), {}};
         const QVariant children = category.value(QStringLiteral("children"));
-        if (children.typeId() == QMetaType::QVariantList) {
-            for (const QVariant& toolValue : children.toList()) {
-                if (toolValue.typeId() != QMetaType::QVariantMap)
+        if (children.typeId() != QMetaType::QVariantList) {
+            note(QStringLiteral("category \u201c%1\u201d has no array of children, so it lists no tool").arg(entry.titleKey));
+        } else {
+            const QVariantList toolValues = children.toList();
+            for (qsizetype toolIndex = 0; toolIndex < toolValues.size(); ++toolIndex) {
+                const QVariant& toolValue = toolValues.at(toolIndex);
+                if (toolValue.typeId() != QMetaType::QVariantMap) {
+                    note(QStringLiteral("tool %1 of category \u201c%2\u201d is not a dictionary and is left out")
+                             .arg(toolIndex + 1)
+                             .arg(entry.titleKey));
                     continue;
+                }
                 const QVariantMap tool = toolValue.toMap();
                 QXToolEntry toolEntry{stringValue(tool, QStringLiteral("class")),
                                       stringValue(tool, QStringLiteral("title")), std::nullopt};

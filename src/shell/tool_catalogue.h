@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -19,5 +20,8 @@ struct QXCategoryEntry {
 };
 
 // Reads the catalogue's root array. Anything that is not an array gives an empty catalogue;
-// entries of the wrong kind are skipped, wrongly typed values read as absent.
-QList<QXCategoryEntry> parseToolCatalogue(const QVariant& propertyList);
+// entries of the wrong kind are skipped, wrongly typed values read as absent. Each fault of
+// the structure is added to `problems`, when given (an invalid value, the reader's to report,
+// adds none).
+QList<QXCategoryEntry> parseToolCatalogue(const QVariant& propertyList,
+                                          QStringList* problems = nullptr);

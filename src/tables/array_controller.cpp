@@ -8,7 +8,7 @@
 #include <cmath>
 
 QXArrayController::QXArrayController(const QXEntryClass& objectClass, QObject* parent)
-    : QAbstractTableModel(parent), m_objectClass(&objectClass), m_selection(this)
+    : QAbstractTableModel(parent), m_objectClass(&objectClass), m_selection(this, this)
 {
 }
 
@@ -165,6 +165,8 @@ QVariant QXArrayController::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(m_columns.at(index.column()).alignment);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return m_arranged.at(index.row())->valueForKey(m_columns.at(index.column()).key);

@@ -12,6 +12,7 @@
 struct QXTableColumn {
     QString key;
     QString title;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
 // A list of entries as a Qt table model: the arranged list (the entries in the order the table
@@ -92,6 +93,7 @@ private:
     QList<QXTableColumn> m_columns;
     QXEntryList m_arranged;
     QXSortDescriptors m_sortDescriptors;
+    // A child, so that it moves between threads with the controller.
     QItemSelectionModel m_selection;
     bool m_editable = true;
 };

@@ -31,7 +31,10 @@ int compareValues(const QVariant& a, const QVariant& b)
 int compareEntries(const QXEntry& a, const QXEntry& b, const QXSortDescriptors& descriptors)
 {
     for (const QXSortDescriptor& descriptor : descriptors) {
-        const int order = compareValues(a.valueForKey(descriptor.key), b.valueForKey(descriptor.key));
+        // The order hint is every list's own key; it needs no trip through QVariant.
+        const int order = descriptor.key == QXSortingArrayControllerOrderHintKey
+                              ? (a.orderHint() < b.orderHint() ? -1 : (a.orderHint() > b.orderHint() ? 1 : 0))
+                              : compareValues(a.valueForKey(descriptor.key), b.valueForKey(descriptor.key));
         if (order != 0)
             return descriptor.ascending ? order : -order;
     }
@@ -42,7 +45,9 @@ void sortEntries(QXEntryList& entries, const QXSortDescriptors& descriptors)
 {
     if (descriptors.isEmpty())
         return;
-    std::stable_sort(entries.begin(), entries.end(), [&descriptors](const auto& a, const auto& b) {
-        return compareEntries(*a, *b, descriptors) < 0;
-    });
+    const auto before = [&descriptors](const auto& a, const auto& b) { return compareEntries(*a, *b, descriptors) < 0; };
+    // Lists are mostly in order already: after a drop, an edit, or a sort by the same keys.
+    if (std::is_sorted(entries.cbegin(), entries.cend(), before))
+        return;
+    std::stable_sort(entries.begin(), entries.end(), before);
 }

@@ -1,8 +1,13 @@
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/widgets/number_widgets.h"
+#include "periodic/widgets/periodic_table_matrix.h"
+#include "periodic/widgets/periodic_table_window_controller.h"
+#include "periodic/widgets/periodic_widgets.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/app_delegate.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 #include "tools/widgets/tool_classes.h"
@@ -33,6 +38,7 @@ protected:
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
         registerNumberWidgets();
         registerQuellivarTools();
+        registerPeriodicWidgets();
     }
 };
 
@@ -43,7 +49,10 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     ASSERT_FALSE(catalogue.isEmpty());
 
-    QSet<QString> formsUsed{QStringLiteral("MainWindow")};
+    // The windows' forms are checked by the tests below.
+    QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
+                            QStringLiteral("PeriodicTableInformation"), QStringLiteral("MolarMass"),
+                            QStringLiteral("Preferences")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -76,6 +85,39 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
             [&] { return delegate.toolsOutlineView->model()->rowCount() > 0; }));
         EXPECT_FALSE(delegate.currentDescription()->isEmpty()) << "no welcome text";
     }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
+
+TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
+{
+    test_support::LogCapture log;
+    {
+        QXPeriodicTableWindowController controller;
+        controller.showWindow(nullptr);
+        ASSERT_TRUE(controller.isWindowLoaded());
+        EXPECT_TRUE(controller.window && controller.searchField && controller.tableMenu &&
+                    controller.periodicTableMatrix && controller.legendDrawer && controller.legendTableView &&
+                    controller.legendDescriptionTextView);
+        EXPECT_EQ(controller.periodicTableMatrix->elementCells().size(), 118);
+        controller.showInformationWindow(nullptr);
+        EXPECT_TRUE(controller.informationWindowController().isWindowLoaded());
+        EXPECT_TRUE(controller.informationWindowController().elementTextView);
+    }
+    EXPECT_EQ(bindingProblems(log), QStringList());
+}
+
+TEST_F(ShippedFormsTest, MolarMassAndPreferencesFormsHaveEveryOutlet)
+{
+    test_support::LogCapture log;
+    platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+    QXPreferencesWindowController preferences(defaults);
+    preferences.showWindow(nullptr);
+    EXPECT_TRUE(preferences.window() && preferences.precisionTextField && preferences.recentsTextField &&
+                preferences.precisionControl && preferences.recentsControl);
+    QXMolarMassWindowController molarMass(defaults);
+    molarMass.showWindow(nullptr);
+    EXPECT_TRUE(molarMass.window() && molarMass.formulaComboBox && molarMass.molarMassField &&
+                molarMass.molarSubstanceField && molarMass.compositionTable && molarMass.copyButton);
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 

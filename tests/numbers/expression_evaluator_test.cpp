@@ -90,6 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"OneToPowerOf160Digits", "1^" + QString(160, u'9'), "1"}),
     rowName<ValueCase>);
 
+// Powers are rounded once: each value here is the exact power rounded to 38 digits, where
+// rounding after every squaring would have lost up to half of them.
+INSTANTIATE_TEST_SUITE_P(
+    Powers, EvaluatorValueTest,
+    ::testing::Values(
+        ValueCase{"LargestBaseBelowOneToLargePower",
+                  "0.99999999999999999999999999999999999999^99999999999999999999999999999999999999",
+                  "0.36787944117144232159552377016146086745"},
+        ValueCase{"CompoundInterestLimit", "1.0000000001^10000000000", "2.7182818283231311439497940012972294999"},
+        ValueCase{"PowerPastThirtyEightDigits", "3^100", "515377520732011331036461129765621272700000000000"},
+        ValueCase{"NegativePowerOfSeven", "7^-20", "0.000000000000000012532542894196848998369647525743453159"},
+        ValueCase{"ReciprocalRoundedOnce", "1.5^-3", "0.2962962962962962962962962962962962963"},
+        ValueCase{"NegativeBaseNegativeOddPower", "(-2)^-3", "-0.125"},
+        ValueCase{"SmallestExponentKeepsFewDigits", "0.5^400",
+                  "0." + QString(120, u'0') + "38725919"}),
+    rowName<ValueCase>);
+
 // A token of number characters without a digit reads as not-a-number, which then stays so.
 INSTANTIATE_TEST_SUITE_P(
     NotANumber, EvaluatorValueTest,
@@ -161,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CarriageReturn", "1\r", kInvalid, "parse error after 1"},
         FailureCase{"LineSeparator", QStringLiteral("1\u2028"), kInvalid, "parse error after 1"},
         FailureCase{"ExponentNotation", "1e5", kInvalid, "parse error after 1"},
+        FailureCase{"StrayCharacterBeforeGrammarError", "-(2) x", kInvalid, "parse error after )"},
+        FailureCase{"StrayCharacterBeforeArithmeticError", "1/0 # 2", kInvalid, "parse error after 0"},
+        FailureCase{"StrayCharacterAfterLeftover", "2 3 x", kInvalid, "parse error after 3"},
         FailureCase{"PercentSign", "3.5%", kInvalid, "parse error after 3.5"},
         FailureCase{"CharacterOutsideBasicPlane", QStringLiteral("7\U0001F600"), kInvalid,
                     "parse error after 7"}),
@@ -199,6 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"HugeNegativeBasePowerOverflows", "(-2)^99999999999",
                     QXDecimalNumberOverflowException, "Arithmetic overflow"},
         FailureCase{"PowerUnderflows", "0.1^200", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
+        FailureCase{"NegativePowerUnderflows", "2^-99999999999", QXDecimalNumberUnderflowException,
+                    "Arithmetic underflow"},
+        FailureCase{"NegativePowerOfSmallBaseOverflows", "0.5^-1000", QXDecimalNumberOverflowException,
+                    "Arithmetic overflow"},
         FailureCase{"HugePowerUnderflows", "0.5^99999999999", QXDecimalNumberUnderflowException,
                     "Arithmetic underflow"},
         FailureCase{"NumeralTooLarge", "1" + QString(170, u'0'), QXDecimalNumberOverflowException,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <QSet>
 
 #include <cmath>
@@ -126,21 +128,58 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"CarryIntoTheIntegerPart", 2, 9.999, "10.00"},
         DisplayCase{"CarryThroughEveryDigit", 1, 99.96, "100.0"},
         DisplayCase{"NegativeWithSign", 2, -12.5, "-12.50"},
-        DisplayCase{"NegativeRoundingToZero", 2, -0.001, "0.00"},
+        DisplayCase{"NegativeTooSmallForTheDecimals", 2, -0.001, "-1.00e-03"},
         DisplayCase{"NegativeZero", 2, -0.0, "0.00"},
         DisplayCase{"NoGrouping", 1, 1234567.0, "1234567.0"},
-        DisplayCase{"LargeValue", 1, 1e22, "10000000000000000000000.0"},
-        DisplayCase{"ShortestDigitsOfALargeValue", 1, 1e23, "100000000000000000000000.0"},
+        DisplayCase{"LargeValue", 1, 1e22, "1.0e+22"},
+        DisplayCase{"ShortestDigitsOfALargeValue", 1, 1e23, "1.0e+23"},
         DisplayCase{"SmallValueRoundingUp", 6, 9.9999995e-7, "0.000001"},
-        DisplayCase{"TinyValue", 6, 5e-324, "0.000000"},
-        DisplayCase{"MaximumDouble", 1, std::numeric_limits<double>::max(),
-                    "179769313486231570000000000000000000000000000000000000000000000000000000000000"
-                    "000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                    "000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                    "000000000000000000000000000000000000000000000000000000000000000000000000000.0"},
+        DisplayCase{"TinyValue", 6, 5e-324, "5.000000e-324"},
+        DisplayCase{"MaximumDouble", 1, std::numeric_limits<double>::max(), "1.8e+308"},
+        DisplayCase{"ElectronvoltInJoules", 4, 1.602176634e-19, "1.6022e-19"},
+        DisplayCase{"NegativeElectronvolt", 4, -1.602176634e-19, "-1.6022e-19"},
+        DisplayCase{"MillionMolesOfDaltonsScale", 4, 1.2044e30, "1.2044e+30"},
+        DisplayCase{"LargestFixedMagnitude", 2, 999999999999999.4, "999999999999999.40"},
+        DisplayCase{"ScientificFromTenToTheFifteenth", 4, 1e15, "1.0000e+15"},
+        DisplayCase{"ScientificMantissaCarries", 4, 9.99996e15, "1.0000e+16"},
+        DisplayCase{"SmallValueThatRoundsUpStaysFixed", 4, 0.00005, "0.0001"},
+        DisplayCase{"SmallValueThatRoundsToZero", 4, 0.00004999, "4.9990e-05"},
+        DisplayCase{"ExponentOfThreeDigits", 3, 1.5e-100, "1.500e-100"},
         DisplayCase{"Infinity", 2, infinity, "∞"}, DisplayCase{"NegativeInfinity", 2, -infinity, "-∞"},
         DisplayCase{"NotANumber", 2, std::nan(""), "NaN"}),
     caseName);
+
+// Every magnitude from 1e-30 to 1e30, both signs, every precision: exactly the chosen number of
+// decimals, scientific notation exactly where fixed notation would be too wide or show zero,
+// the sign kept, and the text within half a unit of its last digit of the value.
+TEST_F(ExpressionFormatterTest, DisplayIsReadableAtEveryMagnitudeSignAndPrecision)
+{
+    for (int places = QXExpressionFormatterMinimumLength; places <= QXExpressionFormatterMaximumLength; ++places) {
+        formatter().updateFormat(places);
+        for (int power = -30; power <= 30; ++power) {
+            for (const double sign : {1.0, -1.0}) {
+                const double value = sign * 1.2345678 * std::pow(10.0, power);
+                const QString text = formatter().stringForObjectValue(value);
+                SCOPED_TRACE(text.toStdString());
+                const qsizetype point = text.indexOf(QLatin1Char('.'));
+                const qsizetype marker = text.indexOf(QLatin1Char('e'));
+                const bool scientific = marker >= 0;
+                const double magnitude = std::fabs(value);
+                EXPECT_EQ(scientific, magnitude >= 1e15 || magnitude < 0.5 * std::pow(10.0, -places));
+                ASSERT_GT(point, 0);
+                EXPECT_EQ((scientific ? marker : text.size()) - point - 1, places);
+                EXPECT_EQ(text.startsWith(QLatin1Char('-')), sign < 0);
+                EXPECT_LE(text.size(), 23) << "wider than a field";
+                bool ok = false;
+                const double shown = QLocale::c().toDouble(text, &ok);
+                ASSERT_TRUE(ok);
+                const double unit = std::pow(10.0, -places)
+                                    * (scientific ? std::pow(10.0, text.mid(marker + 1).toInt()) : 1.0);
+                EXPECT_LE(std::fabs(shown - value), 0.5 * unit * (1 + 1e-9));
+            }
+        }
+    }
+}
 
 struct ParseCase {
     const char* name;

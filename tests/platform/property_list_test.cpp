@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPoint>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,7 @@ QByteArray nestedArrays(int depth)
 struct MalformedCase {
     const char* label;
     QByteArray data;
+    const char* fault;  // what the reader says is wrong
 };
 
 void PrintTo(const MalformedCase& c, std::ostream* os)
@@ -150,10 +152,14 @@ void PrintTo(const MalformedCase& c, std::ostream* os)
 
 class PropertyListMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(PropertyListMalformed, YieldsInvalidValue)
+TEST_P(PropertyListMalformed, YieldsInvalidValueAndSaysWhy)
 {
-    EXPECT_FALSE(readPropertyListData(GetParam().data).isValid());
+    QString fault;
+    EXPECT_FALSE(readPropertyListData(GetParam().data, &fault).isValid());
+    EXPECT_EQ(fault, QLatin1String(GetParam().fault));
 }
+
+const char* const kNotAPropertyList = "not an XML or binary property list (malformed or truncated)";
 
 const QByteArray kSampleXml = writeXmlPropertyList(
     QVariantMap{{"key", "value"}, {"list", QVariantList{1, 2.5, "three"}}});
@@ -183,21 +189,45 @@ QByteArray binaryWithNul(bool inKey)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PropertyListMalformed,
     ::testing::Values(
-        MalformedCase{"Empty", QByteArray()},
-        MalformedCase{"RandomBytes", randomBytes()},
-        MalformedCase{"TruncatedXml", kSampleXml.left(kSampleXml.size() / 2)},
-        MalformedCase{"TruncatedBinary", toBinary(kSampleXml).left(toBinary(kSampleXml).size() - 12)},
-        MalformedCase{"BinaryHeaderOnly", QByteArray("bplist00")},
-        MalformedCase{"BinaryKeyWithNul", binaryWithNul(true)},
-        MalformedCase{"BinaryStringWithNul", binaryWithNul(false)},
-        MalformedCase{"PlainText", QByteArray("not a property list")},
-        MalformedCase{"UnbalancedTags", QByteArray("<plist><dict><key>a</key><string>b</dict></plist>")},
-        MalformedCase{"TooDeep", nestedArrays(5000)}),
+        MalformedCase{"Empty", QByteArray(), "the file is empty"},
+        MalformedCase{"RandomBytes", randomBytes(), kNotAPropertyList},
+        MalformedCase{"TruncatedXml", kSampleXml.left(kSampleXml.size() / 2), kNotAPropertyList},
+        MalformedCase{"TruncatedBinary", toBinary(kSampleXml).left(toBinary(kSampleXml).size() - 12), kNotAPropertyList},
+        MalformedCase{"BinaryHeaderOnly", QByteArray("bplist00"), kNotAPropertyList},
+        MalformedCase{"BinaryKeyWithNul", binaryWithNul(true), "a string of the binary property list holds a NUL character"},
+        MalformedCase{"BinaryStringWithNul", binaryWithNul(false), "a string of the binary property list holds a NUL character"},
+        MalformedCase{"PlainText", QByteArray("not a property list"), kNotAPropertyList},
+        MalformedCase{"UnbalancedTags", QByteArray("<plist><dict><key>a</key><string>b</dict></plist>"), kNotAPropertyList},
+        MalformedCase{"TooDeep", nestedArrays(5000), "values nest too deeply or are of an unknown kind"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
-TEST(PropertyList, MissingFileIsInvalid)
+TEST(PropertyList, MissingFileIsInvalidAndSilent)
 {
+    test_support::LogCapture log;
     EXPECT_FALSE(readPropertyList(QStringLiteral("/nonexistent/Tools.plist")).isValid());
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
+TEST(PropertyList, FileThatCannotBeReadSaysWhyAndMayBeLoggedInOneLine)
+{
+    QTemporaryDir folder;
+    const QString truncated = folder.filePath(QStringLiteral("Tools.plist"));
+    ASSERT_TRUE(test_support::writeFile(truncated, kSampleXml.left(kSampleXml.size() / 2)));
+
+    test_support::LogCapture log;
+    QString fault;
+    EXPECT_FALSE(readPropertyList(truncated, &fault).isValid());
+    EXPECT_EQ(fault, QLatin1String(kNotAPropertyList));
+    EXPECT_TRUE(log.messages().isEmpty());  // the caller decides what to say
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(truncated).isValid());
+    EXPECT_EQ(log.messages(),
+              QStringList{QStringLiteral("Resource file %1: %2.").arg(truncated, QLatin1String(kNotAPropertyList))});
+
+    test_support::LogCapture unopenable;
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(folder.path()).isValid());
+    ASSERT_EQ(unopenable.messages().size(), 1);
+    EXPECT_TRUE(unopenable.messages().constFirst().startsWith(
+        QStringLiteral("Resource file %1: cannot be opened").arg(folder.path())));
 }
 
 TEST(PropertyList, ModerateNestingIsRead)

@@ -1,6 +1,9 @@
 #include "platform/string_table.h"
 
+#include "support/test_support.h"
+
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,7 @@ struct ParseCase {
     const char* label;
     QByteArray input;
     std::vector<std::pair<QString, QString>> expected;  // the whole table
+    int faultLine = 0;  // line of the malformed entry that ends the parse; 0: none
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os)
@@ -33,7 +37,13 @@ class StringTableParse : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(StringTableParse, ReadsEntries)
 {
     const ParseCase& c = GetParam();
-    const StringTable table = StringTable::parse(c.input);
+    QString fault;
+    const StringTable table = StringTable::parse(c.input, &fault);
+    if (c.faultLine == 0)
+        EXPECT_EQ(fault, QString());
+    else
+        EXPECT_TRUE(fault.startsWith(QStringLiteral("malformed entry on line %1; ").arg(c.faultLine)))
+            << fault.toStdString();
     EXPECT_EQ(table.size(), qsizetype(c.expected.size()));
     for (const auto& [key, value] : c.expected) {
         EXPECT_TRUE(table.contains(key)) << key.toStdString();
@@ -72,22 +82,48 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"Empty", "", {}},
         ParseCase{"OnlyComments", "// nothing\n/* at all */", {}},
         // Malformed input keeps what came before the fault.
-        ParseCase{"UnterminatedString", "\"a\" = \"b\";\n\"c\" = \"never ends;\n\"e\" = \"f\";", {{"a", "b"}}},
-        ParseCase{"UnterminatedComment", "\"a\" = \"b\";\n/* open", {{"a", "b"}}},
-        ParseCase{"UnterminatedCommentBeforeEntry", "\"a\" = \"b\"; /* \"c\" = \"d\";", {{"a", "b"}}},
-        ParseCase{"LoneKeyAtEnd", "\"a\" = \"b\";\n\"c\"", {{"a", "b"}}},
-        ParseCase{"MissingSemicolon", "\"a\" = \"b\"\n\"c\" = \"d\";", {}},
-        ParseCase{"MissingValue", "\"a\" = \"b\";\"c\" = ;\"e\" = \"f\";", {{"a", "b"}}},
-        ParseCase{"MissingEquals", "\"a\" = \"b\";\"c\" \"d\";", {{"a", "b"}}},
-        ParseCase{"StrayCharacter", "\"a\" = \"b\"; @ \"c\" = \"d\";", {{"a", "b"}}},
-        ParseCase{"TrailingBackslash", "\"a\" = \"b\";\"c\" = \"d\\", {{"a", "b"}}},
-        ParseCase{"EscapeWithoutHexDigits", "\"a\" = \"b\";\"c\" = \"\\Uxyz\";", {{"a", "b"}}},
-        ParseCase{"SingleSlash", "\"a\" = \"b\"; / \"c\" = \"d\";", {{"a", "b"}}}),
+        ParseCase{"UnterminatedString", "\"a\" = \"b\";\n\"c\" = \"never ends;\n\"e\" = \"f\";", {{"a", "b"}}, 2},
+        ParseCase{"UnterminatedComment", "\"a\" = \"b\";\n/* open", {{"a", "b"}}, 2},
+        ParseCase{"UnterminatedCommentBeforeEntry", "\"a\" = \"b\"; /* \"c\" = \"d\";", {{"a", "b"}}, 1},
+        ParseCase{"LoneKeyAtEnd", "\"a\" = \"b\";\n\"c\"", {{"a", "b"}}, 2},
+        ParseCase{"MissingSemicolon", "\"a\" = \"b\"\n\"c\" = \"d\";", {}, 1},
+        ParseCase{"MissingValue", "\"a\" = \"b\";\"c\" = ;\"e\" = \"f\";", {{"a", "b"}}, 1},
+        ParseCase{"MissingEquals", "\"a\" = \"b\";\"c\" \"d\";", {{"a", "b"}}, 1},
+        ParseCase{"StrayCharacter", "\"a\" = \"b\"; @ \"c\" = \"d\";", {{"a", "b"}}, 1},
+        ParseCase{"TrailingBackslash", "\"a\" = \"b\";\"c\" = \"d\\", {{"a", "b"}}, 1},
+        ParseCase{"EscapeWithoutHexDigits", "\"a\" = \"b\";\"c\" = \"\\Uxyz\";", {{"a", "b"}}, 1},
+        ParseCase{"SingleSlash", "\"a\" = \"b\"; / \"c\" = \"d\";", {{"a", "b"}}, 1}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
-TEST(StringTable, MissingFileIsEmpty)
+TEST(StringTable, MissingFileIsEmptyAndSilent)
 {
+    test_support::LogCapture log;
     EXPECT_EQ(StringTable::read(QStringLiteral("/nonexistent/Table.strings")).size(), 0);
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
+// A table that exists but cannot be read, wholly or in part, is logged in one line naming the
+// file and the fault; what could be read is kept.
+TEST(StringTable, DamagedFileIsLoggedWithItsFault)
+{
+    QTemporaryDir folder;
+    const QString damaged = folder.filePath(QStringLiteral("Damaged.strings"));
+    ASSERT_TRUE(test_support::writeFile(damaged, "\"a\" = \"caf\xe9\";\n\"b\" = ;\n"));
+
+    test_support::LogCapture log;
+    const StringTable table = StringTable::read(damaged);
+    EXPECT_EQ(table.size(), 1);
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral(
+                                  "Resource file %1: the text is not valid UTF-8; malformed entry on "
+                                  "line 2; the 1 entry before it is kept.")
+                                  .arg(damaged)});
+
+    test_support::LogCapture unopenable;
+    EXPECT_EQ(StringTable::read(folder.path()).size(), 0);  // a folder, not a file
+    ASSERT_EQ(unopenable.messages().size(), 1);
+    EXPECT_TRUE(unopenable.messages().constFirst().startsWith(
+        QStringLiteral("Resource file %1: cannot be opened").arg(folder.path())))
+        << unopenable.messages().constFirst().toStdString();
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ const QString kSeparator = QStringLiteral("-");
 QStringList categoryKeys()
 {
     return {QString(QXScaleHeatKey),     QString(QXScaleMassKey),        QString(QXScaleMolesKey),
-            QString(QXScaleMassMolesKey), QString(QXScalePressureKey), QString(QXScaleTemperatureKey),
-            QString(QXScaleVolumeKey)};
+            QString(QXScaleMassMolesKey), QString(QXScalePressureKey), QString(QXScaleSpecificHeatKey),
+            QString(QXScaleTemperatureKey), QString(QXScaleTemperatureChangeKey), QString(QXScaleVolumeKey)};
 }
 
 QStringList sorted(QStringList list)
@@ -30,7 +30,7 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-TEST(ShippedTables, HoldExactlyTheSevenCategories)
+TEST(ShippedTables, HoldExactlyTheNamedCategories)
 {
     const QStringList expected = sorted(categoryKeys());
     EXPECT_EQ(sorted(shipped_bundle::propertyList(QStringLiteral("Scales")).keys()), expected);

@@ -80,11 +80,26 @@ const std::vector<UnitReference>& all()
         {"Pressure", "inches of mercury", "3.386388640341", "1", "0"},  // NIST SP 811 B.8, conventional
         {"Pressure", "pounds per square inch", "4.4482216152605", "0.64516", "0"},  // NIST SP 811 B.8: lbf / in²
 
+        // Specific heat, base J/(g·K).
+        {"Specific Heat", "joules per gram kelvin", "1", "1", "0"},
+        {"Specific Heat", "joules per kilogram kelvin", "1", "1000", "0"},             // SI brochure: 1 kg = 1000 g
+        {"Specific Heat", "kilojoules per kilogram kelvin", "1000", "1000", "0"},      // SI brochure
+        {"Specific Heat", "calories per gram degree Celsius", "4.184", "1", "0"},      // NIST SP 811 B.8, thermochemical; 1 °C interval = 1 K
+        {"Specific Heat", "kilocalories per kilogram degree Celsius", "4184", "1000", "0"},  // NIST SP 811 B.8
+        // NIST SP 811 B.8: Btu (International Table) = 1055.05585262 J, lb = 0.45359237 kg; °F interval = 5/9 K.
+        {"Specific Heat", "British thermal units per pound degree Fahrenheit", "9495.50267358", "2267.96185", "0"},
+
         // Temperature, base kelvin.
         {"Temperature", "kelvin", "1", "1", "0"},
         {"Temperature", "degrees Celsius", "1", "1", "273.15"},         // SI brochure
         {"Temperature", "degrees Fahrenheit", "5", "9", "459.67"},      // NIST SP 811 B.9
         {"Temperature", "degrees Rankine", "5", "9", "0"},              // NIST SP 811 B.9
+
+        // Temperature change, base kelvin: the degrees as intervals, without offsets.
+        {"Temperature Change", "kelvin", "1", "1", "0"},
+        {"Temperature Change", "degrees Celsius", "1", "1", "0"},     // SI brochure
+        {"Temperature Change", "degrees Fahrenheit", "5", "9", "0"},  // NIST SP 811 B.9
+        {"Temperature Change", "degrees Rankine", "5", "9", "0"},     // NIST SP 811 B.9
 
         // Volume, base litre.
         {"Volume", "litres", "1", "1", "0"},

@@ -29,7 +29,11 @@ TEST(ToolCatalogue, ReadsCategoriesToolsAndOptionalNibNames)
         QStringLiteral("not a category"),
         QVariantMap{{QStringLiteral("title"), 7}, {QStringLiteral("children"), QStringLiteral("none")}},
     };
-    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(plist);
+    QStringList problems;
+    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(plist, &problems);
+    EXPECT_EQ(problems, (QStringList{QStringLiteral("tool 4 of category \u201cGases\u201d is not a dictionary and is left out"),
+                                     QStringLiteral("category 2 is not a dictionary and is left out"),
+                                     QStringLiteral("category \u201c\u201d has no array of children, so it lists no tool")}));
     ASSERT_EQ(catalogue.size(), 2);
     EXPECT_EQ(catalogue[0].titleKey, QStringLiteral("Gases"));
     ASSERT_EQ(catalogue[0].tools.size(), 3);
@@ -43,9 +47,16 @@ TEST(ToolCatalogue, ReadsCategoriesToolsAndOptionalNibNames)
 
 TEST(ToolCatalogue, AnythingButAnArrayIsAnEmptyCatalogue)
 {
-    for (const QVariant& root : {QVariant(), QVariant(QVariantMap{{QStringLiteral("title"), QStringLiteral("x")}}),
-                                 QVariant(QStringLiteral("text"))})
-        EXPECT_TRUE(parseToolCatalogue(root).isEmpty());
+    for (const QVariant& root : {QVariant(QVariantMap{{QStringLiteral("title"), QStringLiteral("x")}}),
+                                 QVariant(QStringLiteral("text"))}) {
+        QStringList problems;
+        EXPECT_TRUE(parseToolCatalogue(root, &problems).isEmpty());
+        EXPECT_EQ(problems, QStringList{QStringLiteral("its root is not an array of categories, so no tool is listed")});
+    }
+    // Nothing read at all is the reader's to report.
+    QStringList problems;
+    EXPECT_TRUE(parseToolCatalogue(QVariant(), &problems).isEmpty());
+    EXPECT_TRUE(problems.isEmpty());
 }
 
 std::shared_ptr<VKNode> node(const QString& title, const VKNode::List& children = {})

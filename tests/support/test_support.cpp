@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMutex>
 #include <QThread>
 
@@ -92,6 +93,12 @@ QStringList LogCapture::messages() const
 bool LogCapture::contains(const QString& message) const
 {
     return messages().contains(message);
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
 bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs)

@@ -35,6 +35,9 @@ private:
     QtMessageHandler m_previous;
 };
 
+// Writes a file of the given bytes; false when it cannot be written.
+bool writeFile(const QString& path, const QByteArray& contents);
+
 // Runs the event loop until the predicate holds or the timeout (ms) passes; returns the predicate.
 bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);
 

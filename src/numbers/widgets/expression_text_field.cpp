@@ -4,13 +4,28 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+
+#include <charconv>
 
 namespace {
 
 const QColor refusedFrameColor(210, 40, 40);
+
+// The shortest text that reads back as the value, in whichever notation is shorter.
+QString fullValue(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
 
 }  // namespace
 
@@ -23,7 +38,9 @@ QXExpressionTextField::QXExpressionTextField(QWidget* parent)
 {
     setDoubleValue(0.0);
     connect(this, &QLineEdit::editingFinished, this, [this] {
-        if (isModified())
+        // Opening a menu of the menu bar takes the focus only for a moment: committing then
+        // would replace the text and with it the typing that Edit > Undo is about to undo.
+        if (isModified() && !QApplication::activePopupWidget())
             commitEditing();
     });
     connect(this, &QLineEdit::textEdited, this, [this] { setRefused(false); });
@@ -75,7 +92,39 @@ void QXExpressionTextField::updateFormattedValue(const platform::Notification&)
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!isModified() && !m_refused)
         showValue();
+    updateGeometry();
     update();
+}
+
+QSize QXExpressionTextField::minimumSizeHint() const
+{
+    // The widest value shown in fixed notation: a sign and fifteen digits before the point;
+    // anything larger, or smaller than the last decimal, switches to the shorter scientific form.
+    const int places = QXExpressionFormatter::sharedInstance().decimalPlaces();
+    const QString widest = QStringLiteral("-999999999999999.") + QString(places, QLatin1Char('9'));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    const int textWidth = fontMetrics().horizontalAdvance(widest) + margins.left() + margins.right() + 8;
+    const QSize base = QLineEdit::minimumSizeHint();
+    const QSize needed = style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(textWidth, base.height()), this);
+    return QSize(std::max(base.width(), needed.width()), base.height());
+}
+
+QSize QXExpressionTextField::sizeHint() const
+{
+    return QLineEdit::sizeHint().expandedTo(minimumSizeHint());
+}
+
+bool QXExpressionTextField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString value = tr("Full value: %1").arg(fullValue(m_value));
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           toolTip().isEmpty() ? value : toolTip() + QLatin1Char('\n') + value, this);
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void QXExpressionTextField::keyPressEvent(QKeyEvent* event)

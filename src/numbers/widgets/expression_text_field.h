@@ -34,7 +34,12 @@ public:
     // The formatter's precision changed: show the value in the new format.
     void updateFormattedValue(const platform::Notification& notification);
 
+    // Wide enough for any value in the current format; the tooltip adds the full value.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "numbers/widgets/scale_menu_combo.h"
 
+#include <QAbstractItemView>
+
 #include "numbers/widgets/qx_additions.h"
 
 QXScaleMenu scaleMenuForCategory(const QString& category)
@@ -30,4 +32,6 @@ void installScaleMenuInComboBox(QComboBox& comboBox, const QXScaleMenu& menu)
         comboBox.setItemData(index, item.tag, QXTagRole);
     }
     comboBox.setCurrentIndex(initialScaleMenuIndex(menu));
+    // A form may keep its pop-ups narrow; the opened list always shows every title in full.
+    comboBox.view()->setMinimumWidth(comboBox.view()->sizeHintForColumn(0) + 2 * comboBox.view()->frameWidth());
 }

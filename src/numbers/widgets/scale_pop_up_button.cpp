@@ -4,6 +4,9 @@
 #include "numbers/widgets/qx_additions.h"
 #include "numbers/widgets/scale_menu_combo.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 QXScalePopUpButton::QXScalePopUpButton(QWidget* parent)
     : QXScalePopUpButton(parent, QXScalePopUpDummyCategory)
 {
@@ -49,4 +52,15 @@ void QXScalePopUpButton::awakeFromNib()
 void QXScalePopUpButton::installScaleMenu()
 {
     installScaleMenuInComboBox(*this, scaleMenuForCategory(category()));
+}
+
+void QXScalePopUpButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideMiddle, label.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -28,6 +28,10 @@ public:
     void awakeFromNib() override;
 
 protected:
+    // Draws the chosen title elided in the middle when the pop-up is narrower than it, so that
+    // both the unit's name and its symbol stay in view.
+    void paintEvent(QPaintEvent* event) override;
+
     // A pop-up of the category named categoryKey, filled with that category's menu.
     QXScalePopUpButton(QWidget* parent, const char* categoryKey);
 

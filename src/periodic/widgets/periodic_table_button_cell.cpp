@@ -4,8 +4,6 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
-namespace {
-
 QFont systemFontOfSize(double pointSize)
 {
     QFont font = QApplication::font();
@@ -13,7 +11,13 @@ QFont systemFontOfSize(double pointSize)
     return font;
 }
 
-}  // namespace
+QStaticText preparedStaticText(const QString& text, const QFont& font)
+{
+    QStaticText staticText(text);
+    staticText.setTextFormat(Qt::PlainText);
+    staticText.prepare(QTransform(), font);
+    return staticText;
+}
 
 QColor colorFromRgb(const QXRgbColor& color)
 {
@@ -26,6 +30,7 @@ void QXPeriodicTableButtonCell::setTitle(const QString& numberText, const QStrin
 {
     m_numberText = numberText;
     m_symbolText = symbolText;
+    m_titleCache.valid = false;
 }
 
 void QXPeriodicTableButtonCell::activateNormalCellProfile()
@@ -66,7 +71,7 @@ QXCellTextAttributes QXPeriodicTableButtonCell::symbolAttributes()
 
 QXCellTextAttributes QXPeriodicTableButtonCell::numberAttributes()
 {
-    return {systemFontOfSize(QXPeriodicTableNumberFontSize), QColor(Qt::darkGray).darker(140), cellParagraphStyle()};
+    return {systemFontOfSize(QXPeriodicTableNumberFontSize), QColor(0x55, 0x55, 0x55), cellParagraphStyle()};
 }
 
 QColor QXPeriodicTableButtonCell::gridLineColor()
@@ -89,47 +94,72 @@ void QXPeriodicTableButtonCell::drawWithFrame(QPainter& painter, const QRectF& f
     if (m_transparent)
         return;
     if (m_bordered) {
-        painter.save();
-        painter.setPen(QPen(gridLineColor(), 1.0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
-        painter.restore();
+        // The square border: a one-point line on the frame's edges, shared with the neighbours.
+        painter.fillRect(frame, gridLineColor());
         drawInteriorWithFrame(painter, frame.adjusted(1.0, 1.0, -1.0, -1.0), highlighted, style);
     } else {
         drawInteriorWithFrame(painter, frame, highlighted, style);
     }
 }
 
+namespace {
+
+// below with over laid on top at opacity alpha, as one opaque colour.
+QColor composited(const QColor& below, const QColor& over, double alpha)
+{
+    const auto mix = [alpha](float b, float o) { return float(b * (1.0 - alpha) + o * alpha); };
+    return QColor::fromRgbF(mix(below.redF(), over.redF()), mix(below.greenF(), over.greenF()),
+                            mix(below.blueF(), over.blueF()));
+}
+
+}  // namespace
+
+void QXPeriodicTableButtonCell::prepareTitle(const QXCellTitleStyle& style) const
+{
+    if (m_titleCache.valid && m_titleCache.numberFont == style.number.font && m_titleCache.symbolFont == style.symbol.font)
+        return;
+    m_titleCache = {true, style.number.font, style.symbol.font, preparedStaticText(m_numberText, style.number.font),
+                    preparedStaticText(m_symbolText, style.symbol.font)};
+}
+
 void QXPeriodicTableButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, bool highlighted,
                                                       const QXCellTitleStyle& style) const
 {
-    painter.save();
-    painter.fillRect(frame, highlighted ? QColor(0xc8, 0xc8, 0xc8) : QColor(Qt::white));
+    // The tint lies over everything drawn inside the cell at its opacity; each colour is
+    // composited with it here, so the cell paints opaque colours only.
+    const double alpha = tintOpacity();
+    const QColor tint = VK_backgroundColor.value_or(QColor());
+    const double tintAlpha = VK_backgroundColor ? alpha * tint.alphaF() : 0.0;
+    const auto tinted = [&](const QColor& below) { return tintAlpha > 0.0 ? composited(below, tint, tintAlpha) : below; };
+
+    const QColor ground = highlighted ? QColor(0xc8, 0xc8, 0xc8) : QColor(Qt::white);
+    painter.fillRect(frame, tinted(ground));
 
     // The title: the number over the symbol, the two lines centred together.
+    prepareTitle(style);
     const double top = frame.y() + (frame.height() - style.numberLineHeight - style.symbolLineHeight) / 2.0;
+    const double centre = frame.center().x();
+    painter.setPen(tinted(m_enabled ? style.number.color : style.disabledText));
     painter.setFont(style.number.font);
-    painter.setPen(m_enabled ? style.number.color : style.disabledText);
-    painter.drawText(QRectF(frame.x(), top, frame.width(), style.numberLineHeight),
-                     int(style.number.alignment | Qt::AlignVCenter), m_numberText);
+    painter.drawStaticText(QPointF(centre - m_titleCache.number.size().width() / 2.0,
+                                   top + (style.numberLineHeight - m_titleCache.number.size().height()) / 2.0),
+                           m_titleCache.number);
+    painter.setPen(tinted(m_enabled ? style.symbol.color : style.disabledText));
     painter.setFont(style.symbol.font);
-    painter.setPen(m_enabled ? style.symbol.color : style.disabledText);
-    painter.drawText(QRectF(frame.x(), top + style.numberLineHeight, frame.width(), style.symbolLineHeight),
-                     int(style.symbol.alignment | Qt::AlignVCenter), m_symbolText);
+    painter.drawStaticText(QPointF(centre - m_titleCache.symbol.size().width() / 2.0,
+                                   top + style.numberLineHeight +
+                                       (style.symbolLineHeight - m_titleCache.symbol.size().height()) / 2.0),
+                           m_titleCache.symbol);
 
-    const double alpha = tintOpacity();
     if (VK_shouldDrawFocus) {
-        QColor black(Qt::black);
-        black.setAlphaF(float(alpha));
-        painter.setPen(QPen(black, QXPeriodicTableFocusLineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(frame.adjusted(QXPeriodicTableFocusInset, QXPeriodicTableFocusInset,
-                                        -QXPeriodicTableFocusInset, -QXPeriodicTableFocusInset));
+        // A line of QXPeriodicTableFocusLineWidth centred on the frame inset by QXPeriodicTableFocusInset.
+        const double outer = QXPeriodicTableFocusInset - QXPeriodicTableFocusLineWidth / 2.0;
+        const double width = QXPeriodicTableFocusLineWidth;
+        const QRectF band = frame.adjusted(outer, outer, -outer, -outer);
+        const QColor line = tinted(composited(ground, Qt::black, alpha));
+        painter.fillRect(QRectF(band.left(), band.top(), band.width(), width), line);
+        painter.fillRect(QRectF(band.left(), band.bottom() - width, band.width(), width), line);
+        painter.fillRect(QRectF(band.left(), band.top() + width, width, band.height() - 2 * width), line);
+        painter.fillRect(QRectF(band.right() - width, band.top() + width, width, band.height() - 2 * width), line);
     }
-    if (VK_backgroundColor) {
-        QColor tint = *VK_backgroundColor;
-        tint.setAlphaF(float(alpha * VK_backgroundColor->alphaF()));
-        painter.fillRect(frame, tint);
-    }
-    painter.restore();
 }

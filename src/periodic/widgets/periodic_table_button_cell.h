@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QVariantMap>
 
@@ -96,6 +97,16 @@ public:
     static QColor gridLineColor();
 
 private:
+    // The title laid out once for the fonts it was last drawn in.
+    struct TitleCache {
+        bool valid = false;
+        QFont numberFont;
+        QFont symbolFont;
+        QStaticText number;
+        QStaticText symbol;
+    };
+    void prepareTitle(const QXCellTitleStyle& style) const;
+
     std::optional<QColor> VK_backgroundColor;
     bool VK_shouldDrawFocus = false;
     QString m_numberText;
@@ -105,7 +116,12 @@ private:
     bool m_enabled = true;
     bool m_transparent = false;
     bool m_bordered = true;
+    mutable TitleCache m_titleCache;
 };
+
+// The application's font at a point size, and a text laid out once in a font for repeated drawing.
+QFont systemFontOfSize(double pointSize);
+QStaticText preparedStaticText(const QString& text, const QFont& font);
 
 // A colour of the periodic table's files as a Qt colour.
 QColor colorFromRgb(const QXRgbColor& color);

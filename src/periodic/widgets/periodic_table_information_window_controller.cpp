@@ -4,6 +4,7 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
 
+#include <QScreen>
 #include <QWindow>
 
 QXPeriodicTableInformationWindowController::QXPeriodicTableInformationWindowController(QObject* parent)
@@ -64,8 +65,14 @@ void QXPeriodicTableInformationWindowController::showWindow(QObject*)
             topLevel->winId();
             if (topLevel->windowHandle() && m_parentWindow->windowHandle())
                 topLevel->windowHandle()->setTransientParent(m_parentWindow->windowHandle());
+            // Beside the window when the screen has room, else over its top right corner.
             const QRect parentFrame = m_parentWindow->frameGeometry();
-            topLevel->move(parentFrame.right() - topLevel->width() - 24, parentFrame.top() + 96);
+            const QScreen* screen = m_parentWindow->screen();
+            const QRect available = screen ? screen->availableGeometry() : QRect();
+            if (parentFrame.right() + 12 + topLevel->width() <= available.right())
+                topLevel->move(parentFrame.right() + 12, parentFrame.top());
+            else
+                topLevel->move(parentFrame.right() - topLevel->width() - 24, parentFrame.top() + 96);
         }
     }
     m_window->show();

@@ -17,17 +17,6 @@
 #include <cmath>
 #include <mutex>
 
-namespace {
-
-QFont labelFontOfSize(double pointSize)
-{
-    QFont font = QApplication::font();
-    font.setPointSizeF(pointSize);
-    return font;
-}
-
-}  // namespace
-
 void QXPeriodicTableMatrix::initializeClass()
 {
     static std::once_flag once;
@@ -211,6 +200,7 @@ QList<const QXPeriodicTableButtonCell*> QXPeriodicTableMatrix::elementCells() co
 
 void QXPeriodicTableMatrix::recalculateConnectorPaths()
 {
+    m_connectorImage = QImage();
     const auto connect = [this](QPainterPath& path, int tagA, int tagB, double fraction1, double fraction2) {
         path.clear();
         int rowA = 0, columnA = 0, rowB = 0, columnB = 0;
@@ -306,55 +296,86 @@ void QXPeriodicTableMatrix::paintEvent(QPaintEvent*)
 
 void QXPeriodicTableMatrix::drawConnectors(QPainter& painter) const
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    // A soft shadow below and to the left of each curve, then the curve itself.
-    painter.save();
-    painter.translate(-2.0, 2.0);
-    for (const auto& [width, alpha] : {std::pair{4.0, 0.08}, std::pair{2.5, 0.12}, std::pair{1.0, 0.2}}) {
-        painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, float(alpha)), width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawPath(m_connector1);
-        painter.drawPath(m_connector2);
+    // The stroked curves with their shadow are drawn once per geometry into an image of their
+    // own; each repaint only copies it.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    if (m_connectorImage.isNull() || m_connectorImage.devicePixelRatio() != ratio) {
+        const QRectF bounds = (m_connector1.boundingRect() | m_connector2.boundingRect()).adjusted(-6, -6, 6, 6);
+        if (m_connector1.isEmpty() && m_connector2.isEmpty())
+            return;
+        m_connectorImageOrigin = bounds.topLeft().toPoint();
+        QImage image((bounds.size() * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter curves(&image);
+        curves.setRenderHint(QPainter::Antialiasing);
+        curves.translate(-QPointF(m_connectorImageOrigin));
+        // A soft shadow below and to the left of each curve, then the curve itself.
+        curves.save();
+        curves.translate(-2.0, 2.0);
+        for (const auto& [width, alpha] : {std::pair{4.0, 0.08}, std::pair{2.5, 0.12}, std::pair{1.0, 0.2}}) {
+            curves.setPen(QPen(QColor::fromRgbF(0, 0, 0, float(alpha)), width, Qt::SolidLine, Qt::RoundCap));
+            curves.drawPath(m_connector1);
+            curves.drawPath(m_connector2);
+        }
+        curves.restore();
+        curves.setPen(QPen(QColor(Qt::darkGray), 1.0));
+        curves.drawPath(m_connector1);
+        curves.drawPath(m_connector2);
+        curves.end();
+        m_connectorImage = image;
     }
-    painter.restore();
-    painter.setPen(QPen(QColor(Qt::darkGray), 1.0));
-    painter.drawPath(m_connector1);
-    painter.drawPath(m_connector2);
-    painter.restore();
+    painter.drawImage(m_connectorImageOrigin, m_connectorImage);
+}
+
+void QXPeriodicTableMatrix::prepareLabels() const
+{
+    const QFont periodFont = systemFontOfSize(ORV_PERIOD_LABEL_SIZE);
+    const QFont familyFont = systemFontOfSize(ORV_FAMILY_LABEL_SIZE);
+    if (m_labels.valid && m_labels.periodFont == periodFont && m_labels.familyFont == familyFont)
+        return;
+    m_labels = {true, periodFont, familyFont, {}, {}};
+    const QFontMetricsF periodMetrics(periodFont);
+    for (int period = 1; period <= 7; ++period)
+        m_labels.periods.push_back({preparedStaticText(QString::number(period), periodFont),
+                                    periodMetrics.size(0, QString::number(period))});
+    const QFontMetricsF familyMetrics(familyFont);
+    for (const QXFamilyLabel& label : m_familyLabels) {
+        PreparedLabel prepared{{}, familyMetrics.size(0, label.storedLabel), familyMetrics.height(),
+                                     label.row, label.column};
+        for (const QString& line : label.text.split(QLatin1Char('\n')))
+            prepared.lines.push_back(preparedStaticText(line, familyFont));
+        m_labels.family.push_back(prepared);
+    }
 }
 
 void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter) const
 {
-    painter.save();
-    const QFont font = labelFontOfSize(ORV_PERIOD_LABEL_SIZE);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    prepareLabels();
     painter.setPen(Qt::black);
+    painter.setFont(m_labels.periodFont);
     for (int period = 1; period <= 7; ++period) {
-        const QString text = QString::number(period);
-        const QSizeF textSize = metrics.size(0, text);
-        painter.drawText(QRectF(labelOriginCentredOnCell(period, 0, m_cellSize, textSize), textSize),
-                         Qt::AlignCenter, text);
+        const PeriodLabel& label = m_labels.periods[std::size_t(period - 1)];
+        const QPointF origin = labelOriginCentredOnCell(period, 0, m_cellSize, label.size);
+        painter.drawStaticText(origin + QPointF((label.size.width() - label.text.size().width()) / 2.0, 0.0),
+                               label.text);
     }
-    painter.restore();
 }
 
 void QXPeriodicTableMatrix::drawFamilyLabels(QPainter& painter) const
 {
-    painter.save();
-    const QFont font = labelFontOfSize(ORV_FAMILY_LABEL_SIZE);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
+    prepareLabels();
     painter.setPen(Qt::black);
-    for (const QXFamilyLabel& label : m_familyLabels) {
-        const QSizeF storedSize = metrics.size(0, label.storedLabel);
-        const QPointF origin = labelOriginCentredOnCell(label.row, label.column, m_cellSize, storedSize);
-        const QSizeF textSize = metrics.size(0, label.text);
-        painter.drawText(QRectF(origin, QSizeF(storedSize.width(), textSize.height())),
-                         Qt::AlignHCenter | Qt::AlignTop, label.text);
+    painter.setFont(m_labels.familyFont);
+    for (const PreparedLabel& label : m_labels.family) {
+        // Placed by the stored one-line form; each line centred in its width, running downward.
+        const QPointF origin = labelOriginCentredOnCell(label.row, label.column, m_cellSize, label.storedSize);
+        double y = origin.y();
+        for (const QStaticText& line : label.lines) {
+            painter.drawStaticText(QPointF(origin.x() + (label.storedSize.width() - line.size().width()) / 2.0, y), line);
+            y += label.lineHeight;
+        }
     }
-    painter.restore();
 }
 
 void QXPeriodicTableMatrix::drawKeyboardFocus(QPainter& painter) const

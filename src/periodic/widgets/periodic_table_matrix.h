@@ -7,7 +7,9 @@
 #include "platform/widgets/form_owner.h"
 
 #include <QMutex>
+#include <QImage>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QStringList>
 #include <QWidget>
 
@@ -102,6 +104,7 @@ private:
     void drawPeriodLabels(QPainter& painter) const;
     void drawFamilyLabels(QPainter& painter) const;
     void drawKeyboardFocus(QPainter& painter) const;
+    void prepareLabels() const;
     int cellIndexAt(const QPointF& point) const;
     bool isClickable(int cellIndex) const;
     void setCellSize(const QSize& size);
@@ -118,6 +121,28 @@ private:
     QVariantMap m_colorsDict;
     QPainterPath m_connector1;
     QPainterPath m_connector2;
+    // The stroked connectors, drawn once per geometry; the labels laid out once per font.
+    mutable QImage m_connectorImage;
+    mutable QPoint m_connectorImageOrigin;
+    struct PeriodLabel {
+        QStaticText text;
+        QSizeF size;
+    };
+    struct PreparedLabel {
+        std::vector<QStaticText> lines;
+        QSizeF storedSize;
+        double lineHeight = 0.0;
+        int row = 0;
+        int column = 0;
+    };
+    struct LabelCache {
+        bool valid = false;
+        QFont periodFont;
+        QFont familyFont;
+        std::vector<PeriodLabel> periods;
+        std::vector<PreparedLabel> family;
+    };
+    mutable LabelCache m_labels;
     // Every grid cell in row-major order, and the positions of those holding an element.
     std::vector<QXPeriodicTableButtonCell> m_cells;
     QList<int> m_elementCells;

@@ -66,6 +66,18 @@ void QXPeriodicTableWindowController::awakeFromNib()
         periodicTableMatrix->elementsArrayController().setSearchText(text);
         searchElements(searchField);
     });
+    // Return in the search field describes the first element it found.
+    connect(searchField, &QLineEdit::returnPressed, this, [this] {
+        const QVariantList& hits = periodicTableMatrix->elementsArrayController().arrangedObjects();
+        if (searchField->text().trimmed().isEmpty() || hits.isEmpty())
+            return;
+        int row = 0, column = 0;
+        const int number = hits.first().toMap().value(QStringLiteral("elementNumber")).toInt();
+        if (periodicTableMatrix->getRowColumnOfCellWithTag(number, &row, &column)) {
+            periodicTableMatrix->selectCellAtRowColumn(row, column);
+            showInformationWindowAndReloadData(searchField);
+        }
+    });
     legendTableView->setModel(&m_legendModel);
     connect(this, &QXPeriodicTableWindowController::currentLegendTermsChanged, this,
             [this] { m_legendModel.setTerms(currentLegendTerms()); });
@@ -120,6 +132,9 @@ void QXPeriodicTableWindowController::windowDidLoad()
     legendTableView->horizontalHeader()->setSectionResizeMode(QXLegendTableModel::ColorColumn, QHeaderView::Fixed);
     legendTableView->horizontalHeader()->resizeSection(QXLegendTableModel::ColorColumn, 44);
     legendTableView->horizontalHeader()->setStretchLastSection(true);
+    // Long names wrap onto a second line rather than being cut off.
+    legendTableView->setWordWrap(true);
+    legendTableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // Ctrl+C on the grid copies the element it is on.
     auto* copyAction = new QAction(tr("Copy Element Information"), periodicTableMatrix);

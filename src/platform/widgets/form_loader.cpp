@@ -143,22 +143,6 @@ void connectOutlets(const FormBindings& bindings, const QList<QObject*>& objects
     }
 }
 
-// Connects the control's firing signal to the action; false when the control has none.
-bool connectControl(QObject* control, QObject* context,
-                    const std::function<void(QObject*)>& perform)
-{
-    const auto fire = [control, perform] { perform(control); };
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return bool(QObject::connect(button, &QAbstractButton::clicked, context, fire));
-    if (auto* action = qobject_cast<QAction*>(control))
-        return bool(QObject::connect(action, &QAction::triggered, context, fire));
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return bool(QObject::connect(combo, &QComboBox::activated, context, fire));
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return bool(QObject::connect(edit, &QLineEdit::returnPressed, context, fire));
-    return false;
-}
-
 void connectActions(FormOwner& owner, const FormBindings& bindings,
                     const QList<QObject*>& objects, const QString& ownerName,
                     const QString& formName)
@@ -186,6 +170,21 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
 }
 
 }  // namespace
+
+bool connectControl(QObject* control, QObject* context,
+                    const std::function<void(QObject*)>& perform)
+{
+    const auto fire = [control, perform] { perform(control); };
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return bool(QObject::connect(button, &QAbstractButton::clicked, context, fire));
+    if (auto* action = qobject_cast<QAction*>(control))
+        return bool(QObject::connect(action, &QAction::triggered, context, fire));
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return bool(QObject::connect(combo, &QComboBox::activated, context, fire));
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return bool(QObject::connect(edit, &QLineEdit::returnPressed, context, fire));
+    return false;
+}
 
 void WidgetRegistry::registerClass(const QString& className, Factory factory)
 {

@@ -37,6 +37,11 @@ public:
 // file is missing or unreadable. Must run on the main thread.
 QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName);
 
+// Connects a control's firing signal (buttons: clicked, actions: triggered, combo boxes:
+// activated, line edits: returnPressed) to `perform`, which receives the control as sender and
+// runs through `context`. False when the control sends no action.
+bool connectControl(QObject* control, QObject* context, const std::function<void(QObject*)>& perform);
+
 // Loads resource "<name>.ui" of the bundle; false when it is missing or fails to load.
 // Safe to call from any thread: the widgets are created on the main thread, which this call
 // waits for.

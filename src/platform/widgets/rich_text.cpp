@@ -1,5 +1,7 @@
 #include "platform/widgets/rich_text.h"
 
+#include "platform/log.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +117,8 @@ public:
 
     void read()
     {
+        if (!QByteArray(m_data).trimmed().startsWith("{\\rtf"))
+            m_fault = QStringLiteral("it does not begin with {\\rtf, so it is not rich text");
         while (m_pos < m_data.size()) {
             const char c = m_data.at(m_pos);
             if (c == '\\') {
@@ -125,12 +129,16 @@ public:
             ++m_pos;
             if (c == '{') {
                 flushBytes();
-                if (!openGroup())
+                if (!openGroup()) {
+                    noteFault(QStringLiteral("its groups nest deeper than %1 levels").arg(kMaximumDepth));
                     break;
+                }
             } else if (c == '}') {
                 flushBytes();
-                if (!closeGroup())
+                if (!closeGroup()) {
+                    m_complete = true;
                     break;
+                }
             } else if (c == '\r' || c == '\n' || m_stack.empty() || consumeSkippedCharacter()) {
                 continue;
             } else if (static_cast<unsigned char>(c) >= 0x80) {
@@ -140,10 +148,21 @@ public:
                 plainCharacter(QChar::fromLatin1(c));
             }
         }
+        if (!m_complete)
+            noteFault(QStringLiteral("it ends inside an open group (truncated or unbalanced braces)"));
         finish();
     }
 
+    // What is wrong with the text, if anything; the document holds what was read before it.
+    QString fault() const { return m_fault; }
+
 private:
+    void noteFault(const QString& fault)
+    {
+        if (m_fault.isEmpty())
+            m_fault = fault;
+    }
+
     GroupState& state() { return m_stack.back(); }
 
     bool openGroup()
@@ -494,26 +513,39 @@ private:
     int m_red = -1;
     int m_green = -1;
     int m_blue = -1;
+    QString m_fault;
+    bool m_complete = false;  // the outermost group has closed
 };
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> parseRichText(const QByteArray& rtf)
+std::unique_ptr<QTextDocument> parseRichText(const QByteArray& rtf, QString* fault)
 {
     auto document = std::make_unique<QTextDocument>();
-    RtfReader(rtf, *document).read();
+    RtfReader reader(rtf, *document);
+    reader.read();
+    if (fault)
+        *fault = reader.fault();
     return document;
 }
 
 std::unique_ptr<QTextDocument> readRichText(const QString& path)
 {
-    if (path.isEmpty())
-        return nullptr;  // no resource: nothing to read
     const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return nullptr;  // no resource: nothing to read
     QFile file(info.isDir() ? path + QStringLiteral("/TXT.rtf") : path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        logResourceFault(file.fileName(), info.isDir() && !file.exists()
+                                              ? QStringLiteral("the rich-text folder has no TXT.rtf")
+                                              : QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
         return nullptr;
-    return parseRichText(file.readAll());
+    }
+    QString fault;
+    std::unique_ptr<QTextDocument> document = parseRichText(file.readAll(), &fault);
+    if (!fault.isEmpty())
+        logResourceFault(file.fileName(), fault);
+    return document;
 }
 
 }  // namespace platform

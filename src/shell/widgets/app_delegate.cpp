@@ -1,18 +1,27 @@
 #include "shell/widgets/app_delegate.h"
 
+#include "formulas/widgets/molar_mass_window_controller.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/notification_center.h"
+#include "platform/user_defaults.h"
 #include "platform/property_list.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
+#include "shell/maximum_recent_items_controller.h"
+#include "shell/preferences.h"
 #include "shell/tool_catalogue.h"
 #include "shell/widgets/chem_tool.h"
+#include "shell/widgets/edit_commands.h"
+#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "shell/widgets/window_resize.h"
 
 #include <QApplication>
 #include <QCollator>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -35,6 +44,10 @@ QSize preferredSize(const QWidget& view)
 
 Quellivar_AppDelegate::Quellivar_AppDelegate()
     : toolsTreeController(new VKNodeTreeModel(this)),
+      // The preferences controller comes first: it registers the defaults the others read.
+      preferencesWindowController(std::make_unique<QXPreferencesWindowController>()),
+      molarMassWindowController(std::make_unique<QXMolarMassWindowController>()),
+      toolbarFactory(new VKToolbarFactory(this)),
       blankView(std::make_unique<QWidget>()),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
@@ -80,7 +93,28 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& bundle)
         return false;
     }
     m_windowOwner.reset(window);
+    QMetaObject::invokeMethod(this, [this] { applicationDidFinishLaunching(nullptr); }, Qt::QueuedConnection);
     return true;
+}
+
+void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
+{
+    const QVariant stored = platform::UserDefaults::standardUserDefaults().valueForKey(
+        QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
+    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(
+        static_cast<std::uint64_t>(stored.toLongLong()));
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
+}
+
+void Quellivar_AppDelegate::showPreferencesWindow(QObject* sender)
+{
+    preferencesWindowController->showWindow(sender);
+}
+
+void Quellivar_AppDelegate::showMolarMassCalculator(QObject* sender)
+{
+    molarMassWindowController->showWindow(sender);
 }
 
 void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
@@ -97,16 +131,14 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("terminate:"), this, &Quellivar_AppDelegate::terminate);
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
+    bindings.action(QStringLiteral("showPreferencesWindow:"), this, &Quellivar_AppDelegate::showPreferencesWindow);
+    bindings.action(QStringLiteral("showMolarMassCalculator:"), this, &Quellivar_AppDelegate::showMolarMassCalculator);
     bindings.action(QStringLiteral("showPeriodicTable:"), this, &Quellivar_AppDelegate::showPeriodicTable);
+    bindings.action(QStringLiteral("runToolbarCustomizationPalette:"), this,
+                    &Quellivar_AppDelegate::runToolbarCustomizationPalette);
     // The Edit menu's commands act on the text field or text view that has the focus.
-    for (const char* edit : {"undo", "redo", "cut", "copy", "paste", "selectAll"}) {
-        bindings.action(QLatin1String(edit) + QLatin1Char(':'), [edit](QObject*) {
-            QWidget* focus = QApplication::focusWidget();
-            const QByteArray slot = QByteArray(edit) + "()";
-            if (focus && focus->metaObject()->indexOfSlot(slot.constData()) >= 0)
-                QMetaObject::invokeMethod(focus, edit);
-        });
-    }
+    for (const QString& edit : QXEditCommands::actionNames())
+        bindings.action(edit, [edit](QObject*) { QXEditCommands::perform(edit); });
 }
 
 void Quellivar_AppDelegate::awakeFromNib()
@@ -114,8 +146,18 @@ void Quellivar_AppDelegate::awakeFromNib()
     if (!window || !mainView || !toolsOutlineView)
         return;  // the loader has logged which outlet the form lacks
 
+    toolbarFactory->window = window;
+    toolbarFactory->delegate = this;
+    toolbarFactory->setShowsOnlyItemsWithActions(true);
+    toolbarFactory->setupToolbarWithIdentifier(QStringLiteral("MainToolbar"));
+
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setExpandsOnDoubleClick(false);
+    toolsOutlineView->installEventFilter(this);
+    addEmptyCatalogueMessage();
+    if (descriptionDrawer)
+        descriptionDrawer->installEventFilter(this);
+    m_editCommands.track(window->findChildren<QAction*>());
     connect(toolsOutlineView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Quellivar_AppDelegate::updateCommandStates);
     if (descriptionTextView) {
@@ -140,8 +182,12 @@ void Quellivar_AppDelegate::awakeFromNib()
 void Quellivar_AppDelegate::loadTools()
 {
     const platform::Bundle bundle = platform::Bundle::mainBundle();
-    const QList<QXCategoryEntry> catalogue = parseToolCatalogue(platform::readPropertyList(
-        bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
+    const QString cataloguePath = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
+    QStringList problems;
+    const QList<QXCategoryEntry> catalogue =
+        parseToolCatalogue(platform::readPropertyListLoggingFaults(cataloguePath), &problems);
+    if (!problems.isEmpty())
+        platform::logResourceFault(cataloguePath, problems.join(QStringLiteral("; ")));
     const QCollator collator;  // the user's locale
 
     VKNode::List categories;
@@ -186,12 +232,31 @@ void Quellivar_AppDelegate::loadTools()
         // Every tool is in sight at once; a category collapses on a double-click.
         if (toolsOutlineView)
             toolsOutlineView->expandAll();
+        if (m_emptyCatalogueMessage)
+            m_emptyCatalogueMessage->setVisible(categories.isEmpty());
         updateCommandStates();
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
     for (const std::shared_ptr<VKNode>& category : categories)
         QMetaObject::invokeMethod(this, [this, category] { addCategoryToToolsMenu(category); },
                                   Qt::QueuedConnection);
+}
+
+void Quellivar_AppDelegate::addEmptyCatalogueMessage()
+{
+    // Centred over the outline, shown when the catalogue has been read and lists no tool.
+    m_emptyCatalogueMessage = new QLabel(
+        tr("<p><b>No tools to show</b></p><p>The tool catalogue could not be read: its file is "
+           "missing or damaged. Reinstalling Quellivar restores it.</p>"),
+        toolsOutlineView->viewport());
+    m_emptyCatalogueMessage->setObjectName(QStringLiteral("emptyCatalogueMessage"));
+    m_emptyCatalogueMessage->setAlignment(Qt::AlignCenter);
+    m_emptyCatalogueMessage->setWordWrap(true);
+    m_emptyCatalogueMessage->setMargin(16);
+    m_emptyCatalogueMessage->setForegroundRole(QPalette::PlaceholderText);
+    m_emptyCatalogueMessage->hide();
+    auto* layout = new QVBoxLayout(toolsOutlineView->viewport());
+    layout->addWidget(m_emptyCatalogueMessage, 0, Qt::AlignCenter);
 }
 
 void Quellivar_AppDelegate::addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category)
@@ -336,6 +401,9 @@ void Quellivar_AppDelegate::showPeriodicTable(QObject* sender)
 void Quellivar_AppDelegate::setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow)
 {
     m_showPeriodicTable = std::move(showWindow);
+    // Its toolbar item appears with it.
+    if (toolbarFactory->toolbar())
+        toolbarFactory->toolbar()->setItemIdentifiers(toolbarFactory->toolbar()->itemIdentifiers());
 }
 
 std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const
@@ -368,12 +436,55 @@ QXMainWindowState Quellivar_AppDelegate::windowState() const
 
 bool Quellivar_AppDelegate::validateMenuItem(const QAction* item) const
 {
-    return QXIsActionEnabled(item->property(ActionProperty).toString(), windowState());
+    const QString action = item->property(ActionProperty).toString();
+    if (QXEditCommands::isEditAction(action))
+        return QXEditCommands::canPerform(action);
+    return QXIsActionEnabled(action, windowState());
+}
+
+bool Quellivar_AppDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    // Return or Enter on a selected row acts as a double-click on it.
+    if (watched == toolsOutlineView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selectedOutlineIndex().isValid()) {
+            doubleClickedTools(toolsOutlineView);
+            return true;
+        }
+    }
+    // The drawer's own close button closes it the way the View menu does, so the window gives
+    // back the drawer's width instead of handing it to the content.
+    if (watched == descriptionDrawer && event->type() == QEvent::Close && descriptionDrawer->isVisible()) {
+        event->ignore();
+        toggleDescriptionDrawer(descriptionDrawer);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool Quellivar_AppDelegate::validateToolbarItem(const QAction* item) const
 {
     return validateMenuItem(item);
+}
+
+std::function<void(QObject*)> Quellivar_AppDelegate::toolbarAction(const QString& name)
+{
+    // The periodic table's command exists once main() has handed over its window.
+    if (name == QLatin1String("showPeriodicTable:") && !m_showPeriodicTable)
+        return {};
+    platform::FormBindings bindings;
+    declareBindings(bindings);
+    for (const platform::FormBindings::Action& action : bindings.actions()) {
+        if (action.name == name)
+            return action.perform;
+    }
+    return {};
+}
+
+void Quellivar_AppDelegate::runToolbarCustomizationPalette(QObject*)
+{
+    if (toolbarFactory->toolbar())
+        toolbarFactory->toolbar()->runCustomizationPalette();
 }
 
 void Quellivar_AppDelegate::updateCommandStates()

@@ -5,6 +5,8 @@
 #include "shell/main_window_rules.h"
 #include "shell/vk_node.h"
 #include "shell/vk_node_tree_model.h"
+#include "shell/widgets/edit_commands.h"
+#include "shell/widgets/vk_toolbar_factory.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -22,11 +24,13 @@
 #include <thread>
 
 class QXChemTool;
+class QXMolarMassWindowController;
+class QXPreferencesWindowController;
 
 // The application controller: owns the main window, loads the tool catalogue on a thread of its
 // own, offers the tools in the outline and the Tools menu, and swaps the window's content between
 // the catalogue and the chosen tool.
-class Quellivar_AppDelegate : public QObject, public platform::FormOwner {
+class Quellivar_AppDelegate : public QObject, public platform::FormOwner, public VKToolbarDelegate {
     Q_OBJECT
 public:
     Quellivar_AppDelegate();
@@ -51,6 +55,11 @@ public:
     void toggleDescriptionDrawer(QObject* sender);
     void terminate(QObject* sender);
     void orderFrontStandardAboutPanel(QObject* sender);
+    void showPreferencesWindow(QObject* sender);
+    void showMolarMassCalculator(QObject* sender);
+    // Runs once the event loop has started: applies the stored recent-items maximum and
+    // announces it, so every recent-items list trims itself.
+    void applicationDidFinishLaunching(QObject* sender);
     // Shows the periodic table window through the operation main() hands over.
     void showPeriodicTable(QObject* sender);
     void setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow);
@@ -62,9 +71,10 @@ public:
     void setMainInterfaceLoaded(bool loaded);
 
     bool validateMenuItem(const QAction* item) const;
-    bool validateToolbarItem(const QAction* item) const;
     // Enables or disables every command of the window by the rules above.
     void updateCommandStates();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Length of the resize animation; 0 resizes at once.
     void setResizeAnimationMilliseconds(int milliseconds) { m_resizeAnimationMilliseconds = milliseconds; }
@@ -78,6 +88,16 @@ public:
     QTextBrowser* descriptionTextView = nullptr;
     // Holds the catalogue tree that the outline shows; its selection is the outline's.
     VKNodeTreeModel* const toolsTreeController;
+    // Live for the whole run; their windows load on first display.
+    const std::unique_ptr<QXPreferencesWindowController> preferencesWindowController;
+    const std::unique_ptr<QXMolarMassWindowController> molarMassWindowController;
+    // Builds the main window's toolbar ("MainToolbar") with this controller as its delegate.
+    VKToolbarFactory* const toolbarFactory;
+
+    // The toolbar's delegate: this controller's commands, those whose window exists.
+    std::function<void(QObject* sender)> toolbarAction(const QString& name) override;
+    bool validateToolbarItem(const QAction* item) const override;
+    void runToolbarCustomizationPalette(QObject* sender);
 
 Q_SIGNALS:
     // The catalogue thread's hand-offs, as they arrive on the main thread.
@@ -92,10 +112,13 @@ private:
     void resizeContentTo(QWidget* view);
     QWidget* viewForTool(QXChemTool* tool);
     void addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category);
+    void addEmptyCatalogueMessage();
 
     std::unique_ptr<QWidget> blankView;
     std::unique_ptr<QLabel> m_missingFormView;
+    QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     std::function<void(QObject*)> m_showPeriodicTable;
+    QXEditCommands m_editCommands;
     std::shared_ptr<QTextDocument> VK_currentDescription;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
     bool VK_mainInterfaceIsLoaded = false;

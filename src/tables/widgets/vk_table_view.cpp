@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -297,6 +298,28 @@ QString VKTableView::tabSeparatedText(const QList<int>& rows) const
 
 // Drag and drop -------------------------------------------------------------------------------
 
+namespace {
+
+Qt::DropAction defaultDragRunner(QDrag& drag)
+{
+    return drag.exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+// Drags run on the main thread only, one at a time.
+VKTableView::DragRunner& dragRunner()
+{
+    static VKTableView::DragRunner runner = defaultDragRunner;
+    return runner;
+}
+
+QPointer<VKTableView>& activeDragSource()
+{
+    static QPointer<VKTableView> source;
+    return source;
+}
+
+}  // namespace
+
 void VKTableView::startDrag(Qt::DropActions)
 {
     const QList<int> rows = selectedRows();
@@ -326,8 +349,34 @@ void VKTableView::startDrag(Qt::DropActions)
         drag->setPixmap(faded);
         drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - area.topLeft());
     }
-    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    m_dataSource->tableViewDraggingEnded(*this);
+    const QPointer<QDrag> running(drag);
+    activeDragSource() = this;
+    dragRunner()(*drag);
+    activeDragSource() = nullptr;
+    // The platform's drag loop disposes of the drag itself; anything else leaves it to us.
+    if (running)
+        running->deleteLater();
+    // The data source may have gone with its form while the drag ran.
+    if (m_dataSource)
+        m_dataSource->tableViewDraggingEnded(*this);
+}
+
+void VKTableView::setDragRunner(DragRunner runner)
+{
+    Q_ASSERT(platform::isMainThread());
+    dragRunner() = runner ? std::move(runner) : defaultDragRunner;
+}
+
+VKTableView* VKTableView::draggingSourceTable()
+{
+    return activeDragSource();
+}
+
+const QObject* VKTableView::sourceOf(const QDropEvent* event) const
+{
+    if (event->source())
+        return event->source();
+    return activeDragSource().data();
 }
 
 bool VKTableView::carriesRegisteredType(const QMimeData* pasteboard) const
@@ -359,7 +408,7 @@ bool VKTableView::validateDrag(QDropEvent* event)
     if (!m_dataSource || !carriesRegisteredType(event->mimeData()))
         return false;
     const auto [row, operation] = dropTargetAt(event->position().toPoint());
-    const VKDraggingInfo info{event->mimeData(), event->source()};
+    const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
     return m_dataSource->tableViewValidateDropProposedRowProposedDropOperation(*this, info, row, operation)
            != QXDragOperation::None;
 }
@@ -385,7 +434,7 @@ void VKTableView::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    event->setDropAction(event->source() == this ? Qt::MoveAction : Qt::CopyAction);
+    event->setDropAction(sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction);
     event->accept();
 }
 
@@ -395,14 +444,14 @@ void VKTableView::dropEvent(QDropEvent* event)
     bool accepted = false;
     if (valid) {
         const auto [row, operation] = dropTargetAt(event->position().toPoint());
-        const VKDraggingInfo info{event->mimeData(), event->source()};
+        const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
         accepted = m_dataSource->tableViewAcceptDropRowDropOperation(*this, info, row, operation);
     }
     stopAutoScroll();
     setState(QAbstractItemView::NoState);
     viewport()->update();
     if (accepted) {
-        event->setDropAction(event->source() == this ? Qt::MoveAction : Qt::CopyAction);
+        event->setDropAction(sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction);
         event->accept();
     } else {
         event->ignore();

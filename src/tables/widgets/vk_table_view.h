@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
+
+class QDrag;
+
 class QXArrayController;
 class VKTableViewDataSource;
 
@@ -64,6 +68,13 @@ public:
     // lands between rows or onto a row.
     std::pair<int, QXTableViewDropOperation> dropTargetAt(const QPoint& pos) const;
 
+    // Runs a drag that a table starts until it ends and answers what the drop did. The default
+    // runs the platform's drag loop; tests install one that delivers the drag events themselves.
+    using DragRunner = std::function<Qt::DropAction(QDrag& drag)>;
+    static void setDragRunner(DragRunner runner);
+    // The table whose drag is running, or nullptr.
+    static VKTableView* draggingSourceTable();
+
 public Q_SLOTS:
     // The Edit menu's commands.
     void copy();
@@ -85,6 +96,8 @@ private:
     // The rows copy and drag act on.
     QList<int> selectedRows() const;
     QString tabSeparatedText(const QList<int>& rows) const;
+    // The drag's source: the table it started in, when it started in this program.
+    const QObject* sourceOf(const QDropEvent* event) const;
 
     VKTableViewDataSource* m_dataSource = nullptr;
     QXArrayController* m_controller = nullptr;

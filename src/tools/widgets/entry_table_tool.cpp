@@ -36,6 +36,26 @@ QAbstractItemDelegate* scalePopUpCellOfCategory(const QString& category, QObject
     return nullptr;
 }
 
+// Numbers line up at the right, names and units at the left.
+Qt::Alignment alignmentOf(QXColumnCell cell)
+{
+    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::WholeNumber;
+    return (isNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// Counts such as coefficients are typed like any number (a fraction counts as its whole part)
+// and shown as the whole numbers they are.
+class QXWholeNumberCell : public QXExpressionTextFieldCell {
+public:
+    using QXExpressionTextFieldCell::QXExpressionTextFieldCell;
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::LongLong)
+            return QString::number(value.toLongLong());
+        return QXExpressionTextFieldCell::displayText(value, locale);
+    }
+};
+
 }  // namespace
 
 QXEntryTableTool::QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
@@ -46,13 +66,11 @@ QXEntryTableTool::QXEntryTableTool(const QString& pasteboardType, const QXEntryC
     for (QXEntryTableDescription& description : tables) {
         auto* entries = new QXSortingArrayController(entryClass, this);
         entries->setObjectName(description.listName);
-        QList<QXTableColumn> columns;
+        entries->setColumns(tableColumnsOf(description.columns));
         for (const QXEntryColumn& column : description.columns) {
-            columns.append({column.key, column.title});
             if (column.cell == QXColumnCell::Scale)
                 scaleColumns.push_back(column);
         }
-        entries->setColumns(columns);
         m_tables.push_back({std::move(description), entries, nullptr, {}});
     }
     // A row that arrives from elsewhere must name a scale of its category, not a separator.
@@ -94,21 +112,31 @@ void QXEntryTableTool::awakeFromNib()
     }
 }
 
+QList<QXTableColumn> QXEntryTableTool::tableColumnsOf(const std::vector<QXEntryColumn>& columns)
+{
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    QList<QXTableColumn> headed;
+    for (const QXEntryColumn& column : columns)
+        headed.append({column.key, bundle.localizedStringForKeyValueTable(column.title, QString(), QString()),
+                       alignmentOf(column.cell)});
+    return headed;
+}
+
 void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableView& view,
                                        const std::vector<QXEntryColumn>& columns)
 {
     Q_ASSERT(platform::isMainThread());
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
-    QList<QXTableColumn> headed;
-    for (const QXEntryColumn& column : columns)
-        headed.append({column.key, bundle.localizedStringForKeyValueTable(column.title, QString(), QString())});
-    controller.setColumns(headed);
     view.setController(&controller);
+    // Names take the room that is left; numbers and units keep a readable width.
+    view.horizontalHeader()->setStretchLastSection(false);
+    view.horizontalHeader()->setMinimumSectionSize(96);
     for (int i = 0; i < int(columns.size()); ++i) {
         const QXEntryColumn& column = columns[std::size_t(i)];
         QAbstractItemDelegate* cell = nullptr;
         if (column.cell == QXColumnCell::Number)
             cell = new QXExpressionTextFieldCell(&view);
+        else if (column.cell == QXColumnCell::WholeNumber)
+            cell = new QXWholeNumberCell(&view);
         else if (column.cell == QXColumnCell::Scale)
             cell = scalePopUpCellOfCategory(column.category, &view);
         if (cell)

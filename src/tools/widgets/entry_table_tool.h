@@ -16,6 +16,7 @@
 enum class QXColumnCell {
     Name,    // text edited in place
     Number,  // an expression cell: typed arithmetic, negative values refused
+    WholeNumber,  // an expression cell that shows whole numbers without decimals
     Scale,   // the scale pop-up cell of the column's category
 };
 
@@ -80,7 +81,9 @@ public:
                                        QMimeData& pasteboard) override;
     bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row) override;
 
-    // Shows controller in view with the columns' cells and headings.
+    // The columns as the list shows them: keys, translated headings, alignment.
+    static QList<QXTableColumn> tableColumnsOf(const std::vector<QXEntryColumn>& columns);
+    // Shows controller, whose columns are columns, in view with their cells.
     static void showListInTable(QXArrayController& controller, VKTableView& view,
                                 const std::vector<QXEntryColumn>& columns);
 

@@ -56,6 +56,7 @@ void QXPanelTool::declareBindings(platform::FormBindings& bindings)
 
 void QXPanelTool::awakeFromNib()
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     for (const QXPanel& panel : m_panels) {
         for (const auto* quantities : {&panel.inputs, &panel.results}) {
             for (const QXQuantity& quantity : *quantities) {
@@ -69,16 +70,6 @@ void QXPanelTool::awakeFromNib()
             if (QXExpressionTextField* resultField = field(result.field))
                 giveResultLook(*resultField);
     }
-}
-
-bool QXPanelTool::performPanelAction(const QString& action)
-{
-    const auto panel = std::find_if(m_panels.begin(), m_panels.end(),
-                                    [&](const QXPanel& candidate) { return candidate.action == action; });
-    if (panel == m_panels.end())
-        return false;
-    run(*panel);
-    return true;
 }
 
 QXExpressionTextField* QXPanelTool::field(const QString& outlet) const
@@ -103,7 +94,7 @@ QLabel* QXPanelTool::note(const QString& outlet) const
 
 void QXPanelTool::run(const QXPanel& panel)
 {
-    Q_ASSERT_X(platform::isMainThread(), "QXPanelTool", "tool actions change widgets");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     // A missing outlet was reported when the form loaded; a refused entry beeped on its own.
     if (!hasOutletsOf(panel)) {
         platform::beep();

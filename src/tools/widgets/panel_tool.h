@@ -30,11 +30,6 @@ public:
     // Selects the initial scales and gives the result fields their read-only look.
     void awakeFromNib() override;
 
-    const std::vector<QXPanel>& panels() const { return m_panels; }
-
-    // Runs the panel whose action is `action`; false when the tool has none of that name.
-    bool performPanelAction(const QString& action);
-
 protected:
     explicit QXPanelTool(std::vector<QXPanel> panels);
 

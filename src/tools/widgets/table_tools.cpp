@@ -90,7 +90,7 @@ QXEntryTableDescription equilibriumTable(const QString& stem)
             stem + QStringLiteral("ArrayController"),
             {{QXEquilibriumToolSubstanceNameKey, QStringLiteral("Substance")},
              {QXEquilibriumToolConcentrationValueKey, QStringLiteral("Concentration"), QXColumnCell::Number},
-             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::Number}},
+             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::WholeNumber}},
             QXEquilibriumToolSubstanceNameKey};
 }
 
@@ -160,6 +160,7 @@ QXMoleFractionsTool::QXMoleFractionsTool()
       m_results(new QXArrayController(QXMoleFractionsToolResult::objectClass(), this))
 {
     m_results->setObjectName(QStringLiteral("resultsArrayController"));
+    m_results->setColumns(tableColumnsOf(resultColumns));
     m_results->setEditable(false);
 }
 

@@ -4,6 +4,10 @@
 #include "tables/widgets/vk_table_view.h"
 #include "tools/widgets/conversion_tools.h"
 #include "tools/widgets/table_tools.h"
+#include "tools/widgets/gas_law_tools.h"
+#include "tools/widgets/heat_energy_transferred_tool.h"
+#include "tools/widgets/limiting_reagents_tool.h"
+#include "tools/widgets/solution_tools.h"
 
 void registerQuellivarTools()
 {
@@ -18,4 +22,21 @@ void registerQuellivarTools()
     QXToolRegistry::registerToolClass<QXDaltonsLawTool>(QStringLiteral("QXDaltonsLawTool"));
     QXToolRegistry::registerToolClass<QXEquilibriumTool>(QStringLiteral("QXEquilibriumTool"));
     QXToolRegistry::registerToolClass<QXMoleFractionsTool>(QStringLiteral("QXMoleFractionsTool"));
+
+    QXToolRegistry::registerToolClass<QXBoylesLawTool>(QStringLiteral("QXBoylesLawTool"));
+    QXToolRegistry::registerToolClass<QXCharlesLawTool>(QStringLiteral("QXCharlesLawTool"));
+    QXToolRegistry::registerToolClass<QXCombinedGasLawTool>(QStringLiteral("QXCombinedGasLawTool"));
+    QXToolRegistry::registerToolClass<QXGayLussacsLawTool>(QStringLiteral("QXGayLussacsLawTool"));
+    QXToolRegistry::registerToolClass<QXIdealGasLawTool>(QStringLiteral("QXIdealGasLawTool"));
+
+    QXToolRegistry::registerToolClass<QXHeatEnergyTransferredTool>(QStringLiteral("QXHeatEnergyTransferredTool"));
+    QXToolRegistry::registerToolClass<QXLimitingReagentsTool>(QStringLiteral("QXLimitingReagentsTool"));
+
+    QXToolRegistry::registerToolClass<QXConcentrationTool>(QStringLiteral("QXConcentrationTool"));
+    QXToolRegistry::registerToolClass<QXDilutionTool>(QStringLiteral("QXDilutionTool"));
+    QXToolRegistry::registerToolClass<QXMolalityTool>(QStringLiteral("QXMolalityTool"));
+    QXToolRegistry::registerToolClass<QXMolarityTool>(QStringLiteral("QXMolarityTool"));
+    QXToolRegistry::registerToolClass<QXNormalityTool>(QStringLiteral("QXNormalityTool"));
+    QXToolRegistry::registerToolClass<QXSolubilityTool>(QStringLiteral("QXSolubilityTool"));
+    QXToolRegistry::registerToolClass<QXTitrationTool>(QStringLiteral("QXTitrationTool"));
 }

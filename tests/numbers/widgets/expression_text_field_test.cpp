@@ -10,8 +10,11 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QMessageBox>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <atomic>
 #include <memory>
@@ -163,6 +166,30 @@ TEST_F(ExpressionTextFieldTest, EscapeWithoutAnEditLeavesTheEventToTheWindow)
     EXPECT_FALSE(escape.isAccepted());
 }
 
+// A menu of the menu bar takes the focus only while it is open: the typing stays uncommitted,
+// so Edit > Undo can still undo it, and Return commits it afterwards.
+TEST_F(ExpressionTextFieldTest, AMenuOpenedWhileTypingLeavesTheTextAndItsUndo)
+{
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return field.hasFocus(); }));
+    typeInto(field, QStringLiteral("2*3"));
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("Undo"));
+    menu.popup(field.mapToGlobal(QPoint(0, field.height())));
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return menu.isVisible(); }));
+    menu.close();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(field.text(), QStringLiteral("2*3"));
+    EXPECT_TRUE(field.isUndoAvailable());
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("6.0000"));
+}
+
 TEST_F(ExpressionTextFieldTest, LosingFocusCommits)
 {
     typeInto(field, QStringLiteral("3*3"));
@@ -258,6 +285,27 @@ TEST(ExpressionTextFieldLifetime, RedisplayOffTheMainThreadFailsLoudly)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QXExpressionTextField field;
     EXPECT_DEATH(std::thread([&] { field.updateFormattedValue({}); }).join(), "main thread");
+}
+
+// No value is cut off at any precision, in either notation, and the tooltip tells the value
+// with all its digits.
+TEST_F(ExpressionTextFieldTest, WideEnoughForEveryValueWithTheFullValueInItsTooltip)
+{
+    for (int places : {1, 4, 6}) {
+        formatter().updateFormat(places);
+        QCoreApplication::processEvents();
+        for (double value : {-999999999999999.9, 1.2044e30, -1.602176634e-19, 123.456}) {
+            field.setDoubleValue(value);
+            EXPECT_GE(field.minimumSizeHint().width(), field.fontMetrics().horizontalAdvance(field.text()) + 4)
+                << field.text().toStdString();
+        }
+    }
+    field.setDoubleValue(1.602176634e-19);
+    field.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&field, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Full value: 1.602176634e-19"));
+    QToolTip::hideText();
 }
 
 }  // namespace

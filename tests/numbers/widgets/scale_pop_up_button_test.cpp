@@ -146,11 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                       categoryCase<QXMolesPopUpButton, QXMolesPopUpButtonCell>("Moles"),
                       categoryCase<QXMassMolesPopUpButton, QXMassMolesPopUpButtonCell>("Mass-Moles"),
                       categoryCase<QXPressurePopUpButton, QXPressurePopUpButtonCell>("Pressure"),
+                      categoryCase<QXSpecificHeatPopUpButton, QXSpecificHeatPopUpButtonCell>("Specific Heat"),
                       categoryCase<QXTemperaturePopUpButton, QXTemperaturePopUpButtonCell>("Temperature"),
+                      categoryCase<QXTemperatureChangePopUpButton, QXTemperatureChangePopUpButtonCell>(
+                          "Temperature Change"),
                       categoryCase<QXVolumePopUpButton, QXVolumePopUpButtonCell>("Volume")),
     [](const auto& row) {
         std::string name = row.param.category;
         std::erase(name, '-');
+        std::erase(name, ' ');
         return name;
     });
 

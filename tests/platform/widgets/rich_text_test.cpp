@@ -32,6 +32,7 @@ struct TextCase {
     const char* label;
     QByteArray rtf;
     QString expected;
+    const char* fault = "";  // the start of what the reader says is wrong
 };
 
 void PrintTo(const TextCase& c, std::ostream* os)
@@ -43,9 +44,14 @@ class RichTextText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RichTextText, ReadsText)
 {
-    const std::unique_ptr<QTextDocument> document = parseRichText(GetParam().rtf);
+    QString fault;
+    const std::unique_ptr<QTextDocument> document = parseRichText(GetParam().rtf, &fault);
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(text(*document), GetParam().expected);
+    if (*GetParam().fault == '\0')
+        EXPECT_EQ(fault, QString());
+    else
+        EXPECT_TRUE(fault.startsWith(QLatin1String(GetParam().fault))) << fault.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,18 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1 see {\field{\*\fldinst HYPERLINK "x"}{\fldrslt here}}.})", "see here."},
         TextCase{"UnknownWordsIgnored", R"({\rtf1\writerversion12 \paperw11900\margl1440 \expnd0\expndtw0 ok})", "ok"},
         TextCase{"TextAfterDocumentIgnored", R"({\rtf1 in}out)", "in"},
-        TextCase{"Empty", "", ""},
-        TextCase{"NotRichText", "plain words", ""},
+        TextCase{"Empty", "", "", "it does not begin with"},
+        TextCase{"NotRichText", "plain words", "", "it does not begin with"},
         // Malformed input yields what was read up to the fault.
-        TextCase{"UnclosedGroups", R"({\rtf1 abc{\b def)", "abcdef"},
+        TextCase{"UnclosedGroups", R"({\rtf1 abc{\b def)", "abcdef", "it ends inside an open group"},
         TextCase{"ExtraClosingBrace", R"({\rtf1 ab}}cd})", "ab"},
-        TextCase{"TruncatedControlWord", "{\\rtf1 ab\\", "ab"},
-        TextCase{"TruncatedHexByte", "{\\rtf1 ab\\'4", "ab"},
+        TextCase{"TruncatedControlWord", "{\\rtf1 ab\\", "ab", "it ends inside an open group"},
+        TextCase{"TruncatedHexByte", "{\\rtf1 ab\\'4", "ab", "it ends inside an open group"},
         TextCase{"BadHexByte", R"({\rtf1 a\'zzb})", "azzb"},
         TextCase{"HugeNumbers", R"({\rtf1\fs99999999999999999999 big\u99999999999999 x\uc99999999 y})", "bigy"},
-        TextCase{"HugeBinaryLength", R"({\rtf1 a\bin999999999 xyz})", "a"},
+        TextCase{"HugeBinaryLength", R"({\rtf1 a\bin999999999 xyz})", "a", "it ends inside an open group"},
         TextCase{"LongControlWord", QByteArray("{\\rtf1 a\\") + QByteArray(100000, 'x') + " b}", "ab"},
-        TextCase{"DeepNesting", QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b", "a"}),
+        TextCase{"DeepNesting", QByteArray("{\\rtf1 a") + QByteArray(100000, '{') + "b", "a", "its groups nest deeper than"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
 TEST(RichText, CharacterFormatsFollowGroupsAndTables)
@@ -181,8 +187,22 @@ TEST(RichText, ReadsFilesAndRtfdFolders)
     EXPECT_EQ(text(*folder), "Inside the folder.");
     EXPECT_EQ(formatOf(*folder, "folder").fontWeight(), QFont::Bold);
 
+    test_support::LogCapture log;
     EXPECT_EQ(readRichText(test_support::fixturePath("platform/rich/Absent.rtf")), nullptr);
-    EXPECT_EQ(readRichText(test_support::fixturePath("platform/rich")), nullptr);
+    EXPECT_TRUE(log.messages().isEmpty());  // missing is not damaged
+}
+
+TEST(RichText, DamagedFilesAreLoggedWithTheirFault)
+{
+    test_support::LogCapture log;
+    const QString folder = test_support::fixturePath("platform/rich");
+    EXPECT_EQ(readRichText(folder), nullptr);  // a folder without TXT.rtf
+    const QString truncated = test_support::fixturePath("shell/malformed/Welcome.rtf");
+    EXPECT_NE(readRichText(truncated), nullptr);
+    EXPECT_EQ(log.messages(),
+              (QStringList{QStringLiteral("Resource file %1/TXT.rtf: the rich-text folder has no TXT.rtf.").arg(folder),
+                           QStringLiteral("Resource file %1: it ends inside an open group (truncated or "
+                                          "unbalanced braces).").arg(truncated)}));
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLocale>
@@ -259,6 +264,148 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
     EXPECT_EQ(delegate->descriptionDrawer->isVisible(), open);
 }
 
+// Closing the drawer with its own close button and reopening it gives the window back the
+// size it had, however often it is done, exactly as the View menu does.
+TEST_F(AppDelegateTest, DrawerCloseButtonAndMenuLeaveTheWindowItsSize)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
+    auto* closeButton = delegate->descriptionDrawer->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+    ASSERT_TRUE(closeButton);
+    QAction* toggle = command("toggleDescriptionDrawer:");
+    const QSize open = delegate->window->size();
+
+    toggle->trigger();
+    const QSize closed = delegate->window->size();
+    EXPECT_LT(closed.width(), open.width());
+    toggle->trigger();
+    EXPECT_EQ(delegate->window->size(), open);
+    for (int round = 0; round < 3; ++round) {
+        QTest::mouseClick(closeButton, Qt::LeftButton);
+        EXPECT_FALSE(delegate->descriptionDrawer->isVisible());
+        EXPECT_EQ(delegate->window->size(), closed) << "round " << round;
+        toggle->trigger();
+        EXPECT_TRUE(delegate->descriptionDrawer->isVisible());
+        EXPECT_EQ(delegate->window->size(), open) << "round " << round;
+    }
+}
+
+// Return on a selected row does what a double-click does: a tool opens, a category folds.
+TEST_F(AppDelegateTest, ReturnOnASelectedRowActsAsADoubleClick)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QTreeView* outline = delegate->toolsOutlineView;
+    select(outlineIndex(0));
+    ASSERT_TRUE(outline->isExpanded(outlineIndex(0)));
+    QTest::keyClick(outline, Qt::Key_Return);
+    EXPECT_FALSE(outline->isExpanded(outlineIndex(0)));
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+
+    QTest::keyClick(outline, Qt::Key_Return);
+    select(outlineIndex(0, 1));
+    QTest::keyClick(outline, Qt::Key_Enter);
+    EXPECT_FALSE(delegate->isMainInterfaceLoaded());
+    EXPECT_EQ(delegate->window->centralWidget(), toolAt(0, 1)->toolView());
+}
+
+// The Edit menu enables what the focused field can do, and acts on it from the menu bar.
+TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QXChemTool* tool = toolAt(0, 0);
+    delegate->showTool(tool);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    QApplication::setActiveWindow(delegate->window);
+    auto* field = tool->toolView()->findChild<QLineEdit*>(QStringLiteral("entryField"));
+    ASSERT_TRUE(field);
+    field->setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return field->hasFocus(); }));
+    QApplication::clipboard()->clear();
+
+    const auto enabled = [this] {
+        QStringList names;
+        for (const char* name : {"undo:", "redo:", "cut:", "copy:", "paste:", "selectAll:"})
+            if (command(name)->isEnabled())
+                names << QLatin1String(name);
+        return names;
+    };
+    EXPECT_EQ(enabled(), QStringList());  // empty field, empty clipboard
+    QTest::keyClicks(field, QStringLiteral("12"));
+    EXPECT_EQ(enabled(), (QStringList{"undo:", "selectAll:"}));
+    field->selectAll();
+    EXPECT_EQ(enabled(), (QStringList{"undo:", "cut:", "copy:", "selectAll:"}));
+    QApplication::clipboard()->setText(QStringLiteral("3"));
+    EXPECT_TRUE(command("paste:")->isEnabled());
+
+    // Edit > Undo chosen with the mouse from the menu bar.
+    QMenuBar* menuBar = delegate->window->menuBar();
+    QAction* undo = command("undo:");
+    QMenu* editMenu = nullptr;
+    for (QAction* item : menuBar->actions())
+        if (item->menu() && item->menu()->actions().contains(undo))
+            editMenu = item->menu();
+    ASSERT_TRUE(editMenu);
+    QTest::mouseClick(menuBar, Qt::LeftButton, {}, menuBar->actionGeometry(editMenu->menuAction()).center());
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return editMenu->isVisible(); }));
+    QTest::mouseClick(editMenu, Qt::LeftButton, {}, editMenu->actionGeometry(undo).center());
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return !editMenu->isVisible(); }));
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_TRUE(command("redo:")->isEnabled());
+    EXPECT_FALSE(command("undo:")->isEnabled());
+
+    // A read-only text offers only copying and selecting.
+    delegate->descriptionTextView->setFocus();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
+    EXPECT_EQ(enabled(), QStringList{"selectAll:"});
+    QApplication::clipboard()->clear();
+}
+
+// The shipped main toolbar: its commands with their images, enabled by the window's rules;
+// the periodic table's item appears once its window is handed over.
+TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
+{
+    QSettings().remove(QStringLiteral("Toolbars"));
+    test_support::LogCapture log;
+    startOver(test_support::shippedBundleDirectory());
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    VKToolbar* toolbar = delegate->toolbarFactory->toolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(toolbar->identifier(), QStringLiteral("MainToolbar"));
+    EXPECT_TRUE(toolbar->allowsUserCustomization());
+    EXPECT_TRUE(toolbar->autosavesConfiguration());
+    EXPECT_TRUE(log.messages().filter(QStringLiteral("MainToolbar")).isEmpty())
+        << log.messages().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(toolbar->actionForIdentifier(QStringLiteral("PeriodicTable")), nullptr);
+    for (const char* identifier : {"ShowCatalogue", "ToggleDescription", "MolarMass", "Preferences"}) {
+        QAction* item = toolbar->actionForIdentifier(QLatin1String(identifier));
+        ASSERT_TRUE(item) << identifier;
+        EXPECT_FALSE(item->icon().isNull()) << identifier;
+        EXPECT_FALSE(item->text().isEmpty()) << identifier;
+    }
+    // The catalogue is shown: its item is disabled, like its menu command.
+    EXPECT_FALSE(toolbar->actionForIdentifier(QStringLiteral("ShowCatalogue"))->isEnabled());
+    EXPECT_TRUE(toolbar->actionForIdentifier(QStringLiteral("ToggleDescription"))->isEnabled());
+    const bool drawerOpen = delegate->descriptionDrawer->isVisible();
+    toolbar->actionForIdentifier(QStringLiteral("ToggleDescription"))->trigger();
+    EXPECT_NE(delegate->descriptionDrawer->isVisible(), drawerOpen);
+
+    int shown = 0;
+    delegate->setPeriodicTableWindowController([&shown](QObject*) { ++shown; });
+    QAction* periodic = toolbar->actionForIdentifier(QStringLiteral("PeriodicTable"));
+    ASSERT_TRUE(periodic);
+    periodic->trigger();
+    EXPECT_EQ(shown, 1);
+    QSettings().remove(QStringLiteral("Toolbars"));
+}
+
 TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
 {
     start("catalogue");
@@ -274,22 +421,55 @@ TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
               QStringLiteral("Welcome to the fixture."));
 }
 
-// A catalogue file that is missing, malformed or not an array gives an empty catalogue;
-// a missing or malformed welcome text shows no (or partial) text, never a crash.
-class BrokenCatalogueTest : public AppDelegateTest, public ::testing::WithParamInterface<const char*> {};
+struct BrokenCatalogue {
+    const char* bundle;
+    const char* logged;  // the catalogue's fault as logged; empty: nothing logged
+};
 
-TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogue)
+// A catalogue file that is missing, malformed or not an array gives an empty catalogue, which
+// the window says in place of the outline; a damaged file is logged with its fault. A missing
+// or malformed welcome text shows no (or partial) text, never a crash.
+class BrokenCatalogueTest : public AppDelegateTest, public ::testing::WithParamInterface<BrokenCatalogue> {};
+
+TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogueThatTheWindowExplains)
 {
-    start(GetParam());
+    test_support::LogCapture log;
+    start(GetParam().bundle);
     const qsizetype ownItems = delegate->toolsMenu->actions().size();
+    auto* message = delegate->toolsOutlineView->findChild<QLabel*>(QStringLiteral("emptyCatalogueMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isVisibleTo(delegate->window));  // not before the catalogue is read
     waitForCatalogue(0);
     EXPECT_EQ(delegate->toolsOutlineView->model()->rowCount(), 0);
     EXPECT_EQ(delegate->toolsMenu->actions().size(), ownItems);
     ASSERT_TRUE(delegate->currentDescription());
+    EXPECT_TRUE(message->isVisibleTo(delegate->window));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("No tools to show")));
+
+    const QString tools = fixtureBundle(GetParam().bundle) + QStringLiteral("/Tools.plist");
+    const QStringList catalogueLines = log.messages().filter(tools);
+    if (*GetParam().logged == '\0')
+        EXPECT_TRUE(catalogueLines.isEmpty()) << catalogueLines.join(QLatin1Char('\n')).toStdString();
+    else
+        EXPECT_EQ(catalogueLines, QStringList{QStringLiteral("Resource file %1: %2.").arg(tools, QLatin1String(GetParam().logged))});
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, BrokenCatalogueTest, ::testing::Values("malformed", "empty", "no-such-bundle"),
-                         [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param).replace(u'-', u' ')); });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, BrokenCatalogueTest,
+    ::testing::Values(
+        BrokenCatalogue{"malformed", "not an XML or binary property list (malformed or truncated)"},
+        BrokenCatalogue{"empty", "its root is not an array of categories, so no tool is listed"},
+        BrokenCatalogue{"no-such-bundle", ""}),
+    [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.bundle).replace(u'-', u' ')); });
+
+TEST_F(AppDelegateTest, CatalogueWithToolsHidesTheEmptyMessage)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    auto* message = delegate->toolsOutlineView->findChild<QLabel*>(QStringLiteral("emptyCatalogueMessage"));
+    ASSERT_TRUE(message);
+    EXPECT_FALSE(message->isVisibleTo(delegate->window));
+}
 
 // A fixture tool that notes on which thread each instance is destroyed.
 class QXRecordingFixtureTool : public QXFixtureTool {
@@ -324,10 +504,8 @@ TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
     }
     const QVariantList catalogue{QVariantMap{{QStringLiteral("title"), QStringLiteral("Many")},
                                              {QStringLiteral("children"), tools}}};
-    QFile file(bundle.filePath(QStringLiteral("Tools.plist")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(platform::writeXmlPropertyList(catalogue));
-    file.close();
+    ASSERT_TRUE(test_support::writeFile(bundle.filePath(QStringLiteral("Tools.plist")),
+                                        platform::writeXmlPropertyList(catalogue)));
 
     QXToolRegistry::registerToolClass<QXRecordingFixtureTool>(QStringLiteral("QXRecordingFixtureTool"));
     QXRecordingFixtureTool::created = 0;

@@ -7,7 +7,6 @@
 #include "support/test_support.h"
 
 #include <QLabel>
-#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -63,11 +62,7 @@ TEST_P(ToolForm, LoadsEveryOutletWithItsInitialScale)
         EXPECT_EQ(menu->category(), category) << outlet;
         EXPECT_EQ(menu->scale(), scale) << outlet;
     }
-    // The main window gives the view its frame size: the layout must fit into it unclipped.
-    ASSERT_TRUE(view->layout());
-    const QSize needed = view->layout()->minimumSize();
-    EXPECT_LE(needed.width(), view->width()) << "needs " << needed.width() << "x" << needed.height();
-    EXPECT_LE(needed.height(), view->height()) << "needs " << needed.width() << "x" << needed.height();
+    EXPECT_TRUE(tool_driver::fitsItsFrame(*view));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "shell/widgets/tool_registry.h"
 #include "tools/widgets/tool_classes.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +57,17 @@ bool press(const QXChemTool& tool, const QString& buttonName)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+::testing::AssertionResult fitsItsFrame(const QWidget& view)
+{
+    if (!view.layout())
+        return ::testing::AssertionFailure() << "the view has no layout";
+    const QSize needed = view.layout()->minimumSize();
+    if (needed.width() > view.width() || needed.height() > view.height())
+        return ::testing::AssertionFailure() << "needs " << needed.width() << "x" << needed.height() << ", has "
+                                             << view.width() << "x" << view.height();
+    return ::testing::AssertionSuccess();
 }
 
 QString scaleTitle(const QString& scale)

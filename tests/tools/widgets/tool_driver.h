@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 class QXExpressionTextField;
@@ -32,6 +34,9 @@ void type(QXExpressionTextField& field, const QString& text);
 bool choose(QComboBox& menu, const QString& scale);
 // Clicks the named button of the tool's form; false when there is none.
 bool press(const QXChemTool& tool, const QString& buttonName);
+
+// The form's layout fits the frame its view comes with (the size the main window gives it).
+::testing::AssertionResult fitsItsFrame(const QWidget& view);
 
 // The title a pop-up shows for scale: its translation in the main bundle's default table.
 QString scaleTitle(const QString& scale);

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
+# CPU nanoseconds per line for each (best of three) and their ratio, plus the instructions per line
+# that callgrind counts for the program (over a smaller input) when valgrind is there.
+# Usage: bench/eval_cli_vs_cpython.sh [build-dir] [lines]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+lines=${2:-200000}
+calc=$build/bin/quellivar-calc
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 "$here/make_eval_input.py" "$lines" > "$work/input.txt"
+# CPU time (user + system) rather than wall time, so that other work on a shared machine
+# weighs less; best of three runs.
+best=""
+TIMEFORMAT='%3U %3S'
+for _ in 1 2 3; do
+  { time "$calc" eval - < "$work/input.txt" > "$work/output.txt"; } 2> "$work/time.txt"
+  elapsed=$(awk '{ printf "%d", ($1 + $2) * 1e9 }' "$work/time.txt")
+  if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+done
+calc_ns=$(awk -v t="$best" -v n="$lines" 'BEGIN { printf "%.1f", t / n }')
+python_ns=$(python3 "$here/cpython_decimal_arithmetic.py" "$work/input.txt")
+echo "quellivar-calc eval -, file to file: $calc_ns ns/line (CPU time, start-up included)"
+echo "CPython decimal, arithmetic only:   $python_ns ns/line (CPU time)"
+awk -v a="$calc_ns" -v b="$python_ns" 'BEGIN { printf "ratio: %.2f of CPython\n", a / b }'
+
+if command -v valgrind > /dev/null; then
+  small=20000
+  head -n "$small" "$work/input.txt" > "$work/small.txt"
+  valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$calc" eval - \
+    < "$work/small.txt" > /dev/null 2> "$work/cg.log"
+  total=$(grep -E "^summary:|^totals:" "$work/cg.out" | head -1 | awk '{ print $2 }')
+  # The fixed cost of starting the program, measured over an empty input.
+  valgrind --tool=callgrind --callgrind-out-file="$work/cg0.out" "$calc" eval - \
+    < /dev/null > /dev/null 2> /dev/null
+  base=$(grep -E "^summary:|^totals:" "$work/cg0.out" | head -1 | awk '{ print $2 }')
+  awk -v t="$total" -v b="$base" -v n="$small" \
+    'BEGIN { printf "instructions per line (callgrind, start-up excluded): %.0f\n", (t - b) / n }'
+fi

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/calc_subcommand.h"
+
+// The commands of quellivar-calc, each defined in the file that runs it.
+CalcSubcommand calcEvalCommand();        // calc_eval.cpp
+CalcSubcommand calcConvertCommand();     // calc_units.cpp
+CalcSubcommand calcScalesCommand();      // calc_units.cpp
+CalcSubcommand calcCategoriesCommand();  // calc_units.cpp
+CalcSubcommand calcMolarMassCommand();   // molar_mass_command.cpp

@@ -1,0 +1,116 @@
+#include "cli/calc_commands.h"
+
+#include "numbers/expression_evaluator.h"
+#include "numbers/qx_exception.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Whether no byte has its top bit set, tested eight bytes at a time.
+bool isAscii(std::string_view text)
+{
+    std::uint64_t bits = 0;
+    std::size_t position = 0;
+    for (; position + 8 <= text.size(); position += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + position, 8);
+        bits |= word;
+    }
+    for (; position < text.size(); ++position)
+        bits |= static_cast<unsigned char>(text[position]);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
+// One value line, or "error: reason" for a line that fails, so that output line n always
+// answers input line n.
+bool evaluateLine(std::string_view line, CalcOutput& out)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    bool succeeded = true;
+    try {
+        // Most lines are ASCII and are read as bytes; others go through UTF-16, where the
+        // Unicode space separators count as white space.
+        const bool ascii = isAscii(line);
+        const QXDecimalNumber value =
+            ascii ? QXExpressionEvaluator::evaluateAsciiExpression(line)
+                  : QXExpressionEvaluator::evaluateExpression(
+                        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+        out.commit(value.writeDescription(out.reserve(QXDecimalNumber::descriptionCapacity)));
+    } catch (const QXException& failure) {
+        out.write("error: ");
+        out.write(failure.reason());
+        succeeded = false;
+    }
+    out.write('\n');
+    out.flushIfFull();
+    return succeeded;
+}
+
+// Every line of standard input, each answered by one line. A last line without its line
+// break counts; an input that ends right after a line break has no further line.
+int evaluateLines(CalcStreams& streams)
+{
+    std::vector<char> buffer(64 * 1024);
+    std::size_t filled = 0;  // bytes in buffer not yet consumed, from its start
+    int status = kCalcSuccess;
+    for (;;) {
+        if (filled == buffer.size())
+            buffer.resize(buffer.size() * 2);  // a line longer than the buffer
+        // Whoever reads the answers interactively sees them before the program waits again.
+        streams.out.flush();
+        const qsizetype count = streams.in.readSome(buffer.data() + filled,
+                                                    static_cast<qsizetype>(buffer.size() - filled));
+        if (count < 0) {
+            return calcFailure(streams,
+                               QStringLiteral("cannot read standard input: ") + streams.in.errorString());
+        }
+        if (count == 0) {
+            if (filled != 0 && !evaluateLine(std::string_view(buffer.data(), filled), streams.out))
+                status = kCalcFailure;
+            return status;
+        }
+        const char* const end = buffer.data() + filled + count;
+        const char* lineStart = buffer.data();
+        while (const void* found = std::memchr(lineStart, '\n', static_cast<std::size_t>(end - lineStart))) {
+            const char* const lineEnd = static_cast<const char*>(found);
+            if (!evaluateLine(std::string_view(lineStart, static_cast<std::size_t>(lineEnd - lineStart)),
+                              streams.out))
+                status = kCalcFailure;
+            lineStart = lineEnd + 1;
+        }
+        filled = static_cast<std::size_t>(end - lineStart);
+        std::memmove(buffer.data(), lineStart, filled);
+    }
+}
+
+int evaluate(const QStringList& arguments, CalcStreams& streams)
+{
+    const QStringList operands = calcOperands(arguments);
+    if (operands.size() > 1)
+        return calcUsageError(streams, QStringLiteral("eval takes one expression (quote it)"));
+    if (operands.isEmpty() || operands.first() == u"-")
+        return evaluateLines(streams);
+    try {
+        streams.out.write(QXExpressionEvaluator::evaluateExpression(operands.first()).description());
+        streams.out.write('\n');
+        return kCalcSuccess;
+    } catch (const QXException& failure) {
+        return calcFailure(streams, failure.reason());
+    }
+}
+
+}  // namespace
+
+CalcSubcommand calcEvalCommand()
+{
+    return {"eval", "[EXPR | -]",
+            "print the value of the expression EXPR; without EXPR, or with \"-\",\n"
+            "evaluate each line of standard input and print one line per line read\n"
+            "(\"error: ...\" for a line that fails)",
+            false, &evaluate};
+}

@@ -1,0 +1,15 @@
+#include "cli/calc_subcommand.h"
+
+#include "cli/calc_commands.h"
+
+std::span<const CalcSubcommand> calcSubcommands()
+{
+    static const CalcSubcommand commands[] = {
+        calcEvalCommand(),
+        calcConvertCommand(),
+        calcScalesCommand(),
+        calcCategoriesCommand(),
+        calcMolarMassCommand(),
+    };
+    return commands;
+}

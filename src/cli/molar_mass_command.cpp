@@ -1,0 +1,110 @@
+// "quellivar-calc molar-mass": the molar mass of a formula with all its digits, or of each line
+// of standard input.
+#include "cli/calc_commands.h"
+
+#include "formulas/molar_mass_calculation.h"
+#include "formulas/molar_mass_text.h"
+
+namespace {
+
+constexpr int kPercentDecimals = 3;
+
+// One line per element: symbol, atoms, atomic weight, share of the mass.
+QString compositionLines(const QXMolarMassCalculation& result)
+{
+    QString text;
+    for (const QXElementShare& share : result.composition)
+        text += QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
+    return text;
+}
+
+// The same on the value's line, so that every input line gives one output line.
+QString inlineComposition(const QXMolarMassCalculation& result)
+{
+    QString text;
+    for (const QXElementShare& share : result.composition)
+        text += u'\t' + QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
+    return text;
+}
+
+// The value (and composition), or "error: reason"; false for the latter.
+bool answerLine(QByteArray line, bool composition, CalcOutput& out)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(QString::fromUtf8(line));
+    if (!result.succeeded()) {
+        out.write(QStringLiteral("error: ") + result.failure + u'\n');
+        return false;
+    }
+    out.write(result.molarMass.description() + (composition ? inlineComposition(result) : QString()) + u'\n');
+    return true;
+}
+
+int calculateLines(bool composition, CalcStreams& streams)
+{
+    QByteArray pending;
+    char block[16 * 1024];
+    int status = kCalcSuccess;
+    for (;;) {
+        // Whoever reads the answers interactively sees them before the program waits again.
+        streams.out.flush();
+        const qsizetype count = streams.in.readSome(block, sizeof block);
+        if (count < 0)
+            return calcFailure(streams, QStringLiteral("cannot read standard input: ") + streams.in.errorString());
+        if (count == 0)
+            break;
+        pending.append(block, count);
+        qsizetype start = 0;
+        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
+            if (!answerLine(pending.mid(start, end - start), composition, streams.out))
+                status = kCalcFailure;
+        }
+        pending.remove(0, start);
+    }
+    // A last line without its line break counts too.
+    if (!pending.isEmpty() && !answerLine(pending, composition, streams.out))
+        status = kCalcFailure;
+    streams.out.flush();
+    return status;
+}
+
+int runMolarMass(const QStringList& arguments, CalcStreams& streams)
+{
+    QStringList operands = arguments;
+    bool composition = false;
+    while (!operands.isEmpty() && operands.first().startsWith(QLatin1String("--"))) {
+        const QString option = operands.takeFirst();
+        if (option == u"--")
+            break;
+        if (option != u"--composition")
+            return calcUsageError(streams, QStringLiteral("unknown option \"%1\" for molar-mass").arg(option));
+        composition = true;
+    }
+    if (operands.size() > 1)
+        return calcUsageError(streams, QStringLiteral("molar-mass takes one formula (quote it)"));
+    if (operands.isEmpty() || operands.first() == u"-")
+        return calculateLines(composition, streams);
+
+    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(operands.first());
+    if (!result.succeeded()) {
+        streams.err.write(QStringLiteral("Parser Error: ") + result.failure + u'\n');
+        streams.err.flush();
+        return kCalcFailure;
+    }
+    streams.out.write(result.molarMass.description() + u'\n'
+                      + (composition ? compositionLines(result) : QString()));
+    streams.out.flush();
+    return kCalcSuccess;
+}
+
+}  // namespace
+
+CalcSubcommand calcMolarMassCommand()
+{
+    return {"molar-mass", "[--composition] [FORMULA | -]",
+            "print the molar mass (g/mol) of FORMULA, such as Fe2(SO4)3; without FORMULA,\n"
+            "or with \"-\", of each line of standard input; --composition adds each\n"
+            "element's atoms, atomic weight and share of the mass",
+            true, runMolarMass};
+}

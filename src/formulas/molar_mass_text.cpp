@@ -1,0 +1,30 @@
+#include "formulas/molar_mass_text.h"
+
+#include <QLocale>
+
+namespace QXMolarMassText {
+
+QString readAs(const QXMolarMassCalculation& result)
+{
+    QStringList parts;
+    for (const QXElementShare& share : result.composition)
+        parts << share.symbol + QStringLiteral("×") + share.count.description();
+    return parts.join(QStringLiteral(" + "));
+}
+
+QStringList compositionRow(const QXElementShare& share, int decimals)
+{
+    const QString percent = share.percent ? QLocale::c().toString(*share.percent, 'f', decimals) + QStringLiteral(" %")
+                                          : QStringLiteral("—");
+    return {share.symbol, share.count.description(), share.atomicWeight.description(), percent};
+}
+
+QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals)
+{
+    QStringList lines = {formula, QStringLiteral("Molar mass: %1 g/mol").arg(result.molarMass.description())};
+    for (const QXElementShare& share : result.composition)
+        lines << compositionRow(share, decimals).join(QLatin1Char('\t'));
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+}  // namespace QXMolarMassText

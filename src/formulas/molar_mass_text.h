@@ -1,0 +1,21 @@
+#pragma once
+
+#include "formulas/molar_mass_calculation.h"
+
+#include <QString>
+#include <QStringList>
+
+// How a molar mass result is written for the user: in the window's composition table, on the
+// clipboard and on the command line.
+namespace QXMolarMassText {
+
+// "Fe×2 + S×3 + O×12": each element with its number of atoms.
+QString readAs(const QXMolarMassCalculation& result);
+// Element, atoms, atomic weight, mass share with `decimals` places and "%" ("—" when the
+// molar mass is zero).
+QStringList compositionRow(const QXElementShare& share, int decimals);
+// The formula, the molar mass in g/mol with all its digits, and one tab-separated line per
+// element.
+QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
+
+}  // namespace QXMolarMassText

@@ -1,0 +1,335 @@
+#pragma once
+
+#include "numbers/decimal_number.h"
+#include "numbers/qx_exception.h"
+
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The evaluator's grammar over a run of characters: UTF-16 code units (char16_t) for text
+// from the interface, plain ASCII bytes (char) for the command line's input. Tokens are read
+// as they are needed and never stored: an operator is one character, a number the longest run
+// of digits, "." and ",". A stray character anywhere fails the text before any grammar or
+// arithmetic error earlier in it, so a failure looks through the rest of the text first.
+namespace qx_expression {
+
+enum CharacterClass : std::uint8_t { kOther, kWhite, kOperator, kNumber };
+
+inline constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
+    std::array<std::uint8_t, 128> classes{};
+    for (const char c : {'\t', ' '})
+        classes[static_cast<unsigned char>(c)] = kWhite;
+    for (const char c : {'+', '-', '*', '^', '/', '(', ')', '[', ']'})
+        classes[static_cast<unsigned char>(c)] = kOperator;
+    for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', ','})
+        classes[static_cast<unsigned char>(c)] = kNumber;
+    return classes;
+}();
+
+// The same for every byte: none beyond ASCII belongs to the text.
+inline constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (std::size_t i = 0; i < kAsciiClasses.size(); ++i)
+        classes[i] = kAsciiClasses[i];
+    return classes;
+}();
+
+template <typename Char>
+inline CharacterClass classOf(Char character)
+{
+    if constexpr (sizeof(Char) == 1)
+        return static_cast<CharacterClass>(kByteClasses[static_cast<unsigned char>(character)]);
+    const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(character));
+    if (unit < 128)
+        return static_cast<CharacterClass>(kAsciiClasses[unit]);
+    // Beyond ASCII only the Unicode space separators are white space; nothing else belongs.
+    if constexpr (sizeof(Char) == 2)
+        return QChar(static_cast<char16_t>(unit)).category() == QChar::Separator_Space ? kWhite : kOther;
+    return kOther;
+}
+
+template <typename Char>
+QString textOf(const Char* begin, const Char* end)
+{
+    if constexpr (sizeof(Char) == 2)
+        return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+    else
+        return QString::fromLatin1(begin, end - begin);
+}
+
+[[noreturn]] inline void raiseParseError(const QString& reason)
+{
+    throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
+}
+
+template <typename Char>
+class Parser {
+public:
+    // Brackets may nest this deep; deeper text fails with a parse error of its own.
+    static constexpr int maximumNestingDepth = 1000;
+
+    Parser(const Char* begin, const Char* end) : m_position(begin), m_begin(begin), m_end(end) {}
+
+    // The value of the whole text; the empty or blank text is 0.
+    QXDecimalNumber evaluate()
+    {
+        try {
+            advance();
+            if (m_kind == kEnd)
+                return QXDecimalNumber::zero();
+            const QXDecimalNumber value = sum();
+            if (m_kind != kEnd) {
+                raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_tokenEnd)
+                                + QStringLiteral(" after ") + lastConsumed());
+            }
+            return value;
+        } catch (const QXException&) {
+            // A stray character anywhere fails the text before any other failure: the rest
+            // of the text is only looked at when something failed.
+            checkCharacters(m_position);
+            throw;
+        }
+    }
+
+    // Whether evaluate() consumed any token (a text of white space alone has none).
+    bool consumedAny() const { return m_lastBegin != nullptr; }
+
+    // The last consumed token, "(null)" for none.
+    QString lastConsumed() const
+    {
+        return m_lastBegin == nullptr ? QStringLiteral("(null)") : textOf(m_lastBegin, m_lastEnd);
+    }
+
+private:
+    enum Kind { kEnd, kOperatorToken, kNumberToken };
+
+    // Fails at the first character from `from` on that is neither white space, operator nor
+    // number character, naming the token before it.
+    void checkCharacters(const Char* from) const
+    {
+        for (const Char* cursor = from; cursor != m_end; ++cursor) {
+            if (classOf(*cursor) == kOther)
+                raiseParseError(QStringLiteral("parse error after ") + tokenBefore(cursor));
+        }
+    }
+
+    QString tokenBefore(const Char* stop) const
+    {
+        const Char* end = stop;
+        while (end != m_begin && classOf(end[-1]) == kWhite)
+            --end;
+        if (end == m_begin)
+            return QStringLiteral("(null)");
+        if (classOf(end[-1]) == kOperator)
+            return textOf(end - 1, end);
+        const Char* begin = end;
+        while (begin != m_begin && classOf(begin[-1]) == kNumber)
+            --begin;
+        return textOf(begin, end);
+    }
+
+    // Reads the next token into the lookahead.
+    void advance()
+    {
+        while (m_position != m_end && classOf(*m_position) == kWhite)
+            ++m_position;
+        m_tokenBegin = m_position;
+        if (m_position == m_end) {
+            m_kind = kEnd;
+            m_operator = 0;
+        } else if (classOf(*m_position) == kOther) {
+            raiseParseError(QStringLiteral("parse error after ") + tokenBefore(m_position));
+        } else if (classOf(*m_position) == kOperator) {
+            m_kind = kOperatorToken;
+            m_operator = static_cast<char>(*m_position);
+            ++m_position;
+        } else {
+            m_kind = kNumberToken;
+            m_operator = 0;
+            readNumber();
+        }
+        m_tokenEnd = m_position;
+    }
+
+    // Reads a number token. The usual numeral (at most 19 characters, digits with at most one
+    // ".") is accumulated on the way; m_simpleNumber says whether that worked.
+    void readNumber()
+    {
+        const Char* const start = m_position;
+        std::uint64_t digits = 0;
+        const auto readDigits = [&] {
+            for (; m_position != m_end; ++m_position) {
+                const auto digit = static_cast<unsigned>(*m_position) - unsigned('0');
+                if (digit > 9)
+                    break;
+                digits = digits * 10 + digit;
+            }
+        };
+        readDigits();
+        int fractionDigits = 0;
+        const bool hasPoint = m_position != m_end && *m_position == Char('.');
+        if (hasPoint) {
+            const Char* const point = ++m_position;
+            readDigits();
+            fractionDigits = static_cast<int>(m_position - point);
+        }
+        const Char* const numeralEnd = m_position;
+        // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
+        while (m_position != m_end && classOf(*m_position) == kNumber)
+            ++m_position;
+        const auto length = numeralEnd - start;
+        // At most 19 digits, and at least one.
+        m_simpleNumber = m_position == numeralEnd && length <= 19 && length > (hasPoint ? 1 : 0);
+        m_numberDigits = digits;
+        m_numberFractionDigits = fractionDigits;
+    }
+
+    bool lookingAt(char op) const { return m_operator == op; }
+
+    void consume()
+    {
+        m_lastBegin = m_tokenBegin;
+        m_lastEnd = m_tokenEnd;
+        advance();
+    }
+
+    QXDecimalNumber sum()
+    {
+        QXDecimalNumber value = product();
+        for (;;) {
+            if (lookingAt('+')) {
+                consume();
+                value = value.adding(product());
+            } else if (lookingAt('-')) {
+                consume();
+                value = value.subtracting(product());
+            } else {
+                return value;
+            }
+        }
+    }
+
+    QXDecimalNumber product()
+    {
+        QXDecimalNumber value = power();
+        for (;;) {
+            if (lookingAt('*')) {
+                consume();
+                value = value.multiplyingBy(power());
+            } else if (lookingAt('/')) {
+                consume();
+                value = value.dividingBy(power());
+            } else {
+                return value;
+            }
+        }
+    }
+
+    QXDecimalNumber power()
+    {
+        QXDecimalNumber base = primary();
+        while (lookingAt('^')) {
+            consume();
+            // Only the exponent's integer part counts, truncated toward zero.
+            base = base.raisingToSignedIntegralPower(primary().truncated());
+        }
+        return base;
+    }
+
+    [[noreturn]] void raiseMissingArguments() const
+    {
+        raiseParseError(QStringLiteral("parse error at '") + lastConsumed()
+                        + QStringLiteral("' missing arguments"));
+    }
+
+    QXDecimalNumber primary()
+    {
+        if (m_kind == kEnd)
+            raiseMissingArguments();
+        if (lookingAt('('))
+            return group(')');
+        if (lookingAt('['))
+            return group(']');
+
+        if (lookingAt('+'))
+            consume();
+        bool negative = false;
+        if (lookingAt('-')) {
+            consume();
+            negative = true;
+        }
+        if (m_kind == kEnd)
+            raiseMissingArguments();
+        if (m_kind != kNumberToken) {
+            raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenEnd)
+                            + QStringLiteral("' is not a valid number"));
+        }
+        if (m_simpleNumber) {
+            // Built where the caller wants it: no copy of the fresh value on the way.
+            const std::uint64_t digits = m_numberDigits;
+            const int fractionDigits = m_numberFractionDigits;
+            consume();
+            return QXDecimalNumber::decimalNumberWithDigits(digits, fractionDigits, negative);
+        }
+        requireNumeral();
+        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+        consume();
+        return negative ? value.negated() : value;
+    }
+
+    // The numeral reader would stop at a "," or a second "."; what it left unread must not be
+    // dropped in silence. A decimal comma is the usual slip, so its message names the point.
+    void requireNumeral() const
+    {
+        int points = 0;
+        for (const Char* cursor = m_tokenBegin; cursor != m_tokenEnd; ++cursor) {
+            if (*cursor == Char(',')) {
+                raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_tokenEnd)
+                                + QStringLiteral(" is not a number (the decimal point is \".\")"));
+            }
+            points += *cursor == Char('.');
+        }
+        if (points > 1) {
+            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_tokenEnd)
+                            + QStringLiteral(" is not a number (it has more than one \".\")"));
+        }
+    }
+
+    QXDecimalNumber group(char closing)
+    {
+        // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
+        if (m_depth >= maximumNestingDepth) {
+            raiseParseError(QStringLiteral("parse error: brackets nested deeper than %1 levels")
+                                .arg(maximumNestingDepth));
+        }
+        consume();
+        ++m_depth;
+        const QXDecimalNumber value = sum();
+        --m_depth;
+        if (!lookingAt(closing)) {
+            raiseParseError(QStringLiteral("parse error missing ") + QLatin1Char(closing)
+                            + QStringLiteral(" after '") + lastConsumed() + u'\'');
+        }
+        consume();
+        return value;
+    }
+
+    const Char* m_position;
+    const Char* const m_begin;
+    const Char* const m_end;
+    Kind m_kind = kEnd;
+    char m_operator = 0;  // the lookahead operator, 0 for any other token
+    const Char* m_tokenBegin = nullptr;  // the lookahead token
+    const Char* m_tokenEnd = nullptr;
+    const Char* m_lastBegin = nullptr;  // the last consumed token
+    const Char* m_lastEnd = nullptr;
+    bool m_simpleNumber = false;  // the lookahead number, when it is a short numeral
+    std::uint64_t m_numberDigits = 0;
+    int m_numberFractionDigits = 0;
+    int m_depth = 0;
+};
+
+}  // namespace qx_expression

@@ -1,0 +1,23 @@
+#include "shell/maximum_recent_items_controller.h"
+
+#include "shell/preferences.h"
+
+#include <algorithm>
+
+QXMaximumRecentItemsController& QXMaximumRecentItemsController::sharedInstance()
+{
+    static QXMaximumRecentItemsController* const instance = new QXMaximumRecentItemsController;
+    return *instance;
+}
+
+std::uint64_t QXMaximumRecentItemsController::maxNumberOfRecentItems() const
+{
+    return VK_maxNumberOfRecentItems.load(std::memory_order_relaxed);
+}
+
+void QXMaximumRecentItemsController::setMaxNumberOfRecentItems(std::uint64_t count)
+{
+    VK_maxNumberOfRecentItems.store(
+        std::clamp<std::uint64_t>(count, QXMaxRecentItemsMinimum, QXMaxRecentItemsMaximum),
+        std::memory_order_relaxed);
+}

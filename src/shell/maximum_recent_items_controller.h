@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+// The process-wide maximum length of recent-items lists, kept between QXMaxRecentItemsMinimum
+// and QXMaxRecentItemsMaximum. It is 1 until the launch step applies the stored preference.
+// The single instance is made on first use and never destroyed.
+class QXMaximumRecentItemsController {
+public:
+    static QXMaximumRecentItemsController& sharedInstance();
+
+    QXMaximumRecentItemsController(const QXMaximumRecentItemsController&) = delete;
+    QXMaximumRecentItemsController& operator=(const QXMaximumRecentItemsController&) = delete;
+
+    std::uint64_t maxNumberOfRecentItems() const;
+    // Stores 1 for 0 and 12 for 13 or more. The count is unsigned: a negative number from a
+    // control arrives as a very large count and becomes 12.
+    void setMaxNumberOfRecentItems(std::uint64_t count);
+
+private:
+    QXMaximumRecentItemsController() = default;
+    ~QXMaximumRecentItemsController() = default;
+
+    // One word, read and written from the main thread; atomic so readers elsewhere see a whole value.
+    std::atomic<std::uint64_t> VK_maxNumberOfRecentItems{1};
+};

@@ -1,0 +1,104 @@
+#include "shell/recent_items_array_controller.h"
+
+#include "platform/main_thread.h"
+#include "platform/notification_center.h"
+#include "shell/maximum_recent_items_controller.h"
+#include "shell/preferences.h"
+
+QXRecentItemsArrayController::QXRecentItemsArrayController(QObject* parent)
+    : QXRecentItemsArrayController(QVariantList(), parent)
+{
+}
+
+QXRecentItemsArrayController::QXRecentItemsArrayController(const QVariantList& content, QObject* parent)
+    : QAbstractListModel(parent),
+      m_content(content)
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName),
+        [this](const platform::Notification&) { updateMaxNumberOfRecentItems(); });
+}
+
+QXRecentItemsArrayController::~QXRecentItemsArrayController()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void QXRecentItemsArrayController::setContent(const QVariantList& content)
+{
+    replaceContent(content);
+}
+
+void QXRecentItemsArrayController::addObject(const QVariant& object)
+{
+    addObjects({object});
+}
+
+void QXRecentItemsArrayController::addObjects(const QVariantList& objects)
+{
+    replaceContent(m_content + objects);
+    trimObjects();
+}
+
+void QXRecentItemsArrayController::removeObject(const QVariant& object)
+{
+    QVariantList content = m_content;
+    if (content.removeAll(object) > 0)
+        replaceContent(content);
+}
+
+void QXRecentItemsArrayController::trimObjects()
+{
+    const auto maximum = QXMaximumRecentItemsController::sharedInstance().maxNumberOfRecentItems();
+    const auto count = static_cast<std::uint64_t>(m_content.size());
+    if (count > maximum)
+        replaceContent(m_content.mid(static_cast<qsizetype>(count - maximum)));
+}
+
+void QXRecentItemsArrayController::updateMaxNumberOfRecentItems()
+{
+    trimObjects();
+}
+
+void QXRecentItemsArrayController::bindContentToUserDefaults(platform::UserDefaults& defaults, const QString& key)
+{
+    m_defaults = &defaults;
+    m_defaultsKey = key;
+    const QVariant stored = defaults.valueForKey(key);
+    replaceContent(stored.typeId() == QMetaType::QVariantList || stored.typeId() == QMetaType::QStringList
+                       ? stored.toList()
+                       : QVariantList());
+    trimObjects();
+}
+
+int QXRecentItemsArrayController::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_content.size());
+}
+
+QVariant QXRecentItemsArrayController::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.row() >= m_content.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_content.at(index.row()).toString();
+    return {};
+}
+
+void QXRecentItemsArrayController::replaceContent(QVariantList content)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (content == m_content)
+        return;
+    beginResetModel();
+    m_content = std::move(content);
+    endResetModel();
+    storeContent();
+    Q_EMIT contentChanged();
+}
+
+void QXRecentItemsArrayController::storeContent()
+{
+    if (m_defaults)
+        m_defaults->setValueForKey(m_defaultsKey, m_content);
+}

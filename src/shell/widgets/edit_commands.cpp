@@ -1,0 +1,164 @@
+#include "shell/widgets/edit_commands.h"
+
+#include "platform/main_thread.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+const char* const ActionProperty = "action";
+
+// The text widget a command acts on: the focused one, or an editable combo box's field.
+QWidget* editTarget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* combo = qobject_cast<QComboBox*>(focus))
+        return combo->lineEdit();
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)
+        || qobject_cast<QPlainTextEdit*>(focus))
+        return focus;
+    return nullptr;
+}
+
+bool clipboardHasText()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
+}
+
+// What the commands can do in one kind of text widget.
+struct TextAbilities {
+    bool editable;
+    bool undo;
+    bool redo;
+    bool selection;
+    bool hasText;
+};
+
+TextAbilities abilitiesOf(QWidget* target)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        const bool plain = line->echoMode() == QLineEdit::Normal;
+        return {!line->isReadOnly(), line->isUndoAvailable(), line->isRedoAvailable(),
+                plain && line->hasSelectedText(), !line->text().isEmpty()};
+    }
+    if (auto* text = qobject_cast<QTextEdit*>(target))
+        return {!text->isReadOnly(), text->document()->isUndoAvailable(), text->document()->isRedoAvailable(),
+                text->textCursor().hasSelection(), !text->document()->isEmpty()};
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(target))
+        return {!plain->isReadOnly(), plain->document()->isUndoAvailable(), plain->document()->isRedoAvailable(),
+                plain->textCursor().hasSelection(), !plain->document()->isEmpty()};
+    return {false, false, false, false, false};
+}
+
+}  // namespace
+
+QXEditCommands::QXEditCommands(QObject* parent) : QObject(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &QXEditCommands::refresh);
+}
+
+const QStringList& QXEditCommands::actionNames()
+{
+    static const QStringList names{QStringLiteral("undo:"), QStringLiteral("redo:"), QStringLiteral("cut:"),
+                                   QStringLiteral("copy:"), QStringLiteral("paste:"),
+                                   QStringLiteral("selectAll:")};
+    return names;
+}
+
+bool QXEditCommands::isEditAction(const QString& actionName)
+{
+    return actionNames().contains(actionName);
+}
+
+bool QXEditCommands::canPerform(const QString& actionName)
+{
+    QWidget* target = editTarget();
+    if (!target || !target->isEnabled())
+        return false;
+    const TextAbilities can = abilitiesOf(target);
+    if (actionName == QLatin1String("undo:"))
+        return can.editable && can.undo;
+    if (actionName == QLatin1String("redo:"))
+        return can.editable && can.redo;
+    if (actionName == QLatin1String("cut:"))
+        return can.editable && can.selection;
+    if (actionName == QLatin1String("copy:"))
+        return can.selection;
+    if (actionName == QLatin1String("paste:"))
+        return can.editable && clipboardHasText();
+    if (actionName == QLatin1String("selectAll:"))
+        return can.hasText;
+    return false;
+}
+
+void QXEditCommands::perform(const QString& actionName)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    QWidget* target = editTarget();
+    if (!target || !canPerform(actionName))
+        return;
+    // Every text widget has a slot of the command's name: undo(), cut(), selectAll() ...
+    const QByteArray slot = actionName.chopped(1).toLatin1();
+    QMetaObject::invokeMethod(target, slot.constData());
+}
+
+void QXEditCommands::track(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        if (isEditAction(action->property(ActionProperty).toString()))
+            m_actions.append(action);
+    }
+    // Opening a menu checks again, so that what it shows is current.
+    for (QAction* action : actions) {
+        for (QObject* container : action->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(container))
+                connect(menu, &QMenu::aboutToShow, this, &QXEditCommands::refresh, Qt::UniqueConnection);
+        }
+    }
+    followFocus(QApplication::focusWidget());
+}
+
+void QXEditCommands::followFocus(QWidget*)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_focusConnections))
+        disconnect(connection);
+    m_focusConnections.clear();
+
+    QWidget* target = editTarget();
+    const auto watch = [this](const auto* sender, auto signal) {
+        m_focusConnections.append(connect(sender, signal, this, &QXEditCommands::refresh));
+    };
+    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+        watch(line, &QLineEdit::textChanged);
+        watch(line, &QLineEdit::selectionChanged);
+    } else if (auto* text = qobject_cast<QTextEdit*>(target)) {
+        watch(text, &QTextEdit::textChanged);
+        watch(text, &QTextEdit::selectionChanged);
+        watch(text, &QTextEdit::undoAvailable);
+        watch(text, &QTextEdit::redoAvailable);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(target)) {
+        watch(plain, &QPlainTextEdit::textChanged);
+        watch(plain, &QPlainTextEdit::selectionChanged);
+        watch(plain, &QPlainTextEdit::undoAvailable);
+        watch(plain, &QPlainTextEdit::redoAvailable);
+    }
+    refresh();
+}
+
+void QXEditCommands::refresh()
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    m_actions.removeAll(nullptr);
+    for (const QPointer<QAction>& action : std::as_const(m_actions))
+        action->setEnabled(canPerform(action->property(ActionProperty).toString()));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAction>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+// The Edit menu's commands ("undo:", "redo:", "cut:", "copy:", "paste:", "selectAll:") acting
+// on the focused text field or text view, and enabled only while they can act there: Undo when
+// the field has something to undo, Cut and Copy with a selection, Paste into an editable field
+// with text on the clipboard, and so on.
+class QXEditCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit QXEditCommands(QObject* parent = nullptr);
+
+    static const QStringList& actionNames();
+    static bool isEditAction(const QString& actionName);
+    // Whether the command can act on the focused widget now.
+    static bool canPerform(const QString& actionName);
+    static void perform(const QString& actionName);
+
+    // Keeps the enabled state of these actions current as focus, text, selection and the
+    // clipboard change.
+    void track(const QList<QAction*>& actions);
+
+private:
+    void followFocus(QWidget* now);
+    void refresh();
+
+    QList<QPointer<QAction>> m_actions;
+    QList<QMetaObject::Connection> m_focusConnections;
+};

@@ -1,0 +1,101 @@
+#include "tools/limiting_reagents_formulas.h"
+
+#include <cmath>
+#include <limits>
+
+namespace limiting_reagents_formulas {
+
+double reactantAmount(int quantityType, double moles, double mass, double molarMass)
+{
+    if (quantityType != QuantityAsMass)
+        return moles;
+    return molarMass == 0 ? 0.0 : mass / molarMass;
+}
+
+double reactantCoefficient(double typed)
+{
+    const double whole = std::trunc(typed);
+    return whole == 0 ? 1.0 : whole;
+}
+
+double productCoefficient(double typed)
+{
+    return std::trunc(typed);
+}
+
+Outcome limitingReagent(const Reaction& reaction)
+{
+    const auto& [n1, n2, m1, m2, mp, c1, c2, cp] = reaction;
+    const double r1 = n1 / c1;
+    const double r2 = n2 / c2;
+    Outcome outcome;
+    if (c1 < 0 || c2 < 0 || cp < 0 || std::isnan(c1) || std::isnan(c2) || std::isnan(cp) || std::isnan(r1) ||
+        std::isnan(r2)) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        outcome = {Verdict::Undecided, none, none, none, none, none, none, none, none};
+        return outcome;
+    }
+
+    double limitingCoefficient = c1;
+    if (r1 == r2) {
+        outcome.verdict = Verdict::Balanced;
+        outcome.limitingUsedMoles = n1;
+        outcome.limitingUsedMass = n1 * m1;
+        outcome.excessUsedMoles = n2;
+        outcome.excessUsedMass = n2 * m2;
+        outcome.excessRemainingMoles = 0;
+        outcome.excessRemainingMass = 0;
+    } else if (r1 < r2) {
+        outcome.verdict = Verdict::Reactant1;
+        outcome.limitingUsedMoles = n1;
+        outcome.limitingUsedMass = n1 * m1;
+        outcome.excessUsedMoles = r1 * c2;
+        outcome.excessUsedMass = outcome.excessUsedMoles * m2;
+        outcome.excessRemainingMoles = n2 - outcome.excessUsedMoles;
+        outcome.excessRemainingMass = outcome.excessRemainingMoles * m2;
+    } else {
+        outcome.verdict = Verdict::Reactant2;
+        outcome.limitingUsedMoles = n2;
+        outcome.limitingUsedMass = n2 * m2;
+        outcome.excessUsedMoles = r2 * c1;
+        outcome.excessUsedMass = outcome.excessUsedMoles * m1;
+        outcome.excessRemainingMoles = n1 - outcome.excessUsedMoles;
+        outcome.excessRemainingMass = outcome.excessRemainingMoles * m1;
+        limitingCoefficient = c2;
+    }
+    outcome.productMoles = cp * outcome.limitingUsedMoles / limitingCoefficient;
+    outcome.productMass = outcome.productMoles * mp;
+    return outcome;
+}
+
+QString limitingName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Balanced:
+        return QStringLiteral("None");
+    case Verdict::Reactant1:
+        return QStringLiteral("Reactant 1");
+    case Verdict::Reactant2:
+        return QStringLiteral("Reactant 2");
+    case Verdict::Undecided:
+        break;
+    }
+    return QStringLiteral("—");
+}
+
+QString excessName(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Balanced:
+        return QStringLiteral("None");
+    case Verdict::Reactant1:
+        return QStringLiteral("Reactant 2");
+    case Verdict::Reactant2:
+        return QStringLiteral("Reactant 1");
+    case Verdict::Undecided:
+        break;
+    }
+    return QStringLiteral("—");
+}
+
+}  // namespace limiting_reagents_formulas

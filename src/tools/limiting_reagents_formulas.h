@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The limiting reagent of c1 R1 + c2 R2 → cp P, on base-scale values: amounts in moles, masses
+// in grams, molar masses in grams per mole.
+namespace limiting_reagents_formulas {
+
+// How a reactant's quantity is given: the tags of its radio buttons.
+inline constexpr int QuantityInMoles = 0;
+inline constexpr int QuantityAsMass = 1;
+
+// A reactant's amount: its moles, or its mass over its molar mass (0 when the molar mass is 0).
+double reactantAmount(int quantityType, double moles, double mass, double molarMass);
+// Coefficients count by their whole part; a reactant's coefficient of 0 counts as 1.
+double reactantCoefficient(double typed);
+double productCoefficient(double typed);
+
+enum class Verdict {
+    Balanced,   // both run out together: "None" limits
+    Reactant1,  // reactant 1 limits
+    Reactant2,  // reactant 2 limits
+    Undecided,  // a negative coefficient, or ratios that cannot be compared (not a number)
+};
+
+struct Reaction {
+    double n1 = 0, n2 = 0;          // amounts of the reactants
+    double m1 = 0, m2 = 0, mp = 0;  // molar masses
+    double c1 = 1, c2 = 1, cp = 0;  // coefficients, as reactantCoefficient/productCoefficient give them
+};
+
+struct Outcome {
+    Verdict verdict = Verdict::Undecided;
+    // Every figure is not a number when the verdict is Undecided.
+    double limitingUsedMoles = 0, limitingUsedMass = 0;
+    double excessUsedMoles = 0, excessUsedMass = 0;
+    double excessRemainingMoles = 0, excessRemainingMass = 0;
+    double productMoles = 0, productMass = 0;
+};
+
+Outcome limitingReagent(const Reaction& reaction);
+
+// "Reactant 1", "Reactant 2" or "None"; a dash for an undecided reaction.
+QString limitingName(Verdict verdict);
+QString excessName(Verdict verdict);
+
+}  // namespace limiting_reagents_formulas

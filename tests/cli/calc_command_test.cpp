@@ -1,0 +1,306 @@
+#include "cli/calc_command.h"
+#include "numbers/conversion_tables.h"
+#include "platform/bundle.h"
+
+#include "support/test_support.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Hands out its bytes one at a time, as a slow pipe may.
+class TrickleInput : public CalcInput {
+public:
+    explicit TrickleInput(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    qsizetype readSome(char* buffer, qsizetype) override
+    {
+        if (m_position == m_bytes.size())
+            return 0;
+        *buffer = m_bytes[m_position++];
+        return 1;
+    }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_position = 0;
+};
+
+Outcome runWith(const QStringList& arguments, CalcInput& in)
+{
+    // The tables are read once per process, so the fixture is the main bundle before any test
+    // runs a command.
+    static const bool fixtureBound = [] {
+        platform::Bundle::setMainBundle(platform::Bundle(
+            test_support::fixturePath(QStringLiteral("numbers/bundle")), {QStringLiteral("en")}));
+        return true;
+    }();
+    Q_UNUSED(fixtureBound);
+    CalcBytesOutput out;
+    CalcBytesOutput err;
+    CalcStreams streams{in, out, err};
+    Outcome outcome;
+    outcome.status = runCalc(arguments, streams);
+    outcome.out = QString::fromUtf8(out.bytes());
+    outcome.err = QString::fromUtf8(err.bytes());
+    return outcome;
+}
+
+Outcome run(const QStringList& arguments, const QString& input = {})
+{
+    CalcBytesInput in(input.toUtf8());
+    return runWith(arguments, in);
+}
+
+QString fixtureFile(const char* name)
+{
+    return test_support::fixturePath(QStringLiteral("numbers/bundle/") + QLatin1StringView(name));
+}
+
+struct CalcCase {
+    const char* name;
+    QStringList arguments;
+    QString input;
+    int status;
+    QString out;
+    QString err;  // checked when not null
+};
+
+void PrintTo(const CalcCase& c, std::ostream* stream)
+{
+    *stream << c.arguments.join(u' ').toStdString();
+}
+
+class CalcCommandTest : public ::testing::TestWithParam<CalcCase> {};
+
+TEST_P(CalcCommandTest, Runs)
+{
+    const CalcCase& c = GetParam();
+    const Outcome outcome = run(c.arguments, c.input);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+    if (!c.err.isNull()) {
+        EXPECT_EQ(outcome.err, c.err);
+    }
+    // Whatever fails says who is speaking.
+    if (!outcome.err.isEmpty()) {
+        EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("quellivar-calc: "))) << outcome.err.toStdString();
+    }
+}
+
+// Input split across many reads gives the same lines.
+TEST_P(CalcCommandTest, RunsOnInputArrivingByteByByte)
+{
+    const CalcCase& c = GetParam();
+    TrickleInput in(c.input.toUtf8());
+    const Outcome outcome = runWith(c.arguments, in);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, c.out);
+}
+
+const QString kAny;  // a null text: any standard error is fine
+
+std::string rowName(const ::testing::TestParamInfo<CalcCase>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eval, CalcCommandTest,
+    ::testing::Values(
+        CalcCase{"Value", {"eval", "101.3*2"}, {}, 0, "202.6\n", ""},
+        CalcCase{"NegativeIsAnOperand", {"eval", "-5"}, {}, 0, "-5\n", ""},
+        CalcCase{"DoubleDash", {"eval", "--", "-5*2"}, {}, 0, "-10\n", ""},
+        CalcCase{"NotANumber", {"eval", "."}, {}, 0, "NaN\n", ""},
+        CalcCase{"Failure", {"eval", "2x"}, {}, 1, "", "quellivar-calc: parse error after 2\n"},
+        CalcCase{"DecimalCommaRefused", {"eval", "1,5"}, {}, 1, "",
+                 "quellivar-calc: parse error: 1,5 is not a number (the decimal point is \".\")\n"},
+        CalcCase{"ArithmeticFailure", {"eval", "1/0"}, {}, 1, "", "quellivar-calc: Division by zero\n"},
+        CalcCase{"Lines", {"eval"}, "1+1\n2x\n\n1/4", 1, "2\nerror: parse error after 2\n0\n0.25\n", ""},
+        CalcCase{"LinesFromDash", {"eval", "-"}, "3*3\r\n2^10\n", 0, "9\n1024\n", ""},
+        CalcCase{"LeftoverTokensOnALine", {"eval", "-"}, "2 3\n", 1, "error: parse error: unexpected 3 after 2\n", ""},
+        CalcCase{"NoLines", {"eval"}, "", 0, "", ""},
+        CalcCase{"OneEmptyLine", {"eval", "-"}, "\n", 0, "0\n", ""},
+        CalcCase{"UnicodeSpace", {"eval", "-"}, QStringLiteral("\u00a012\u3000\n"), 0, "12\n", ""},
+        CalcCase{"LineLongerThanABlock", {"eval", "-"}, QString::fromLatin1("1+").repeated(40000) + "1\n2\n", 0,
+                 "40001\n2\n", ""},
+        CalcCase{"TwoExpressions", {"eval", "1", "2"}, {}, 2, "", kAny}),
+    rowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Convert, CalcCommandTest,
+    ::testing::Values(
+        CalcCase{"ThroughBase", {"convert", "Heat", "2", "calories", "joules"}, {}, 0, "8.368\n", ""},
+        CalcCase{"ValueIsAnExpression", {"convert", "Heat", "(1+1)", "calories", "joules"}, {}, 0, "8.368\n", ""},
+        CalcCase{"NegativeValue", {"convert", "Temperature", "-40", "Celsius", "Kelvin"}, {}, 0, "233.15\n", ""},
+        CalcCase{"DoubleDashNegative", {"convert", "--", "Temperature", "-40", "Fahrenheit", "Kelvin"}, {}, 0,
+                 "233.15\n", ""},
+        CalcCase{"NotANumberSpelledAsEval", {"convert", "Heat", ".", "calories", "joules"}, {}, 0, "NaN\n", ""},
+        CalcCase{"ScaleBySymbol", {"convert", "Temperature", "212", "°F", "Celsius"}, {}, 0, "100\n", ""},
+        CalcCase{"SymbolIsCaseSensitive", {"convert", "Temperature", "212", "°f", "Celsius"}, {}, 1, "",
+                 "quellivar-calc: unknown scale \"°f\" in category \"Temperature\"\n"},
+        CalcCase{"AmbiguousSymbol", {"convert", "Mass-Moles", "1", "mmol", "moles"}, {}, 1, "",
+                 "quellivar-calc: the symbol \"mmol\" is ambiguous in category \"Mass-Moles\": millimoles, kiloMoles\n"},
+        CalcCase{"MassToMolesNeedsMolarMass", {"convert", "Mass-Moles", "18", "grams", "moles"}, {}, 2, "",
+                 kAny},
+        CalcCase{"MassToMoles", {"convert", "Mass-Moles", "36", "grams", "mol", "--molar-mass", "18"}, {}, 0,
+                 "2\n", ""},
+        CalcCase{"MolarMassIsAnExpression", {"convert", "--molar-mass=2*9", "Mass-Moles", "36", "grams", "moles"},
+                 {}, 0, "2\n", ""},
+        CalcCase{"MolesToKilograms", {"convert", "Mass-Moles", "2", "moles", "kg", "--molar-mass=250*2"}, {}, 0,
+                 "1\n", ""},
+        CalcCase{"MillimolesToGrams", {"convert", "Mass-Moles", "1000", "millimoles", "grams", "--molar-mass", "18"},
+                 {}, 0, "18\n", ""},
+        CalcCase{"MolarMassMustBePositive", {"convert", "Mass-Moles", "1", "grams", "moles", "--molar-mass", "0"},
+                 {}, 1, "", "quellivar-calc: the molar mass must be a positive number, not 0\n"},
+        CalcCase{"MolarMassMustEvaluate", {"convert", "Mass-Moles", "1", "grams", "moles", "--molar-mass", "1,5"},
+                 {}, 1, "", "quellivar-calc: parse error: 1,5 is not a number (the decimal point is \".\")\n"},
+        CalcCase{"MolarMassOnlyBetweenMassAndAmount",
+                 {"convert", "Mass-Moles", "1", "grams", "kilograms", "--molar-mass", "18"}, {}, 2, "", kAny},
+        CalcCase{"MolarMassWithoutValue", {"convert", "Mass-Moles", "1", "grams", "moles", "--molar-mass"}, {}, 2,
+                 "", kAny},
+        CalcCase{"UnknownScaleBeforeMissingMolarMass", {"convert", "Mass-Moles", "1", "ounces", "moles"}, {}, 1, "",
+                 "quellivar-calc: unknown scale \"ounces\" in category \"Mass-Moles\"\n"},
+        CalcCase{"UnknownCategory", {"convert", "Volume", "1", "liters", "cups"}, {}, 1, "",
+                 "quellivar-calc: unknown category \"Volume\" (scale \"liters\") in " + fixtureFile("Conversions.plist")
+                     + "\n"},
+        CalcCase{"UnknownScale", {"convert", "Temperature", "1", "Kelvin", "Rankine"}, {}, 1, "",
+                 "quellivar-calc: unknown scale \"Rankine\" in category \"Temperature\"\n"},
+        CalcCase{"BadValue", {"convert", "Heat", "1+", "calories", "joules"}, {}, 1, "",
+                 "quellivar-calc: parse error at '+' missing arguments\n"},
+        CalcCase{"MissingOperand", {"convert", "Heat", "1", "calories"}, {}, 2, "", kAny}),
+    rowName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ListsAndUsage, CalcCommandTest,
+    ::testing::Values(
+        CalcCase{"Scales", {"scales", "Temperature"}, {}, 0,
+                 "Kelvin\tKelvin\nCelsius\tdegrees Celsius\n-\nFahrenheit\tdegrees Fahrenheit (°F)\nRankine\tRankine\n",
+                 ""},
+        CalcCase{"ScalesOfUnknownCategory", {"scales", "Dummy"}, {}, 1, "",
+                 "quellivar-calc: unknown category \"Dummy\" in " + fixtureFile("Scales.plist") + "\n"},
+        CalcCase{"ScalesWithoutCategory", {"scales"}, {}, 2, "", kAny},
+        CalcCase{"Categories", {"categories"}, {}, 0, "Heat\nMass-Moles\nTemperature\n", ""},
+        CalcCase{"CategoriesWithOperand", {"categories", "Heat"}, {}, 2, "", kAny},
+        CalcCase{"NoCommand", {}, {}, 2, "", kAny},
+        CalcCase{"UnknownCommand", {"frobnicate"}, {}, 2, "", kAny}),
+    rowName);
+
+TEST(CalcUsageTest, HelpGoesToStandardOutputAndUsageErrorsToStandardError)
+{
+    const Outcome help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: quellivar-calc eval [--] [EXPR | -]\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n       quellivar-calc categories\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  categories   list the categories")));
+    EXPECT_TRUE(help.err.isEmpty());
+
+    const Outcome unknown = run({QStringLiteral("frobnicate")});
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("quellivar-calc: unknown command \"frobnicate\"\nUsage:")));
+    const Outcome noMolarMass = run({"convert", "Mass-Moles", "18", "grams", "moles"});
+    EXPECT_EQ(noMolarMass.err, QStringLiteral("quellivar-calc: converting grams (a mass) to moles (an amount of "
+                                              "substance) needs the molar mass: add --molar-mass M (in g/mol)\n"));
+}
+
+// A failure to read or write is said, not taken for an empty input or a finished output.
+TEST(CalcStreamsTest, ReadAndWriteFailuresAreReported)
+{
+    class BrokenInput : public CalcInput {
+    public:
+        qsizetype readSome(char*, qsizetype) override { return -1; }
+        QString errorString() const override { return QStringLiteral("Is a directory"); }
+    } brokenInput;
+    class FullOutput : public CalcOutput {
+    protected:
+        bool writeAll(const char*, qsizetype) override { return false; }
+    } fullOutput;
+
+    CalcBytesInput input("1+1\n");
+    CalcBytesOutput out;
+    CalcBytesOutput err;
+    CalcStreams unreadable{brokenInput, out, err};
+    EXPECT_EQ(runCalc({QStringLiteral("eval"), QStringLiteral("-")}, unreadable), 1);
+    EXPECT_EQ(err.bytes(), QByteArray("quellivar-calc: cannot read standard input: Is a directory\n"));
+
+    CalcBytesOutput fullErr;
+    CalcStreams unwritable{input, fullOutput, fullErr};
+    EXPECT_EQ(runCalc({QStringLiteral("eval"), QStringLiteral("-")}, unwritable), 1);
+    EXPECT_EQ(fullErr.bytes(), QByteArray("quellivar-calc: cannot write to standard output\n"));
+}
+
+// The built program, run against the bundle the build puts beside it.
+class CalcProgram {
+public:
+    explicit CalcProgram(const QStringList& arguments)
+    {
+        m_process.start(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), arguments);
+        EXPECT_TRUE(m_process.waitForStarted());
+    }
+
+    void write(const QByteArray& input) { m_process.write(input); m_process.waitForBytesWritten(); }
+
+    Outcome finish()
+    {
+        m_process.closeWriteChannel();
+        EXPECT_TRUE(m_process.waitForFinished(30000));
+        return {m_process.exitCode(), QString::fromUtf8(m_process.readAllStandardOutput()),
+                QString::fromUtf8(m_process.readAllStandardError())};
+    }
+
+private:
+    QProcess m_process;
+};
+
+Outcome runProgram(const QStringList& arguments, const QByteArray& input = {})
+{
+    CalcProgram program(arguments);
+    program.write(input);
+    return program.finish();
+}
+
+TEST(CalcProgramTest, EvaluatesArgumentsAndStandardInput)
+{
+    const Outcome value = runProgram({QStringLiteral("eval"), QStringLiteral("-6*7")});
+    EXPECT_EQ(value.status, 0);
+    EXPECT_EQ(value.out, QStringLiteral("-42\n"));
+
+    const Outcome lines = runProgram({QStringLiteral("eval")}, "1/4\n1/0\n");
+    EXPECT_EQ(lines.status, 1);
+    EXPECT_EQ(lines.out, QStringLiteral("0.25\nerror: Division by zero\n"));
+
+    EXPECT_EQ(runProgram({}).status, 2);
+}
+
+// An input that pauses before it ends still gives one line per line read.
+TEST(CalcProgramTest, PauseBeforeTheEndAddsNoLine)
+{
+    CalcProgram program({QStringLiteral("eval"), QStringLiteral("-")});
+    program.write("1\n");
+    QThread::msleep(300);
+    const Outcome outcome = program.finish();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, QStringLiteral("1\n"));
+}
+
+TEST(CalcProgramTest, ListsTheShippedCategories)
+{
+    const platform::Bundle shipped(test_support::shippedBundleDirectory(), {QStringLiteral("en")});
+    const QStringList categories = QXConversionTables::fromBundle(shipped).categories();
+    ASSERT_FALSE(categories.isEmpty());
+    const Outcome outcome = runProgram({QStringLiteral("categories")});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, categories.join(u'\n') + u'\n');
+    EXPECT_EQ(runProgram({"convert", "Pressure", "1", "atm", "kPa"}).out, QStringLiteral("101.325\n"));
+}
+
+}  // namespace

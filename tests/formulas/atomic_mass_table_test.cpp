@@ -1,0 +1,48 @@
+// Reading an atomic-mass table: missing, unreadable and partly wrong files.
+#include "formulas/atomic_mass_table.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const char* name)
+{
+    return test_support::fixturePath(QStringLiteral("formulas/") + QLatin1String(name));
+}
+
+TEST(AtomicMassTable, MissingFileIsAnEmptyTableWithoutComplaint)
+{
+    test_support::LogCapture log;
+    EXPECT_TRUE(QXAtomicMasses::tableFromFile(fixture("NoSuchFile.plist")).isEmpty());
+    EXPECT_TRUE(QXAtomicMasses::tableFromFile(QString()).isEmpty());
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
+TEST(AtomicMassTable, UnreadableFileIsEmptyAndNamedInOneLogLine)
+{
+    for (const char* name : {"BrokenMasses.plist", "ArrayOfMasses.plist"}) {
+        SCOPED_TRACE(name);
+        test_support::LogCapture log;
+        EXPECT_TRUE(QXAtomicMasses::tableFromFile(fixture(name)).isEmpty());
+        ASSERT_EQ(log.messages().size(), 1);
+        EXPECT_TRUE(log.messages().first().startsWith(QLatin1String(name) + QLatin1Char(':')))
+            << log.messages().first().toStdString();
+    }
+}
+
+// Numbers become numerals; entries that are no symbol or no plain non-negative numeral are left
+// out, one log line each, and the rest stays usable.
+TEST(AtomicMassTable, BadEntriesAreLeftOutAndTheRestKept)
+{
+    test_support::LogCapture log;
+    const QXAtomicMassTable table = QXAtomicMasses::tableFromFile(fixture("MixedMasses.plist"));
+    EXPECT_EQ(table.size(), 3);
+    EXPECT_EQ(table.value(u"H"), QStringLiteral("1.008"));
+    EXPECT_EQ(table.value(u"O"), QStringLiteral("15.999"));
+    EXPECT_EQ(table.value(u"C"), QStringLiteral("12"));
+    EXPECT_EQ(table.massForSymbol(u"Xx"), nullptr);
+    EXPECT_EQ(log.messages().size(), 4);
+}
+
+}  // namespace

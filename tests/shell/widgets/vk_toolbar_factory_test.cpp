@@ -1,0 +1,221 @@
+#include "shell/widgets/vk_toolbar_factory.h"
+
+#include "platform/bundle.h"
+#include "shell/widgets/toolbar_customization_dialog.h"
+#include "support/test_support.h"
+
+#include <QComboBox>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A delegate with one action, "act:", and one view, "makeField" (a combo box).
+class TestDelegate : public VKToolbarDelegate {
+public:
+    QList<QObject*> senders;
+    QComboBox field;
+
+    TestDelegate() { field.resize(140, 26); }
+
+    std::function<void(QObject*)> toolbarAction(const QString& name) override
+    {
+        if (name == QLatin1String("act:") || name == QLatin1String("other:"))
+            return [this](QObject* sender) { senders.append(sender); };
+        return {};
+    }
+    QWidget* toolbarView(const QString& operation) override
+    {
+        return operation == QLatin1String("makeField") ? &field : nullptr;
+    }
+};
+
+class ToolbarFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Bundle::setMainBundle(platform::Bundle(test_support::fixturePath(QStringLiteral("shell/toolbar")),
+                                                         {QStringLiteral("en")}));
+        QSettings().remove(QStringLiteral("Toolbars"));
+    }
+    void TearDown() override { QSettings().remove(QStringLiteral("Toolbars")); }
+
+    // A window with the test toolbar, as at a start of the program.
+    std::unique_ptr<VKToolbarFactory> start(QMainWindow& window, bool onlyWithActions = false)
+    {
+        auto factory = std::make_unique<VKToolbarFactory>();
+        factory->window = &window;
+        factory->delegate = &delegate;
+        factory->setShowsOnlyItemsWithActions(onlyWithActions);
+        factory->setupToolbarWithIdentifier(QStringLiteral("TestToolbar"));
+        return factory;
+    }
+
+    TestDelegate delegate;
+};
+
+TEST_F(ToolbarFactoryTest, PrototypesCarryTranslatedTextsImagesAndTheDelegate)
+{
+    QMainWindow window;
+    const auto factory = start(window);
+    const VKToolbarItem act = factory->toolbarItems().value(QStringLiteral("Act"));
+    EXPECT_EQ(act.label, QStringLiteral("Act Now"));
+    EXPECT_EQ(act.paletteLabel, QStringLiteral("Act in the Palette"));
+    EXPECT_EQ(act.toolTip, QStringLiteral("Acts at once"));
+    EXPECT_FALSE(act.image.isNull());
+    EXPECT_EQ(act.target, &delegate);
+    EXPECT_EQ(act.action, QStringLiteral("act:"));
+
+    // No palette label: the label; an untranslated key: the key; no image of that name: none.
+    const VKToolbarItem other = factory->toolbarItems().value(QStringLiteral("Other"));
+    EXPECT_EQ(other.label, QStringLiteral("UntranslatedLabel"));
+    EXPECT_EQ(other.paletteLabel, QStringLiteral("UntranslatedLabel"));
+    EXPECT_TRUE(other.image.isNull());
+
+    // A view item's prototype keeps the description's widths at the toolbar height.
+    const VKToolbarItem field = factory->toolbarItems().value(QStringLiteral("Field"));
+    EXPECT_EQ(field.view, &delegate.field);
+    EXPECT_EQ(field.minSize, QSizeF(80, 32));
+    EXPECT_EQ(field.maxSize, QSizeF(300, 32));
+    EXPECT_EQ(factory->toolbarSelectableItemIdentifiers(), QStringList{"Other"});
+}
+
+TEST_F(ToolbarFactoryTest, ItemsHandedOutCopyThePrototypeAndViewsTakeTheirBounds)
+{
+    QMainWindow window;
+    const auto factory = start(window);
+    const VKToolbarItem field = factory->toolbarItemForItemIdentifier(QStringLiteral("Field"));
+    EXPECT_EQ(field.view, &delegate.field);  // the same view object
+    EXPECT_EQ(field.minSize, QSizeF(140, 26));
+    EXPECT_EQ(field.maxSize, QSizeF(140, 26));
+
+    const VKToolbarItem bare = factory->toolbarItemForItemIdentifier(QStringLiteral("Undescribed"));
+    EXPECT_EQ(bare.identifier, QStringLiteral("Undescribed"));
+    EXPECT_TRUE(bare.label.isEmpty());
+    EXPECT_FALSE(bare.action);
+    EXPECT_EQ(bare.target, nullptr);
+
+    // Using the view's control sends the item's action to the delegate, the control as sender.
+    delegate.field.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    Q_EMIT delegate.field.activated(1);
+    EXPECT_EQ(delegate.senders, QList<QObject*>{&delegate.field});
+}
+
+TEST_F(ToolbarFactoryTest, ToolbarShowsTheDefaultItemsAndSendsActionsToTheDelegate)
+{
+    QMainWindow window;
+    const auto factory = start(window);
+    VKToolbar* toolbar = factory->toolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(window.findChildren<VKToolbar*>(), QList<VKToolbar*>{toolbar});
+    EXPECT_EQ(toolbar->objectName(), QStringLiteral("TestToolbar"));
+    EXPECT_EQ(toolbar->itemIdentifiers(), (QStringList{"Act", "Undescribed", "Field", "VKToolbarSeparatorItem", "Missing"}));
+    EXPECT_EQ(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);  // display mode 2
+    EXPECT_EQ(toolbar->iconSize(), QSize(16, 16));                  // size mode 2
+    EXPECT_TRUE(toolbar->allowsUserCustomization());
+
+    QAction* act = toolbar->actionForIdentifier(QStringLiteral("Act"));
+    ASSERT_TRUE(act);
+    EXPECT_EQ(act->property("action").toString(), QStringLiteral("act:"));
+    EXPECT_EQ(act->toolTip(), QStringLiteral("Acts at once"));
+    act->trigger();
+    EXPECT_EQ(delegate.senders, QList<QObject*>{act});
+    ASSERT_TRUE(toolbar->actionForIdentifier(QStringLiteral("Undescribed")));
+    EXPECT_EQ(toolbar->widgetForAction(toolbar->actionForIdentifier(QStringLiteral("Field"))), &delegate.field);
+    EXPECT_TRUE(toolbar->actionForIdentifier(QStringLiteral("VKToolbarSeparatorItem"))->isSeparator());
+}
+
+TEST_F(ToolbarFactoryTest, ItemsWhoseActionTheDelegateLacksCanStayOut)
+{
+    QMainWindow window;
+    const auto factory = start(window, true);
+    EXPECT_EQ(factory->toolbar()->actionForIdentifier(QStringLiteral("Missing")), nullptr);
+    EXPECT_TRUE(factory->toolbar()->actionForIdentifier(QStringLiteral("Act")));
+    EXPECT_TRUE(factory->toolbar()->actionForIdentifier(QStringLiteral("Undescribed")));
+    EXPECT_FALSE(factory->isItemAvailable(QStringLiteral("Missing")));
+}
+
+TEST_F(ToolbarFactoryTest, WithoutDescriptionTheToolbarIsEmptyAndWithoutIdentifierNothingHappens)
+{
+    QMainWindow window;
+    VKToolbarFactory factory;
+    factory.window = &window;
+    factory.delegate = &delegate;
+    factory.setupToolbarWithIdentifier(QString());
+    EXPECT_TRUE(window.findChildren<QToolBar*>().isEmpty());
+
+    test_support::LogCapture log;
+    factory.setupToolbarWithIdentifier(QStringLiteral("NoSuchToolbar"));
+    ASSERT_TRUE(factory.toolbar());
+    EXPECT_TRUE(factory.toolbar()->actions().isEmpty());
+    EXPECT_FALSE(factory.toolbar()->allowsUserCustomization());
+    EXPECT_FALSE(factory.toolbar()->autosavesConfiguration());
+    EXPECT_FALSE(factory.defaultItemIdentifiers());
+    EXPECT_TRUE(log.messages().isEmpty());
+}
+
+// The user adds, removes and reorders allowed items; the arrangement is saved under the
+// toolbar's identifier and comes back at the next start.
+TEST_F(ToolbarFactoryTest, CustomisedArrangementSurvivesARestart)
+{
+    {
+        QMainWindow window;
+        const auto factory = start(window);
+        VKToolbarCustomizationDialog dialog(*factory, *factory->toolbar());
+        QListWidget* available = dialog.availableList();
+        QListWidget* placed = dialog.toolbarList();
+        const auto labels = [](QListWidget* list) {
+            QStringList texts;
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text();
+            return texts;
+        };
+        // Allowed items not yet placed, separators always; palette labels shown.
+        EXPECT_EQ(labels(available), (QStringList{"UntranslatedLabel", "Separator"}));
+        EXPECT_EQ(labels(placed).first(), QStringLiteral("Act in the Palette"));
+
+        placed->setCurrentRow(0);
+        QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
+        EXPECT_EQ(labels(available), (QStringList{"Act in the Palette", "UntranslatedLabel", "Separator"}));
+        available->setCurrentRow(1);
+        placed->clearSelection();
+        QTest::mouseClick(dialog.addButton(), Qt::LeftButton);
+        placed->setCurrentRow(placed->count() - 1);  // the added item
+        QTest::mouseClick(dialog.upButton(), Qt::LeftButton);
+        EXPECT_EQ(dialog.itemIdentifiers(),
+                  (QStringList{"Undescribed", "Field", "VKToolbarSeparatorItem", "Other", "Missing"}));
+        EXPECT_FALSE(dialog.addButton()->isEnabled() && available->selectedItems().isEmpty());
+        factory->toolbar()->setItemIdentifiers(dialog.itemIdentifiers());  // as OK does
+    }
+    QMainWindow window;
+    const auto factory = start(window);
+    EXPECT_EQ(factory->toolbar()->itemIdentifiers(),
+              (QStringList{"Undescribed", "Field", "VKToolbarSeparatorItem", "Other", "Missing"}));
+
+    // Restore Defaults brings back the description's list.
+    VKToolbarCustomizationDialog dialog(*factory, *factory->toolbar());
+    QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.itemIdentifiers(), factory->toolbarDefaultItemIdentifiers());
+}
+
+TEST_F(ToolbarFactoryTest, PaletteRunsFromTheToolbarAndOkApplies)
+{
+    QMainWindow window;
+    const auto factory = start(window);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<VKToolbarCustomizationDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->toolbarList()->setCurrentRow(0);
+        QTest::mouseClick(dialog->removeButton(), Qt::LeftButton);
+        dialog->accept();
+    });
+    factory->toolbar()->runCustomizationPalette();
+    EXPECT_EQ(factory->toolbar()->itemIdentifiers(), (QStringList{"Undescribed", "Field", "VKToolbarSeparatorItem", "Missing"}));
+    EXPECT_EQ(factory->toolbar()->actionForIdentifier(QStringLiteral("Act")), nullptr);
+    EXPECT_EQ(factory->toolbar()->savedItemIdentifiers(), factory->toolbar()->itemIdentifiers());
+}
+
+}  // namespace

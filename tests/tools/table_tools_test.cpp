@@ -1,0 +1,301 @@
+#include "table_driver.h"
+#include "tool_driver.h"
+
+#include "numbers/scale_keys.h"
+#include "numbers/widgets/expression_text_field.h"
+#include "numbers/widgets/scale_pop_up_button.h"
+#include "platform/widgets/alert.h"
+#include "support/test_support.h"
+#include "shell/widgets/tool_registry.h"
+#include "tables/tool_entries.h"
+#include "tools/widgets/table_tools.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStyledItemDelegate>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using table_driver::addFilledRow;
+using table_driver::addRow;
+using table_driver::createTool;
+using table_driver::editCell;
+using table_driver::names;
+using table_driver::scaleIndex;
+using tool_driver::control;
+
+namespace {
+
+class ShippedBundle : public ::testing::Environment {
+public:
+    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
+};
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
+
+const QString pressure = QString::fromLatin1(QXScalePressureKey);
+const QString massMoles = QString::fromLatin1(QXScaleMassMolesKey);
+
+std::unique_ptr<QXDaltonsLawTool> daltonsLawTool()
+{
+    return createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+}
+std::unique_ptr<QXEquilibriumTool> equilibriumTool()
+{
+    return createTool<QXEquilibriumTool>("QXEquilibriumTool", "EquilibriumTool");
+}
+std::unique_ptr<QXMoleFractionsTool> moleFractionsTool()
+{
+    return createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
+}
+
+double shownValue(QXChemTool& tool, const char* field)
+{
+    return control<QXExpressionTextField>(tool, QString::fromLatin1(field))->doubleValue();
+}
+
+// ---- Forms
+
+TEST(TableToolForms, LoadWithEveryOutletAndStartSortedByName)
+{
+    test_support::LogCapture log;
+    const auto dalton = daltonsLawTool();
+    const auto equilibrium = equilibriumTool();
+    const auto fractions = moleFractionsTool();
+    ASSERT_TRUE(dalton && equilibrium && fractions);
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Outlet")), QStringList()) << "the forms and their owners agree";
+    EXPECT_EQ(log.messages().filter(QStringLiteral("action")), QStringList());
+    EXPECT_EQ(dalton->entrySortDescriptors(), (QXSortDescriptors{{QXDaltonsLawToolGasNameKey, true}}));
+    EXPECT_EQ(equilibrium->productEntrySortDescriptors(), (QXSortDescriptors{{QXEquilibriumToolSubstanceNameKey, true}}));
+    EXPECT_EQ(fractions->resultSortDescriptors(), (QXSortDescriptors{{QXMoleFractionsToolSoluteNameKey, true}}));
+    EXPECT_EQ(dalton->pressuresTableView()->registeredDraggedTypes(), QStringList{"Dalton's Law Pasteboard Type"});
+    EXPECT_EQ(dalton->orderHintSortDescriptors(), (QXSortDescriptors{{QStringLiteral("orderHint"), true}}));
+}
+
+TEST(TableToolForms, AToolMadeOnTheLoadingThreadKeepsItsListsWorking)
+{
+    std::unique_ptr<QXChemTool> made;
+    std::unique_ptr<QThread> loader(QThread::create([&made] {
+        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"));
+    }));
+    loader->start();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return loader->isFinished(); }));
+    auto* tool = dynamic_cast<QXDaltonsLawTool*>(made.get());
+    ASSERT_TRUE(tool && tool->toolView());
+    QXSortingArrayController& gases = *tool->pressuresArrayController();
+    EXPECT_EQ(gases.thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(gases.selectionModel()->thread(), QCoreApplication::instance()->thread());
+    tool->toolView()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool->toolView()));
+    addRow(*tool->pressuresTableView(), QStringLiteral("Argon"));
+    addRow(*tool->pressuresTableView(), QStringLiteral("Neon"));
+    EXPECT_EQ(gases.selectionIndexes(), QList<int>{1});
+    QTest::keyClick(tool->pressuresTableView(), Qt::Key_Delete);
+    EXPECT_EQ(names(*tool->pressuresTableView()), QStringList{"Argon"});
+}
+
+// ---- Entering rows
+
+TEST(TableEntry, ANewRowsNameIsReadyForTyping)
+{
+    const auto tool = equilibriumTool();
+    tool->reactantsTableView()->setFocus();
+    QTest::keyClick(tool->reactantsTableView(), Qt::Key_Space);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->selectedText(), "Untitled");
+    QTest::keyClicks(editor, QStringLiteral("N2O4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(names(*tool->reactantsTableView()), QStringList{"N2O4"});
+    EXPECT_EQ(tool->productsArrayController()->rowCount(), 0) << "only the asking table's list grows";
+}
+
+TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
+{
+    const auto tool = equilibriumTool();
+    VKTableView& reactants = *tool->reactantsTableView();
+    addFilledRow(reactants, QStringLiteral("A"), {QStringLiteral("0.25*2"), QStringLiteral("2.7")});
+    ASSERT_EQ(tool->reactantsArrayController()->rowCount(), 1);
+    const QXEntry& entry = *tool->reactantsArrayController()->arrangedObjects().first();
+    EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
+    EXPECT_EQ(entry.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u) << "a coefficient counts whole";
+    const QModelIndex coefficient = reactants.model()->index(0, 2);
+    auto* cell = qobject_cast<QStyledItemDelegate*>(reactants.itemDelegateForIndex(coefficient));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->displayText(coefficient.data(), QLocale::c()), "2");
+
+    const int beeps = platform::beepCount();
+    editCell(reactants, 0, 1, QStringLiteral("-3"));
+    QApplication::focusWidget()->clearFocus();
+    QApplication::processEvents();
+    EXPECT_GT(platform::beepCount(), beeps);
+    EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5) << "the refused entry changed nothing";
+}
+
+TEST(TableEntry, DeletingWithNothingSelectedSoundsTheAlert)
+{
+    const auto tool = daltonsLawTool();
+    VKTableView& gases = *tool->pressuresTableView();
+    addRow(gases, QStringLiteral("Argon"));
+    tool->pressuresArrayController()->setSelectionIndexes({});
+    const int beeps = platform::beepCount();
+    QTest::keyClick(&gases, Qt::Key_Delete);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    tool->pressuresArrayController()->setSelectionIndexes({0});
+    QTest::keyClick(&gases, Qt::Key_Backspace);
+    EXPECT_EQ(tool->pressuresArrayController()->rowCount(), 0);
+}
+
+// ---- Dalton's law
+
+struct Gas {
+    const char* name;
+    double value;
+    const char* scale;
+};
+
+struct DaltonCase {
+    const char* name;
+    std::vector<Gas> gases;
+    const char* resultScale;
+    double total;
+};
+
+class DaltonsLaw : public ::testing::TestWithParam<DaltonCase> {};
+
+TEST_P(DaltonsLaw, AddsEachGasInItsOwnScale)
+{
+    const auto tool = daltonsLawTool();
+    for (const Gas& gas : GetParam().gases) {
+        addFilledRow(*tool->pressuresTableView(), QString::fromLatin1(gas.name),
+                     {gas.value, scaleIndex(pressure, QString::fromLatin1(gas.scale))});
+    }
+    auto* menu = control<QXScalePopUpButton>(*tool, QStringLiteral("pressureMenu"));
+    ASSERT_TRUE(tool_driver::choose(*menu, QString::fromLatin1(GetParam().resultScale)));
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_NEAR(shownValue(*tool, "resultField"), GetParam().total, 1e-9 * std::max(1.0, GetParam().total));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mixtures, DaltonsLaw,
+    ::testing::Values(DaltonCase{"NoGases", {}, "atmospheres", 0.0},
+                      DaltonCase{"SameScale", {{"Nitrogen", 70, "kilopascals"}, {"Oxygen", 30, "kilopascals"}}, "kilopascals", 100.0},
+                      DaltonCase{"OtherScale", {{"Air", 1, "atmospheres"}}, "kilopascals", 101.325},
+                      DaltonCase{"MixedScales", {{"Argon", 760, "torr"}, {"Neon", 101.325, "kilopascals"}}, "atmospheres", 2.0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DaltonsLaw, TheTotalChangesOnlyWithTheNextCalculation)
+{
+    const auto tool = daltonsLawTool();
+    addFilledRow(*tool->pressuresTableView(), QStringLiteral("Air"), {1.0, scaleIndex(pressure, "atmospheres")});
+    auto* menu = control<QXScalePopUpButton>(*tool, QStringLiteral("pressureMenu"));
+    ASSERT_TRUE(tool_driver::choose(*menu, QStringLiteral("atmospheres")));
+    tool->calculate(nullptr);
+    ASSERT_TRUE(tool_driver::choose(*menu, QStringLiteral("pascals")));
+    EXPECT_EQ(shownValue(*tool, "resultField"), 1.0);
+    tool->calculate(nullptr);
+    EXPECT_NEAR(shownValue(*tool, "resultField"), 101325.0, 1e-6);
+}
+
+// ---- Equilibrium
+
+TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
+{
+    const auto tool = equilibriumTool();
+    auto* verdict = control<QLabel>(*tool, QStringLiteral("favorTextField"));
+    tool->calculate(nullptr);
+    EXPECT_EQ(shownValue(*tool, "equilibriumTextField"), 1.0);
+    EXPECT_EQ(verdict->text(), "Reaction is at equilibrium.");
+
+    addFilledRow(*tool->reactantsTableView(), QStringLiteral("N2O4"), {0.5, 1});
+    addFilledRow(*tool->productsTableView(), QStringLiteral("NO2"), {3, 2});
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_EQ(shownValue(*tool, "equilibriumTextField"), 18.0);
+    EXPECT_EQ(verdict->text(), "Products are favored.");
+
+    editCell(*tool->productsTableView(), 0, 1, 0);
+    editCell(*tool->reactantsTableView(), 0, 1, 0);
+    tool->calculate(nullptr);
+    EXPECT_TRUE(std::isnan(shownValue(*tool, "equilibriumTextField")));
+    EXPECT_EQ(verdict->text(), "The quotient is undefined: check the concentrations.");
+}
+
+// ---- Mole fractions
+
+struct Solute {
+    const char* name;
+    double quantity;
+    const char* scale;
+    double molarMass;
+};
+
+std::vector<std::pair<QString, double>> shares(const QXMoleFractionsTool& tool)
+{
+    std::vector<std::pair<QString, double>> result;
+    for (const QXEntryPointer& entry : tool.resultsArrayController()->arrangedObjects())
+        result.emplace_back(entry->stringForKey(QXMoleFractionsToolSoluteNameKey),
+                            entry->doubleForKey(QXMoleFractionsToolFractionalPartKey));
+    return result;
+}
+
+void addSolutes(QXMoleFractionsTool& tool, const std::vector<Solute>& solutes)
+{
+    for (const Solute& solute : solutes) {
+        addFilledRow(*tool.entriesTableView(), QString::fromLatin1(solute.name),
+                     {solute.quantity, scaleIndex(massMoles, QString::fromLatin1(solute.scale)), solute.molarMass});
+    }
+}
+
+TEST(MoleFractions, SharesAreListedByNameWhateverTheRowOrder)
+{
+    const auto tool = moleFractionsTool();
+    // 18 g of a substance of 18 g/mol is 1 mol, against 2 mol of the other.
+    addSolutes(*tool, {{"water", 18, "grams", 18}, {"ethanol", 2000, "millimoles", 0}, {"Ethanol", 0, "moles", 0}});
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    const auto listed = shares(*tool);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].first, "Ethanol");
+    EXPECT_EQ(listed[1].first, "ethanol");
+    EXPECT_EQ(listed[2].first, "water");
+    EXPECT_DOUBLE_EQ(listed[1].second, 200.0 / 3.0);
+    EXPECT_DOUBLE_EQ(listed[2].second, 100.0 / 3.0);
+    EXPECT_EQ(listed[0].second, 0.0);
+
+    // Entries change, results wait for the next calculation.
+    tool->entriesArrayController()->setSelectionIndexes({0, 1, 2});
+    QTest::keyClick(tool->entriesTableView(), Qt::Key_Delete);
+    EXPECT_EQ(shares(*tool).size(), 3u);
+    tool->calculate(nullptr);
+    EXPECT_TRUE(shares(*tool).empty());
+}
+
+TEST(MoleFractions, AMassWithoutMolarMassIsNamedAndCalculatesNothing)
+{
+    const auto tool = moleFractionsTool();
+    addSolutes(*tool, {{"salt", 5, "moles", 0}});
+    tool->calculate(nullptr);
+    ASSERT_EQ(shares(*tool).size(), 1u);
+    EXPECT_EQ(shares(*tool)[0].second, 100.0);
+
+    addSolutes(*tool, {{"sugar", 10, "grams", 0}});
+    const int beeps = platform::beepCount();
+    tool->calculate(nullptr);
+    EXPECT_EQ(platform::beepCount(), beeps + 1);
+    EXPECT_EQ(shares(*tool).size(), 1u) << "the results stay as they were";
+    auto* message = control<QLabel>(*tool, QStringLiteral("messageField"));
+    EXPECT_TRUE(message->text().contains(QStringLiteral("\u201csugar\u201d"))) << message->text().toStdString();
+
+    editCell(*tool->entriesTableView(), 1, 3, 342.3);
+    tool->calculate(nullptr);
+    EXPECT_EQ(shares(*tool).size(), 2u);
+    EXPECT_TRUE(message->text().isEmpty());
+}
+
+}  // namespace
