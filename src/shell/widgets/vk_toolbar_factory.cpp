@@ -22,7 +22,6 @@ namespace {
 
 const char* const ActionProperty = "action";
 const char* const IdentifierProperty = "toolbarItemIdentifier";
-constexpr float VK_TOOLBAR_HEIGHT = 32.0F;
 
 QString settingsKey(const QString& toolbarIdentifier)
 {

@@ -41,6 +41,9 @@
 // With setShowsOnlyItemsWithActions(true), items whose action the delegate lacks stay out of the
 // toolbar and its customisation dialog, so they appear once the delegate has the command.
 
+// The height at which a view item's "MinWidth" and "MaxWidth" become its prototype's sizes.
+inline constexpr float VK_TOOLBAR_HEIGHT = 32.0F;
+
 extern const QString VKToolbarSeparatorItemIdentifier;
 extern const QString VKToolbarSpaceItemIdentifier;
 extern const QString VKToolbarFlexibleSpaceItemIdentifier;
