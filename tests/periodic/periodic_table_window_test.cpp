@@ -5,6 +5,7 @@
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 
 namespace {
@@ -144,6 +145,56 @@ TEST_F(PeriodicWindowTest, ConnectorsFollowTheCellsWhenResized)
         EXPECT_LE(matrix->cellFrameAtRowColumn(10, 18).right(), matrix->width());
         EXPECT_LE(matrix->cellFrameAtRowColumn(10, 18).bottom(), matrix->height());
     }
+}
+
+const QStringList kDefaultToolbar{"PeriodicTableMenu", "VKToolbarFlexibleSpaceItem", "ElementSearch",
+                                  "VKToolbarSeparatorItem", "LegendDrawer", "ElementInformation"};
+
+TEST_F(PeriodicWindowTest, TheToolbarHoldsThePopUpTheSearchAndTheCommands)
+{
+    VKToolbar* toolbar = controller->toolbarFactory.toolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(toolbar->identifier(), QStringLiteral("PeriodicTableToolbar"));
+    EXPECT_EQ(toolbar->itemIdentifiers(), kDefaultToolbar);
+    EXPECT_TRUE(toolbar->isAncestorOf(controller->tableMenu));
+    EXPECT_TRUE(toolbar->isAncestorOf(controller->searchField));
+    EXPECT_TRUE(controller->tableMenu->isVisible());
+    EXPECT_FALSE(controller->window->findChild<QWidget*>(QStringLiteral("toolbarViews")));
+
+    QAction* legend = toolbar->actionForIdentifier(QStringLiteral("LegendDrawer"));
+    ASSERT_TRUE(legend);
+    EXPECT_EQ(legend->text(), QStringLiteral("Legend"));
+    legend->trigger();
+    EXPECT_FALSE(controller->legendDrawer->isVisible());
+    QAction* information = toolbar->actionForIdentifier(QStringLiteral("ElementInformation"));
+    ASSERT_TRUE(information);
+    information->trigger();
+    EXPECT_TRUE(controller->informationWindowController().window->isVisible());
+}
+
+TEST_F(PeriodicWindowTest, TheUsersToolbarArrangementSurvivesARestart)
+{
+    // Settings of its own, so the other tests (and their processes) keep the default arrangement.
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(application + QStringLiteral("-toolbar-restart"));
+    QSettings().clear();
+    controller = std::make_unique<QXPeriodicTableWindowController>();
+    controller->showWindow(nullptr);
+    ASSERT_EQ(controller->toolbarFactory.toolbar()->itemIdentifiers(), kDefaultToolbar);
+
+    const QStringList arranged{"ElementSearch", "LegendDrawer"};
+    controller->toolbarFactory.toolbar()->setItemIdentifiers(arranged);
+    EXPECT_FALSE(controller->toolbarFactory.toolbar()->isAncestorOf(controller->tableMenu));
+    controller.reset();  // the pop-up the arrangement left out goes with the controller
+
+    controller = std::make_unique<QXPeriodicTableWindowController>();
+    controller->showWindow(nullptr);
+    VKToolbar* toolbar = controller->toolbarFactory.toolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_EQ(toolbar->itemIdentifiers(), arranged);
+    EXPECT_TRUE(toolbar->isAncestorOf(controller->searchField));
+    QSettings().clear();
+    QCoreApplication::setApplicationName(application);
 }
 
 TEST_F(PeriodicWindowTest, TheLegendDrawerToggles)

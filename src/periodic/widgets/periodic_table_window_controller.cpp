@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPointer>
 
 #include <mutex>
 
@@ -36,7 +37,35 @@ QXPeriodicTableWindowController::QXPeriodicTableWindowController(QObject* parent
     initializeClass();
 }
 
-QXPeriodicTableWindowController::~QXPeriodicTableWindowController() = default;
+QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
+{
+    // A view the toolbar shows goes with the window; one the user's arrangement left out has no parent.
+    const QPointer<QWidget> views[] = {tableMenu, searchField};
+    m_window.reset();
+    for (const QPointer<QWidget>& view : views)
+        if (view && !view->parent())
+            delete view.data();
+}
+
+std::function<void(QObject*)> QXPeriodicTableWindowController::toolbarAction(const QString& name)
+{
+    platform::FormBindings bindings;
+    declareBindings(bindings);
+    for (const platform::FormBindings::Action& action : bindings.actions()) {
+        if (action.name == name)
+            return action.perform;
+    }
+    return {};
+}
+
+QWidget* QXPeriodicTableWindowController::toolbarView(const QString& operation)
+{
+    if (operation == QLatin1String("periodicTablePopUpButton"))
+        return periodicTablePopUpButton();
+    if (operation == QLatin1String("elementsSearchField"))
+        return elementsSearchField();
+    return nullptr;
+}
 
 void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bindings)
 {
@@ -125,6 +154,15 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
 
 void QXPeriodicTableWindowController::windowDidLoad()
 {
+    // The toolbar places the pop-up and the search field: they leave the form's holder first.
+    for (QWidget* view : {static_cast<QWidget*>(tableMenu), static_cast<QWidget*>(searchField)})
+        view->setParent(nullptr);
+    if (QWidget* holder = window->findChild<QWidget*>(QStringLiteral("toolbarViews")))
+        holder->deleteLater();
+    toolbarFactory.window = window;
+    toolbarFactory.delegate = this;
+    toolbarFactory.setupToolbarWithIdentifier(QStringLiteral("PeriodicTableToolbar"));
+
     periodicTableMatrix->setAction([this](QObject* sender) { showInformationWindowAndReloadData(sender); });
     m_informationWindowController.setParentWindow(window);
 

@@ -3,6 +3,7 @@
 #include "periodic/widgets/legend_table_model.h"
 #include "periodic/widgets/periodic_table_information_window_controller.h"
 #include "platform/widgets/form_owner.h"
+#include "shell/widgets/vk_toolbar_factory.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -23,8 +24,9 @@ class QXPeriodicTableMatrix;
 
 // Runs the periodic table window: the grid, the table pop-up, the element search, the legend
 // drawer and the element information panel. Made at start-up; its window ("PeriodicTableMain")
-// loads on first display.
-class QXPeriodicTableWindowController : public QObject, public platform::FormOwner {
+// loads on first display. Its toolbar ("PeriodicTableToolbar") holds the table pop-up, the search
+// field and the legend and information commands.
+class QXPeriodicTableWindowController : public QObject, public platform::FormOwner, public VKToolbarDelegate {
     Q_OBJECT
     Q_PROPERTY(QStringList currentLegendTerms READ currentLegendTerms WRITE setCurrentLegendTerms NOTIFY currentLegendTermsChanged)
 public:
@@ -60,6 +62,10 @@ public:
     const QVariantList& elementsArray() const { return m_elementsArray; }
     QXLegendTableModel& legendModel() { return m_legendModel; }
 
+    // The toolbar's delegate: this controller's actions and its two views.
+    std::function<void(QObject* sender)> toolbarAction(const QString& name) override;
+    QWidget* toolbarView(const QString& operation) override;
+
     void declareBindings(platform::FormBindings& bindings) override;
     void awakeFromNib() override;
     QObject* actionContext() override { return this; }
@@ -72,6 +78,8 @@ public:
     QDockWidget* legendDrawer = nullptr;
     QTableView* legendTableView = nullptr;
     QTextBrowser* legendDescriptionTextView = nullptr;
+    // Builds the window's toolbar.
+    VKToolbarFactory toolbarFactory;
 
 Q_SIGNALS:
     void currentLegendTermsChanged();
