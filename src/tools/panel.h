@@ -80,8 +80,8 @@ struct QXPanel {
     template <class... Args>
     static QXFormula single(double (*formula)(Args...))
     {
-        return [formula](const std::vector<double>& inputs) {
-            return apply(formula, inputs, std::index_sequence_for<Args...>{});
+        return [formula](const std::vector<double>& values) {
+            return apply(formula, values, std::index_sequence_for<Args...>{});
         };
     }
 
