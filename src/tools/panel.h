@@ -78,21 +78,21 @@ struct QXPanel {
 
     // Adapts a plain function of N doubles (taking the inputs in order) to one result.
     template <class... Args>
-    static QXFormula single(double (*formula)(Args...))
+    static QXFormula single(double (*function)(Args...))
     {
-        return [formula](const std::vector<double>& values) {
-            return apply(formula, values, std::index_sequence_for<Args...>{});
+        return [function](const std::vector<double>& values) {
+            return apply(function, values, std::index_sequence_for<Args...>{});
         };
     }
 
 private:
     template <class... Args, std::size_t... I>
-    static std::vector<double> apply(double (*formula)(Args...), const std::vector<double>& inputs,
+    static std::vector<double> apply(double (*function)(Args...), const std::vector<double>& values,
                                      std::index_sequence<I...>)
     {
-        if (inputs.size() != sizeof...(Args))
+        if (values.size() != sizeof...(Args))
             return {};
-        return {formula(inputs[I]...)};
+        return {function(values[I]...)};
     }
 };
 
