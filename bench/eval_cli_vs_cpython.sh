@@ -2,10 +2,19 @@
 # quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
 # CPU nanoseconds per line for each (best of three) and their ratio, plus the instructions per line
 # that callgrind counts for the program (over a smaller input) when valgrind is there.
+# The figures are those of a Release build (-O3): by default the program is built into
+# build-release/ for that, since scripts/build makes RelWithDebInfo (-O2) builds. A build folder
+# given as the first argument is measured as it stands.
 # Usage: bench/eval_cli_vs_cpython.sh [build-dir] [lines]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../build}
+if [ $# -ge 1 ]; then
+  build=$1
+else
+  build=$here/../build-release
+  cmake -S "$here/.." -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELLIVAR_WERROR=ON > /dev/null
+  cmake --build "$build" --target quellivar-calc --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-4}" > /dev/null
+fi
 lines=${2:-200000}
 calc=$build/bin/quellivar-calc
 work=$(mktemp -d)
