@@ -3,15 +3,12 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
-#include "shell/widgets/tool_registry.h"
-#include "support/test_support.h"
 
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 using tool_driver::control;

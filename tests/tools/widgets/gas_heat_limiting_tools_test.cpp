@@ -5,7 +5,6 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
-#include "support/test_support.h"
 #include "tools/gas_law_formulas.h"
 #include "tools/widgets/limiting_reagents_tool.h"
 

@@ -4,10 +4,7 @@
 #include "tool_driver.h"
 
 #include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/qx_additions.h"
 #include "numbers/widgets/scale_pop_up_button.h"
-#include "shell/widgets/tool_registry.h"
-#include "support/test_support.h"
 
 #include <QLabel>
 #include <QTest>

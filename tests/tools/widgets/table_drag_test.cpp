@@ -5,7 +5,6 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "platform/property_list.h"
 #include "platform/widgets/alert.h"
-#include "support/test_support.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
