@@ -91,7 +91,7 @@ TEST(ConversionFailure, LeavesTheResultAndItsScaleTitleAsTheyWere)
     ASSERT_TRUE(fromField && toField && toMenu && scaleField);
 
     tool_driver::type(*fromField, "1");
-    ASSERT_TRUE(tool_driver::choose(*toMenu, "bars"));
+    ASSERT_TRUE(tool_driver::pick(*toMenu, "bars"));
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
     ASSERT_DOUBLE_EQ(toField->doubleValue(), 1.01325);
     const QString barsTitle = scaleField->text();
@@ -100,7 +100,7 @@ TEST(ConversionFailure, LeavesTheResultAndItsScaleTitleAsTheyWere)
     test_support::LogCapture log;
     const int beeps = platform::beepCount();
     tool_driver::type(*fromField, "2");
-    ASSERT_TRUE(tool_driver::choose(*toMenu, "kilopascals"));
+    ASSERT_TRUE(tool_driver::pick(*toMenu, "kilopascals"));
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
 
     EXPECT_DOUBLE_EQ(toField->doubleValue(), 1.01325);
@@ -109,7 +109,7 @@ TEST(ConversionFailure, LeavesTheResultAndItsScaleTitleAsTheyWere)
     EXPECT_EQ(platform::beepCount(), beeps + 1);
 
     // The tool carries on.
-    ASSERT_TRUE(tool_driver::choose(*toMenu, "pascals"));
+    ASSERT_TRUE(tool_driver::pick(*toMenu, "pascals"));
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
     EXPECT_DOUBLE_EQ(toField->doubleValue(), 2 * 101325.0);
 }
@@ -129,7 +129,7 @@ TEST(ConversionFailure, InfiniteAmountStillNeedsTheScalesFormat)
     test_support::LogCapture log;
     tool_driver::type(*sample, "5");
     tool_driver::type(*molar, "0");
-    ASSERT_TRUE(tool_driver::choose(*quantityMenu, "millimoles"));
+    ASSERT_TRUE(tool_driver::pick(*quantityMenu, "millimoles"));
     ASSERT_TRUE(tool_driver::press(*tool, "calculateAmountButton"));
 
     EXPECT_EQ(quantity->doubleValue(), 7.0);

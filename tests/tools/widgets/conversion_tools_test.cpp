@@ -3,45 +3,27 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
-#include "shell/widgets/tool_registry.h"
-#include "support/test_support.h"
 
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 using tool_driver::control;
+using tool_driver::sameValue;
 
 namespace {
 
-class ShippedBundle : public ::testing::Environment {
-public:
-    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
-};
-const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
-
-// Equal within 1e-9 relative; infinities and not-a-number must match exactly.
-::testing::AssertionResult sameValue(double expected, double actual)
-{
-    const bool same = std::isnan(expected) ? std::isnan(actual)
-                      : std::isinf(expected) ? expected == actual
-                                             : std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
-    if (same)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
 
 // ---- Every form loads completely, with the pop-up classes and initial scales of its tool.
 
 struct FormCase {
     const char* toolClass;
     const char* nibName;
-    // Pop-up outlet -> category it must have and the scale it shows first.
-    std::vector<std::tuple<const char*, const char*, const char*>> menus;
+    std::vector<tool_driver::MenuOutlet> menus;
 };
 
 class ToolForm : public ::testing::TestWithParam<FormCase> {};
@@ -49,20 +31,7 @@ class ToolForm : public ::testing::TestWithParam<FormCase> {};
 TEST_P(ToolForm, LoadsEveryOutletWithItsInitialScale)
 {
     const FormCase& form = GetParam();
-    test_support::LogCapture log;
-    const auto tool = QXToolRegistry::createTool(form.toolClass, QString(form.nibName));
-    ASSERT_TRUE(tool);
-    QWidget* view = tool->toolView();
-    ASSERT_TRUE(view);
-    EXPECT_EQ(view->objectName(), "toolView");
-    EXPECT_EQ(log.messages(), QStringList()) << "the form and its owner disagree";
-    for (const auto& [outlet, category, scale] : form.menus) {
-        auto* menu = control<QXScalePopUpButton>(*tool, outlet);
-        ASSERT_TRUE(menu) << outlet;
-        EXPECT_EQ(menu->category(), category) << outlet;
-        EXPECT_EQ(menu->scale(), scale) << outlet;
-    }
-    EXPECT_TRUE(tool_driver::fitsItsFrame(*view));
+    EXPECT_TRUE(tool_driver::loadsEveryOutlet(form.toolClass, form.nibName, form.menus));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"massQuantityMenu", "Moles", "moles"}}}),
     [](const auto& testCase) { return std::string(testCase.param.toolClass); });
 
-// ---- Single-scale conversion: type, choose both scales, press the button.
+// ---- Single-scale conversion: type, pick both scales, press the button.
 
 struct ConversionCase {
     const char* name;
@@ -111,8 +80,8 @@ TEST_P(SingleScaleConversion, ShowsTheResultAndTheTitleOfItsScale)
     ASSERT_TRUE(fromField && toField && fromMenu && toMenu && scaleField);
 
     tool_driver::type(*fromField, c.typed);
-    ASSERT_TRUE(tool_driver::choose(*fromMenu, c.fromScale));
-    ASSERT_TRUE(tool_driver::choose(*toMenu, c.toScale));
+    ASSERT_TRUE(tool_driver::pick(*fromMenu, c.fromScale));
+    ASSERT_TRUE(tool_driver::pick(*toMenu, c.toScale));
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
 
     EXPECT_TRUE(sameValue(c.expected, toField->doubleValue()));
@@ -187,8 +156,8 @@ TEST_P(MolesConversion, DividesOrMultipliesByTheMolarMass)
 
     tool_driver::type(*givenField, c.given);
     tool_driver::type(*molarField, c.molarMass);
-    ASSERT_TRUE(tool_driver::choose(*givenMenu, c.givenScale));
-    ASSERT_TRUE(tool_driver::choose(*resultMenu, c.resultScale));
+    ASSERT_TRUE(tool_driver::pick(*givenMenu, c.givenScale));
+    ASSERT_TRUE(tool_driver::pick(*resultMenu, c.resultScale));
     ASSERT_TRUE(tool_driver::press(*tool, c.massPanel ? "calculateMassButton" : "calculateAmountButton"));
 
     EXPECT_TRUE(sameValue(c.expected, resultField->doubleValue()));
@@ -239,7 +208,7 @@ TEST(PanelAction, RefusedEntryBeepsAndLeavesTheResultAsItWas)
     auto* toField = control<QXExpressionTextField>(*tool, "toField");
     auto* toMenu = control<QXScalePopUpButton>(*tool, "toMenu");
     ASSERT_TRUE(fromField && toField && toMenu);
-    ASSERT_TRUE(tool_driver::choose(*toMenu, "kilopascals"));
+    ASSERT_TRUE(tool_driver::pick(*toMenu, "kilopascals"));
     tool_driver::type(*fromField, "2");
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
     ASSERT_TRUE(sameValue(2 * 101.325, toField->doubleValue()));

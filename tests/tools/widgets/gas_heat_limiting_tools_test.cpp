@@ -5,7 +5,6 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
-#include "support/test_support.h"
 #include "tools/gas_law_formulas.h"
 #include "tools/widgets/limiting_reagents_tool.h"
 
@@ -20,49 +19,15 @@
 #include <limits>
 
 using tool_driver::control;
+using tool_driver::Entry;
+using tool_driver::fillIn;
+using tool_driver::sameValue;
 
 namespace {
 
-class ShippedBundle : public ::testing::Environment {
-public:
-    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
-};
-const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-::testing::AssertionResult sameValue(double expected, double actual)
-{
-    const bool same = std::isnan(expected) ? std::isnan(actual)
-                      : std::isinf(expected) ? expected == actual
-                                             : std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
-    if (same)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
-
-struct Entry {
-    const char* stem;
-    const char* typed;
-    const char* scale;  // nullptr: leave the pop-up as it is
-};
-
-// Types each entry into <stem>Field and picks its scale in <stem>Menu.
-::testing::AssertionResult fillIn(const QXChemTool& tool, const std::vector<Entry>& entries)
-{
-    for (const Entry& entry : entries) {
-        auto* field = control<QXExpressionTextField>(tool, QString(entry.stem) + "Field");
-        if (!field)
-            return ::testing::AssertionFailure() << "no field " << entry.stem;
-        tool_driver::type(*field, entry.typed);
-        if (entry.scale) {
-            auto* menu = control<QXScalePopUpButton>(tool, QString(entry.stem) + "Menu");
-            if (!menu || !tool_driver::choose(*menu, entry.scale))
-                return ::testing::AssertionFailure() << "no scale " << entry.scale << " for " << entry.stem;
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // ---- Every panel of every gas law tool.
 
@@ -85,7 +50,7 @@ TEST_P(GasLawPanel, SolvesForItsQuantity)
     ASSERT_TRUE(tool);
     ASSERT_TRUE(fillIn(*tool, c.inputs));
     auto* resultMenu = control<QXScalePopUpButton>(*tool, QString(c.result.stem) + "Menu");
-    ASSERT_TRUE(resultMenu && tool_driver::choose(*resultMenu, c.result.scale));
+    ASSERT_TRUE(resultMenu && tool_driver::pick(*resultMenu, c.result.scale));
     ASSERT_TRUE(tool_driver::press(*tool, c.button));
     auto* resultField = control<QXExpressionTextField>(*tool, QString(c.result.stem) + "Field");
     ASSERT_TRUE(resultField);
@@ -283,14 +248,14 @@ TEST_F(LimitingReagentsForm, FindsTheLimitingReagentFromAMassAndAnAmount)
     click("reactant1MassRadioButton");
     type("reactant1MassTextField", "4");
     type("reactant2MolesTextField", "500");
-    ASSERT_TRUE(tool_driver::choose(*control<QXScalePopUpButton>(*tool, "reactant2MolesScalePopUpButton"), "millimoles"));
+    ASSERT_TRUE(tool_driver::pick(*control<QXScalePopUpButton>(*tool, "reactant2MolesScalePopUpButton"), "millimoles"));
     type("reactant1MolarMassTextField", "2");
     type("reactant2MolarMassTextField", "32");
     type("productMolarMassTextField", "18");
     type("reactant1CoefficientTextField", "2");
     type("reactant2CoefficientTextField", "1");
     type("productCoefficientTextField", "2");
-    ASSERT_TRUE(tool_driver::choose(*control<QXScalePopUpButton>(*tool, "productMassScaleMenu"), "kilograms"));
+    ASSERT_TRUE(tool_driver::pick(*control<QXScalePopUpButton>(*tool, "productMassScaleMenu"), "kilograms"));
     ASSERT_TRUE(tool_driver::press(*tool, "calculateButton"));
 
     EXPECT_EQ(text("limitingReagentFormulaTextField"), "Reactant 2");

@@ -4,10 +4,7 @@
 #include "tool_driver.h"
 
 #include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/qx_additions.h"
 #include "numbers/widgets/scale_pop_up_button.h"
-#include "shell/widgets/tool_registry.h"
-#include "support/test_support.h"
 
 #include <QLabel>
 #include <QTest>
@@ -21,25 +18,12 @@
 #include <vector>
 
 using tool_driver::control;
+using tool_driver::Entry;
+using tool_driver::pick;
 
 namespace {
 
-class ShippedBundle : public ::testing::Environment {
-public:
-    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
-};
-const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
-
-// Picks scale in the pop-up as the user does, so that the pop-up's action runs.
-bool pick(QXScalePopUpButton& menu, const QString& scale)
-{
-    const int index = QXAdditions::itemWithRepresentedObject(menu, scale);
-    if (index < 0)
-        return false;
-    menu.setCurrentIndex(index);
-    Q_EMIT menu.activated(index);
-    return true;
-}
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
 
 // ---- Every form loads completely, with its pop-up categories and initial scales.
 
@@ -62,19 +46,14 @@ class SolutionForm : public ::testing::TestWithParam<FormCase> {};
 TEST_P(SolutionForm, LoadsEveryOutletWithItsInitialScale)
 {
     const FormCase& form = GetParam();
-    test_support::LogCapture log;
-    const auto tool = QXToolRegistry::createTool(form.toolClass, QString(form.nibName));
+    std::vector<tool_driver::MenuOutlet> menus;
+    for (const char* outlet : form.menus)
+        menus.push_back({outlet, form.category, form.scale});
+    std::unique_ptr<QXChemTool> tool;
+    EXPECT_TRUE(tool_driver::loadsEveryOutlet(form.toolClass, form.nibName, menus, &tool));
     ASSERT_TRUE(tool);
     QWidget* view = tool->toolView();
     ASSERT_TRUE(view);
-    EXPECT_EQ(log.messages(), QStringList()) << "the form and its owner disagree";
-    for (const char* outlet : form.menus) {
-        auto* menu = control<QXScalePopUpButton>(*tool, outlet);
-        ASSERT_TRUE(menu) << outlet;
-        EXPECT_EQ(menu->category(), form.category) << outlet;
-        EXPECT_EQ(menu->scale(), form.scale) << outlet;
-    }
-    EXPECT_TRUE(tool_driver::fitsItsFrame(*view));
 
     // Tab walks down the form, row by row and left to right within a row.
     view->show();
@@ -118,12 +97,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Textbook exercises typed into the forms in the units they are set in. Each answer is the
 // one a worked solution states, checked to half a unit in its last stated digit.
 
-struct Entry {
-    const char* stem;   // field <stem>Field, pop-up <stem>Menu
-    const char* typed;
-    const char* scale;  // nullptr: the value has no pop-up
-};
-
 struct TextbookProblem {
     const char* name;
     const char* toolClass;
@@ -153,15 +126,7 @@ TEST_P(TextbookProblemTable, FormGivesTheWorkedAnswer)
     const auto menu = [&](const Entry& entry) {
         return control<QXScalePopUpButton>(*tool, QString(entry.stem) + "Menu");
     };
-    for (const Entry& entry : p.given) {
-        QXExpressionTextField* given = field(entry);
-        ASSERT_TRUE(given) << entry.stem;
-        tool_driver::type(*given, entry.typed);
-        if (entry.scale) {
-            ASSERT_TRUE(menu(entry)) << entry.stem;
-            ASSERT_TRUE(pick(*menu(entry), entry.scale)) << entry.scale;
-        }
-    }
+    ASSERT_TRUE(tool_driver::fillIn(*tool, p.given));
     QXExpressionTextField* result = field(p.result);
     ASSERT_TRUE(result) << p.result.stem;
     if (p.result.scale) {

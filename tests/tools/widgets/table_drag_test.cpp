@@ -5,7 +5,6 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "platform/property_list.h"
 #include "platform/widgets/alert.h"
-#include "support/test_support.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
@@ -26,11 +25,7 @@ using table_driver::ontoRow;
 
 namespace {
 
-class ShippedBundle : public ::testing::Environment {
-public:
-    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
-};
-const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
 
 std::unique_ptr<QXDaltonsLawTool> daltonWithGases(const QStringList& gases)
 {

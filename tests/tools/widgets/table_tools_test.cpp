@@ -30,14 +30,11 @@ using table_driver::editCell;
 using table_driver::names;
 using table_driver::scaleIndex;
 using tool_driver::control;
+using tool_driver::sameValue;
 
 namespace {
 
-class ShippedBundle : public ::testing::Environment {
-public:
-    void SetUp() override { tool_driver::setUpProcess(test_support::shippedBundleDirectory()); }
-};
-const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new ShippedBundle);
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
 
 const QString pressure = QString::fromLatin1(QXScalePressureKey);
 const QString massMoles = QString::fromLatin1(QXScaleMassMolesKey);
@@ -178,9 +175,9 @@ TEST_P(DaltonsLaw, AddsEachGasInItsOwnScale)
                      {gas.value, scaleIndex(pressure, QString::fromLatin1(gas.scale))});
     }
     auto* menu = control<QXScalePopUpButton>(*tool, QStringLiteral("pressureMenu"));
-    ASSERT_TRUE(tool_driver::choose(*menu, QString::fromLatin1(GetParam().resultScale)));
+    ASSERT_TRUE(tool_driver::pick(*menu, QString::fromLatin1(GetParam().resultScale)));
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
-    EXPECT_NEAR(shownValue(*tool, "resultField"), GetParam().total, 1e-9 * std::max(1.0, GetParam().total));
+    EXPECT_TRUE(sameValue(GetParam().total, shownValue(*tool, "resultField")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,9 +193,9 @@ TEST(DaltonsLaw, TheTotalChangesOnlyWithTheNextCalculation)
     const auto tool = daltonsLawTool();
     addFilledRow(*tool->pressuresTableView(), QStringLiteral("Air"), {1.0, scaleIndex(pressure, "atmospheres")});
     auto* menu = control<QXScalePopUpButton>(*tool, QStringLiteral("pressureMenu"));
-    ASSERT_TRUE(tool_driver::choose(*menu, QStringLiteral("atmospheres")));
+    ASSERT_TRUE(tool_driver::pick(*menu, QStringLiteral("atmospheres")));
     tool->calculate(nullptr);
-    ASSERT_TRUE(tool_driver::choose(*menu, QStringLiteral("pascals")));
+    ASSERT_TRUE(tool_driver::pick(*menu, QStringLiteral("pascals")));
     EXPECT_EQ(shownValue(*tool, "resultField"), 1.0);
     tool->calculate(nullptr);
     EXPECT_NEAR(shownValue(*tool, "resultField"), 101325.0, 1e-6);

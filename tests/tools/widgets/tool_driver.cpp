@@ -4,13 +4,18 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/number_widgets.h"
 #include "numbers/widgets/qx_additions.h"
+#include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/bundle.h"
 #include "shell/widgets/tool_registry.h"
+#include "support/test_support.h"
 #include "tools/widgets/tool_classes.h"
 
 #include <QLayout>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace tool_driver {
 
@@ -20,6 +25,11 @@ void setUpProcess(const QString& directory)
     registerNumberWidgets();
     registerQuellivarTools();
     QXExpressionFormatter::sharedInstance().updateFormat(1);
+}
+
+void ShippedBundle::SetUp()
+{
+    setUpProcess(test_support::shippedBundleDirectory());
 }
 
 std::unique_ptr<QXChemTool> createShownTool(const QString& className, const QString& nibName)
@@ -41,13 +51,77 @@ void type(QXExpressionTextField& field, const QString& text)
     QTest::keyClicks(&field, text);
 }
 
-bool choose(QComboBox& menu, const QString& scale)
+bool pick(QComboBox& menu, const QString& scale)
 {
     const int index = QXAdditions::itemWithRepresentedObject(menu, scale);
     if (index < 0)
         return false;
     menu.setCurrentIndex(index);
+    Q_EMIT menu.activated(index);
     return true;
+}
+
+::testing::AssertionResult fillIn(const QXChemTool& tool, const std::vector<Entry>& entries)
+{
+    for (const Entry& entry : entries) {
+        auto* field = control<QXExpressionTextField>(tool, QString(entry.stem) + "Field");
+        if (!field)
+            return ::testing::AssertionFailure() << "no field " << entry.stem;
+        type(*field, entry.typed);
+        if (entry.scale) {
+            auto* menu = control<QXScalePopUpButton>(tool, QString(entry.stem) + "Menu");
+            if (!menu || !pick(*menu, entry.scale))
+                return ::testing::AssertionFailure() << "no scale " << entry.scale << " for " << entry.stem;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult sameValue(double expected, double actual)
+{
+    const bool same = std::isnan(expected) ? std::isnan(actual)
+                      : std::isinf(expected) ? expected == actual
+                                             : std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+    if (same)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
+}
+
+::testing::AssertionResult loadsEveryOutlet(const QString& className, const QString& nibName,
+                                            const std::vector<MenuOutlet>& menus, std::unique_ptr<QXChemTool>* loaded)
+{
+    test_support::LogCapture log;
+    std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName);
+    if (!tool)
+        return ::testing::AssertionFailure() << "no tool " << className.toStdString();
+    QWidget* view = tool->toolView();
+    if (!view)
+        return ::testing::AssertionFailure() << "the form has no view";
+    // Every disagreement is listed, not only the first.
+    QStringList problems;
+    if (view->objectName() != QLatin1String("toolView"))
+        problems << QStringLiteral("the view is named ") + view->objectName();
+    for (const QString& message : log.messages())
+        problems << QStringLiteral("the form and its owner disagree: ") + message;
+    for (const MenuOutlet& expected : menus) {
+        const QString outlet = QString::fromUtf8(expected.outlet);
+        auto* menu = control<QXScalePopUpButton>(*tool, outlet);
+        if (!menu) {
+            problems << QStringLiteral("no pop-up ") + outlet;
+            continue;
+        }
+        if (menu->category() != QString::fromUtf8(expected.category))
+            problems << outlet + QStringLiteral(" has category ") + menu->category();
+        if (menu->scale() != QString::fromUtf8(expected.scale))
+            problems << outlet + QStringLiteral(" shows ") + menu->scale();
+    }
+    if (const ::testing::AssertionResult fits = fitsItsFrame(*view); !fits)
+        problems << QString::fromUtf8(fits.message());
+    if (loaded)
+        *loaded = std::move(tool);
+    if (!problems.isEmpty())
+        return ::testing::AssertionFailure() << problems.join(QStringLiteral("; ")).toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 bool press(const QXChemTool& tool, const QString& buttonName)

@@ -9,14 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class QXExpressionTextField;
+class QXScalePopUpButton;
 
 namespace tool_driver {
 
 // Makes the bundle at directory the main bundle, registers the widget and tool classes and
 // shows results with one decimal place. Call once per process, before any form loads.
 void setUpProcess(const QString& directory);
+
+// Sets the process up on the shipped bundle; register once per test program with
+// ::testing::AddGlobalTestEnvironment.
+class ShippedBundle : public ::testing::Environment {
+public:
+    void SetUp() override;
+};
 
 // Creates the tool through the registry from form nibName and shows its view.
 std::unique_ptr<QXChemTool> createShownTool(const QString& className, const QString& nibName);
@@ -30,10 +39,36 @@ T* control(const QXChemTool& tool, const QString& name)
 
 // Replaces the field's text by typing text into it.
 void type(QXExpressionTextField& field, const QString& text);
-// Selects the pop-up item of scale; false when the pop-up offers no such scale.
-bool choose(QComboBox& menu, const QString& scale);
+// Picks scale in the pop-up as the user does, so that the pop-up's action runs as well; false
+// when the pop-up offers no such scale.
+bool pick(QComboBox& menu, const QString& scale);
 // Clicks the named button of the tool's form; false when there is none.
 bool press(const QXChemTool& tool, const QString& buttonName);
+
+// A value typed into <stem>Field with its scale picked in <stem>Menu.
+struct Entry {
+    const char* stem;
+    const char* typed;
+    const char* scale;  // nullptr: leave the pop-up as it is (or the value has none)
+};
+// Types and picks each entry in turn; fails naming the first field or scale the form lacks.
+::testing::AssertionResult fillIn(const QXChemTool& tool, const std::vector<Entry>& entries);
+
+// Equal within 1e-9 relative; infinities and not-a-number must match exactly.
+::testing::AssertionResult sameValue(double expected, double actual);
+
+// A scale pop-up of a form: its outlet, the category it must have and the scale it shows first.
+struct MenuOutlet {
+    const char* outlet;
+    const char* category;
+    const char* scale;
+};
+// Creates the tool of className from form nibName and checks that it loads completely: a view
+// named "toolView", no complaint logged about outlets or actions, every menu with its category
+// and first scale, and a layout that fits its frame. The tool is handed back through loaded.
+::testing::AssertionResult loadsEveryOutlet(const QString& className, const QString& nibName,
+                                            const std::vector<MenuOutlet>& menus,
+                                            std::unique_ptr<QXChemTool>* loaded = nullptr);
 
 // The form's layout fits the frame its view comes with (the size the main window gives it).
 ::testing::AssertionResult fitsItsFrame(const QWidget& view);
