@@ -49,13 +49,7 @@ QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
 
 std::function<void(QObject*)> QXPeriodicTableWindowController::toolbarAction(const QString& name)
 {
-    platform::FormBindings bindings;
-    declareBindings(bindings);
-    for (const platform::FormBindings::Action& action : bindings.actions()) {
-        if (action.name == name)
-            return action.perform;
-    }
-    return {};
+    return declaredAction(name);
 }
 
 QWidget* QXPeriodicTableWindowController::toolbarView(const QString& operation)

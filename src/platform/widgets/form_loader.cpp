@@ -19,7 +19,6 @@
 #include <QUiLoader>
 #include <QXmlStreamReader>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -151,18 +150,15 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
         const QString actionName = object->property("action").toString();
         if (actionName.isEmpty())
             continue;
-        const auto& actions = bindings.actions();
-        const auto action = std::find_if(actions.begin(), actions.end(), [&](const auto& candidate) {
-            return candidate.name == actionName;
-        });
-        if (action == actions.end()) {
+        const auto perform = bindings.actionNamed(actionName);
+        if (!perform) {
             log(QStringLiteral("Form %1 names action %2, which %3 lacks.")
                     .arg(formName, actionName, ownerName));
             continue;
         }
         // Without a receiver of the owner's, the control itself bounds the connection's life.
         QObject* context = owner.actionContext() ? owner.actionContext() : object;
-        if (!connectControl(object, context, action->perform)) {
+        if (!connectControl(object, context, perform)) {
             log(QStringLiteral("Form %1 gives action %2 to %3, which cannot send it.")
                     .arg(formName, actionName, object->objectName()));
         }

@@ -46,6 +46,16 @@ public:
     const std::vector<Outlet>& outlets() const { return m_outlets; }
     const std::vector<Action>& actions() const { return m_actions; }
 
+    // The operation declared under name, or an empty function.
+    std::function<void(QObject* sender)> actionNamed(const QString& name) const
+    {
+        for (const Action& action : m_actions) {
+            if (action.name == name)
+                return action.perform;
+        }
+        return {};
+    }
+
 private:
     std::vector<Outlet> m_outlets;
     std::vector<Action> m_actions;
@@ -60,6 +70,14 @@ public:
     virtual void awakeFromNib() {}
     // The object actions are connected through (their receiver); it must live on the main thread.
     virtual QObject* actionContext() = 0;
+
+    // The action this owner declares under name (as a form would connect it), or an empty function.
+    std::function<void(QObject* sender)> declaredAction(const QString& name)
+    {
+        FormBindings bindings;
+        declareBindings(bindings);
+        return bindings.actionNamed(name);
+    }
 };
 
 // Implemented by widgets of ours that want a call once their form has loaded.

@@ -472,13 +472,7 @@ std::function<void(QObject*)> Quellivar_AppDelegate::toolbarAction(const QString
     // The periodic table's command exists once main() has handed over its window.
     if (name == QLatin1String("showPeriodicTable:") && !m_showPeriodicTable)
         return {};
-    platform::FormBindings bindings;
-    declareBindings(bindings);
-    for (const platform::FormBindings::Action& action : bindings.actions()) {
-        if (action.name == name)
-            return action.perform;
-    }
-    return {};
+    return declaredAction(name);
 }
 
 void Quellivar_AppDelegate::runToolbarCustomizationPalette(QObject*)
