@@ -25,6 +25,21 @@ bool isAscii(std::string_view text)
     return (bits & 0x8080808080808080ULL) == 0;
 }
 
+// Lines are read as bytes; the byte reader takes any byte beyond ASCII for a stray character,
+// so only a line that fails there can need the UTF-16 reader, where the Unicode space
+// separators count as white space.
+QXDecimalNumber valueOfLine(std::string_view line)
+{
+    try {
+        return QXExpressionEvaluator::evaluateAsciiExpression(line);
+    } catch (const QXException&) {
+        if (isAscii(line))
+            throw;
+    }
+    return QXExpressionEvaluator::evaluateExpression(
+        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+}
+
 // One value line, or "error: reason" for a line that fails, so that output line n always
 // answers input line n.
 bool evaluateLine(std::string_view line, CalcOutput& out)
@@ -33,14 +48,7 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
         line.remove_suffix(1);
     bool succeeded = true;
     try {
-        // Most lines are ASCII and are read as bytes; others go through UTF-16, where the
-        // Unicode space separators count as white space.
-        const bool ascii = isAscii(line);
-        const QXDecimalNumber value =
-            ascii ? QXExpressionEvaluator::evaluateAsciiExpression(line)
-                  : QXExpressionEvaluator::evaluateExpression(
-                        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-        out.commit(value.writeDescription(out.reserve(QXDecimalNumber::descriptionCapacity)));
+        out.commit(valueOfLine(line).writeDescription(out.reserve(QXDecimalNumber::descriptionCapacity)));
     } catch (const QXException& failure) {
         out.write("error: ");
         out.write(failure.reason());

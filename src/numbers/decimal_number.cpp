@@ -113,65 +113,52 @@ inline bool divisibleByTen(u128 value)
     return ((high % 10) * 6 + static_cast<u64>(value) % 10) % 10 == 0;
 }
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes exactly eight digits of value (below 10^8) ending at end, two at a time in 32 bits.
-void writeEightDigits(std::uint32_t value, char* end)
+// The eight ASCII digits of value (below 10^8), the first in the lowest byte: the value is
+// split into halves, quarters and single digits, each step one multiplication by a reciprocal
+// over all lanes of the word at once.
+u64 eightDigits(std::uint32_t value)
 {
-    const std::uint32_t high = value / 10000;
-    const std::uint32_t low = value % 10000;
-    std::memcpy(end - 8, kDigitPairs + 2 * (high / 100), 2);
-    std::memcpy(end - 6, kDigitPairs + 2 * (high % 100), 2);
-    std::memcpy(end - 4, kDigitPairs + 2 * (low / 100), 2);
-    std::memcpy(end - 2, kDigitPairs + 2 * (low % 100), 2);
+    // Two lanes of 32 bits: the first four digits and the last four.
+    u64 lanes = value / 10000 | static_cast<u64>(value % 10000) << 32;
+    // Four lanes of 16 bits: x / 100 is (x * 10486) >> 20 for x below 10^4.
+    const u64 hundreds = (lanes * 10486 >> 20) & 0x0000007F0000007FULL;
+    lanes = hundreds | (lanes - hundreds * 100) << 16;
+    // Eight lanes of 8 bits: x / 10 is (x * 103) >> 10 for x below 100.
+    const u64 tens = (lanes * 103 >> 10) & 0x000F000F000F000FULL;
+    lanes = tens | (lanes - tens * 10) << 8;
+    return lanes | 0x3030303030303030ULL;
 }
 
-// Writes the digits of value (at least minimumDigits, zero-padded) into the end of a buffer;
-// returns the first digit's position.
-char* writeDigits64(u64 value, char* end, int minimumDigits)
+// Writes value (below 10^20) as exactly 24 digits, zero-padded, at out.
+void writeTwentyFourDigits(u64 value, char* out)
 {
-    char* cursor = end;
-    while (value >= 100'000'000) {
-        writeEightDigits(static_cast<std::uint32_t>(value % 100'000'000), cursor);
-        value /= 100'000'000;
-        cursor -= 8;
-    }
-    auto rest = static_cast<std::uint32_t>(value);
-    while (rest >= 100) {
-        cursor -= 2;
-        std::memcpy(cursor, kDigitPairs + 2 * (rest % 100), 2);
-        rest /= 100;
-    }
-    if (rest >= 10) {
-        cursor -= 2;
-        std::memcpy(cursor, kDigitPairs + 2 * rest, 2);
-    } else {
-        *--cursor = static_cast<char>('0' + rest);
-    }
-    while (end - cursor < minimumDigits)
-        *--cursor = '0';
-    return cursor;
+    constexpr u64 kTenToThe8 = 100'000'000;
+    const u64 top = value / (kTenToThe8 * kTenToThe8);
+    const u64 rest = value % (kTenToThe8 * kTenToThe8);
+    const u64 words[3] = {eightDigits(static_cast<std::uint32_t>(top)),
+                          eightDigits(static_cast<std::uint32_t>(rest / kTenToThe8)),
+                          eightDigits(static_cast<std::uint32_t>(rest % kTenToThe8))};
+    std::memcpy(out, words, sizeof words);
 }
 
-// Writes the decimal digits of value into the end of buffer; returns the first digit's position.
+// Writes the decimal digits of value (below 10^38) so that they end at end, which must have
+// 43 bytes of room before it; returns the first digit's position.
 char* writeDigits(u128 value, char* end)
 {
-    constexpr u64 kChunk = 10'000'000'000'000'000'000ULL;
-    if ((value >> 64) == 0)
-        return writeDigits64(static_cast<u64>(value), end, 1);
-    // Nineteen digits at a time: at most three chunks for 128 bits.
-    u64 low = 0;
-    const u128 rest = divide128(value, kChunk, &low);
-    char* cursor = writeDigits64(low, end, 19);
-    if ((rest >> 64) == 0)
-        return writeDigits64(static_cast<u64>(rest), cursor, 1);
-    u64 middle = 0;
-    const u128 top = divide128(rest, kChunk, &middle);
-    cursor = writeDigits64(middle, cursor, 19);
-    return writeDigits64(static_cast<u64>(top), cursor, 1);
+    // Two halves of nineteen digits, from one hardware division at most.
+    u64 high = 0;
+    u64 low = static_cast<u64>(value);
+    if ((value >> 64) != 0) {
+        high = divideWide(static_cast<u64>(value >> 64), low, static_cast<u64>(kTenToThe19), &low);
+    } else {
+        high = low / static_cast<u64>(kTenToThe19);
+        low %= static_cast<u64>(kTenToThe19);
+    }
+    // The low half first: the high one then overwrites the five zeros before it.
+    char* const start = end - 43;
+    writeTwentyFourDigits(low, start + 19);
+    writeTwentyFourDigits(high, start);
+    return end - std::max(digits128(value), 1);  // zero is "0"
 }
 
 }  // namespace
@@ -376,43 +363,30 @@ struct QXDecimalArithmetic {
                          a.m_isNegative != b.m_isNegative);
     }
 
-    // a / b for a divisor below 2^64: exactly 38 quotient digits from a few hardware divisions,
+    // a / b for a divisor below 2^64: exactly 38 quotient digits from two hardware divisions,
     // rounded by the remainder (up when it is at least half the divisor, which is rounding half
     // away from zero of the exact quotient). Nothing when an exponent limit is reached.
     static std::optional<QXDecimalNumber> divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b)
     {
         const u64 divisor = static_cast<u64>(b.m_mantissa);
-        const int divisorDigits = digits128(divisor);
-        // a * 10^scale / b lies between 10^36 and 10^38: 37 or 38 digits.
-        const int scale = QXDecimalNumber::maximumDigits - 1 + divisorDigits - digits128(a.m_mantissa);
-        // scale is at most 37 + 20 - 1: one full product and, past 10^38, a small factor.
-        U256 dividend = wide::multiply(a.m_mantissa, kPowersOfTen128[static_cast<std::size_t>(std::min(scale, 38))]);
-        if (scale > 38)
-            dividend = wide::multiplySmall(dividend, static_cast<u64>(kPowersOfTen128[static_cast<std::size_t>(scale - 38)]));
-        // Long division over the (at most three) significant limbs; the quotient fits 128 bits.
+        const int aDigits = digits128(a.m_mantissa);
+        const int bDigits = digits128(divisor);
+        // Both mantissas widened to 38 digits: when the dividend's is the smaller, the quotient's
+        // first digit needs one more digit of the dividend.
+        const u128 aWide = a.m_mantissa * kPowersOfTen128[static_cast<std::size_t>(38 - aDigits)];
+        const u128 bWide = divisor * kPowersOfTen128[static_cast<std::size_t>(38 - bDigits)];
+        const int extra = aWide < bWide ? 1 : 0;
+        // a * 10^scale / b then has exactly 38 digits, so the dividend is below 10^38 * b < 2^192
+        // and its top limb below the divisor: two divisions give the whole quotient.
+        const int scale = QXDecimalNumber::maximumDigits - 1 + bDigits - aDigits + extra;
+        const U256 dividend =
+            wide::multiply(aWide, kPowersOfTen128[static_cast<std::size_t>(bDigits - 1 + extra)]);
         u64 rest = 0;
-        u64 quotientLimbs[3] = {0, 0, 0};
-        for (int limb = 2; limb >= 0; --limb) {
-            const u64 part = dividend.limb[static_cast<std::size_t>(limb)];
-            if (rest == 0 && part < divisor) {  // a leading zero digit needs no division
-                rest = part;
-                continue;
-            }
-            quotientLimbs[limb] = divideWide(rest, part, divisor, &rest);
-        }
-        if (quotientLimbs[2] != 0 || dividend.limb[3] != 0)
-            return std::nullopt;  // cannot happen for in-range operands; keep the general path
-        u128 quotient = (static_cast<u128>(quotientLimbs[1]) << 64) | quotientLimbs[0];
+        const u64 high = divideWide(dividend.limb[2], dividend.limb[1], divisor, &rest);
+        const u64 low = divideWide(rest, dividend.limb[0], divisor, &rest);
+        u128 quotient = (static_cast<u128>(high) << 64) | low;
+        quotient += rest >= divisor - rest ? 1 : 0;
         std::int64_t exponent = static_cast<std::int64_t>(a.m_exponent) - b.m_exponent - scale;
-        if (quotient < kTenToThe37) {  // one more digit
-            u64 digit = 0;
-            const u128 tenRest = static_cast<u128>(rest) * 10;
-            digit = divideWide(static_cast<u64>(tenRest >> 64), static_cast<u64>(tenRest), divisor, &rest);
-            quotient = quotient * 10 + digit;
-            --exponent;
-        }
-        if (rest >= divisor - rest)
-            ++quotient;
         if (quotient == kMantissaLimit) {
             quotient = kTenToThe37;
             ++exponent;

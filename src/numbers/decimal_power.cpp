@@ -203,6 +203,13 @@ QXDecimalNumber QXDecimalNumber::raisingToSignedIntegralPower(const QXDecimalNum
 {
     if (m_isNaN || power.m_isNaN)
         return notANumber();
+    // The commonest exponents need no guard digits: x^2 is one exact product rounded once,
+    // which is the correctly rounded power.
+    if (power.m_exponent == 0 && !power.m_isNegative && power.m_mantissa <= 2) {
+        if (power.m_mantissa == 2)
+            return multiplyingBy(*this);
+        return power.m_mantissa == 1 ? *this : one();
+    }
     const QXDecimalNumber whole = power.m_exponent >= 0 ? power : power.truncated();
     if (whole.isZero())
         return one();

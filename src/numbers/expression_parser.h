@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/decimal_number.h"
+#include "numbers/digit_run.h"
 #include "numbers/qx_exception.h"
 
 #include <QChar>
@@ -78,11 +79,11 @@ public:
     {
         try {
             advance();
-            if (m_kind == kEnd)
+            if (m_token == kEndToken)
                 return QXDecimalNumber::zero();
             const QXDecimalNumber value = sum();
-            if (m_kind != kEnd) {
-                raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_tokenEnd)
+            if (m_token != kEndToken) {
+                raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_position)
                                 + QStringLiteral(" after ") + lastConsumed());
             }
             return value;
@@ -104,7 +105,9 @@ public:
     }
 
 private:
-    enum Kind { kEnd, kOperatorToken, kNumberToken };
+    // The lookahead token: its operator character, or one of these.
+    static constexpr char kEndToken = 0;
+    static constexpr char kNumberToken = '0';
 
     // Fails at the first character from `from` on that is neither white space, operator nor
     // number character, naming the token before it.
@@ -112,8 +115,14 @@ private:
     {
         for (const Char* cursor = from; cursor != m_end; ++cursor) {
             if (classOf(*cursor) == kOther)
-                raiseParseError(QStringLiteral("parse error after ") + tokenBefore(cursor));
+                raiseStrayCharacter(cursor);
         }
+    }
+
+    // Kept out of the token reader's way: failing is rare.
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseStrayCharacter(const Char* at) const
+    {
+        raiseParseError(QStringLiteral("parse error after ") + tokenBefore(at));
     }
 
     QString tokenBefore(const Char* stop) const
@@ -131,68 +140,59 @@ private:
         return textOf(begin, end);
     }
 
-    // Reads the next token into the lookahead.
+    // Reads the next token into the lookahead; the token ends at m_position.
     void advance()
     {
-        while (m_position != m_end && classOf(*m_position) == kWhite)
-            ++m_position;
-        m_tokenBegin = m_position;
-        if (m_position == m_end) {
-            m_kind = kEnd;
-            m_operator = 0;
-        } else if (classOf(*m_position) == kOther) {
-            raiseParseError(QStringLiteral("parse error after ") + tokenBefore(m_position));
-        } else if (classOf(*m_position) == kOperator) {
-            m_kind = kOperatorToken;
-            m_operator = static_cast<char>(*m_position);
-            ++m_position;
+        const Char* cursor = m_position;
+        while (cursor != m_end && classOf(*cursor) == kWhite)
+            ++cursor;
+        m_tokenBegin = cursor;
+        m_position = cursor;
+        if (cursor == m_end) {
+            m_token = kEndToken;
+            return;
+        }
+        const CharacterClass characterClass = classOf(*cursor);
+        if (characterClass == kOperator) {
+            m_token = static_cast<char>(*cursor);
+            m_position = cursor + 1;
+        } else if (characterClass == kNumber) {
+            m_token = kNumberToken;
+            readNumber(cursor);
         } else {
-            m_kind = kNumberToken;
-            m_operator = 0;
-            readNumber();
+            raiseStrayCharacter(cursor);
         }
-        m_tokenEnd = m_position;
     }
 
-    // Reads a number token. The usual numeral (at most 19 characters, digits with at most one
-    // ".") is accumulated on the way; m_simpleNumber says whether that worked.
-    void readNumber()
+    // Reads the number token at start. The usual numeral (at most 19 characters, digits with
+    // at most one ".") is accumulated on the way; m_simpleNumber says whether that worked.
+    void readNumber(const Char* start)
     {
-        const Char* const start = m_position;
-        std::uint64_t digits = 0;
-        const auto readDigits = [&] {
-            for (; m_position != m_end; ++m_position) {
-                const auto digit = static_cast<unsigned>(*m_position) - unsigned('0');
-                if (digit > 9)
-                    break;
-                digits = digits * 10 + digit;
-            }
-        };
-        readDigits();
-        int fractionDigits = 0;
-        const bool hasPoint = m_position != m_end && *m_position == Char('.');
-        if (hasPoint) {
-            const Char* const point = ++m_position;
-            readDigits();
-            fractionDigits = static_cast<int>(m_position - point);
-        }
-        const Char* const numeralEnd = m_position;
+        const auto whole = qx_digits::readDigitRun(start, m_begin, m_end, 0);
+        const bool hasPoint = whole.terminator == U'.';
+        // Without a point the fraction is an empty run, read all the same: no branch to guess.
+        const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
+        const auto fraction = qx_digits::readDigitRun(fractionBegin, m_begin, m_end, whole.value);
+        const Char* tokenEnd = fraction.end;
         // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
-        while (m_position != m_end && classOf(*m_position) == kNumber)
-            ++m_position;
-        const auto length = numeralEnd - start;
+        if (fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) == kNumber) {
+            while (tokenEnd != m_end && classOf(*tokenEnd) == kNumber)
+                ++tokenEnd;
+        }
+        m_position = tokenEnd;
+        const auto length = fraction.end - start;
         // At most 19 digits, and at least one.
-        m_simpleNumber = m_position == numeralEnd && length <= 19 && length > (hasPoint ? 1 : 0);
-        m_numberDigits = digits;
-        m_numberFractionDigits = fractionDigits;
+        m_simpleNumber = tokenEnd == fraction.end && length <= 19 && length > (hasPoint ? 1 : 0);
+        m_numberDigits = fraction.value;
+        m_numberFractionDigits = static_cast<int>(fraction.end - fractionBegin);
     }
 
-    bool lookingAt(char op) const { return m_operator == op; }
+    bool lookingAt(char op) const { return m_token == op; }
 
     void consume()
     {
         m_lastBegin = m_tokenBegin;
-        m_lastEnd = m_tokenEnd;
+        m_lastEnd = m_position;
         advance();
     }
 
@@ -234,7 +234,7 @@ private:
         while (lookingAt('^')) {
             consume();
             // Only the exponent's integer part counts, truncated toward zero.
-            base = base.raisingToSignedIntegralPower(primary().truncated());
+            base = base.raisingToSignedIntegralPower(primary());
         }
         return base;
     }
@@ -247,7 +247,7 @@ private:
 
     QXDecimalNumber primary()
     {
-        if (m_kind == kEnd)
+        if (m_token == kEndToken)
             raiseMissingArguments();
         if (lookingAt('('))
             return group(')');
@@ -261,10 +261,10 @@ private:
             consume();
             negative = true;
         }
-        if (m_kind == kEnd)
+        if (m_token == kEndToken)
             raiseMissingArguments();
-        if (m_kind != kNumberToken) {
-            raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenEnd)
+        if (m_token != kNumberToken) {
+            raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_position)
                             + QStringLiteral("' is not a valid number"));
         }
         if (m_simpleNumber) {
@@ -275,7 +275,7 @@ private:
             return QXDecimalNumber::decimalNumberWithDigits(digits, fractionDigits, negative);
         }
         requireNumeral();
-        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_tokenEnd);
+        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_position);
         consume();
         return negative ? value.negated() : value;
     }
@@ -285,15 +285,15 @@ private:
     void requireNumeral() const
     {
         int points = 0;
-        for (const Char* cursor = m_tokenBegin; cursor != m_tokenEnd; ++cursor) {
+        for (const Char* cursor = m_tokenBegin; cursor != m_position; ++cursor) {
             if (*cursor == Char(',')) {
-                raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_tokenEnd)
+                raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_position)
                                 + QStringLiteral(" is not a number (the decimal point is \".\")"));
             }
             points += *cursor == Char('.');
         }
         if (points > 1) {
-            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_tokenEnd)
+            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_position)
                             + QStringLiteral(" is not a number (it has more than one \".\")"));
         }
     }
@@ -320,10 +320,8 @@ private:
     const Char* m_position;
     const Char* const m_begin;
     const Char* const m_end;
-    Kind m_kind = kEnd;
-    char m_operator = 0;  // the lookahead operator, 0 for any other token
-    const Char* m_tokenBegin = nullptr;  // the lookahead token
-    const Char* m_tokenEnd = nullptr;
+    char m_token = kEndToken;
+    const Char* m_tokenBegin = nullptr;  // where the lookahead token starts
     const Char* m_lastBegin = nullptr;  // the last consumed token
     const Char* m_lastEnd = nullptr;
     bool m_simpleNumber = false;  // the lookahead number, when it is a short numeral

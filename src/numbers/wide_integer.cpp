@@ -129,25 +129,6 @@ U256 subtract(const U256& a, const U256& b)
     return result;
 }
 
-U256 multiply(u128 a, u128 b)
-{
-    const u64 a0 = static_cast<u64>(a), a1 = static_cast<u64>(a >> 64);
-    const u64 b0 = static_cast<u64>(b), b1 = static_cast<u64>(b >> 64);
-    const u128 p00 = static_cast<u128>(a0) * b0;
-    const u128 p01 = static_cast<u128>(a0) * b1;
-    const u128 p10 = static_cast<u128>(a1) * b0;
-    const u128 p11 = static_cast<u128>(a1) * b1;
-
-    U256 result;
-    result.limb[0] = static_cast<u64>(p00);
-    const u128 middle = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
-    result.limb[1] = static_cast<u64>(middle);
-    const u128 upper = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<u64>(p11);
-    result.limb[2] = static_cast<u64>(upper);
-    result.limb[3] = static_cast<u64>((upper >> 64) + (p11 >> 64));
-    return result;
-}
-
 U256 multiplySmall(const U256& a, std::uint64_t factor)
 {
     U256 result;

@@ -33,7 +33,6 @@ struct U256 {
 int compare(const U256& a, const U256& b);
 U256 add(const U256& a, const U256& b);        // the caller ensures no carry out of 256 bits
 U256 subtract(const U256& a, const U256& b);   // requires a >= b
-U256 multiply(u128 a, u128 b);
 U256 multiplySmall(const U256& a, std::uint64_t factor);  // the caller ensures no overflow
 // Quotient of a / divisor; *remainder receives the rest. divisor must not be 0.
 U256 divideSmall(const U256& a, std::uint64_t divisor, std::uint64_t* remainder);
@@ -45,5 +44,25 @@ const U256& powerOfTen(int exponent);
 U256 multiplyByPowerOfTen(const U256& a, int exponent);  // the caller ensures no overflow
 // Number of decimal digits; 0 has none.
 int decimalDigits(const U256& a);
+
+// The full product, from four 64-bit multiplications.
+inline U256 multiply(u128 a, u128 b)
+{
+    const std::uint64_t a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
+    const std::uint64_t b0 = static_cast<std::uint64_t>(b), b1 = static_cast<std::uint64_t>(b >> 64);
+    const u128 p00 = static_cast<u128>(a0) * b0;
+    const u128 p01 = static_cast<u128>(a0) * b1;
+    const u128 p10 = static_cast<u128>(a1) * b0;
+    const u128 p11 = static_cast<u128>(a1) * b1;
+
+    U256 result;
+    result.limb[0] = static_cast<std::uint64_t>(p00);
+    const u128 middle = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
+    result.limb[1] = static_cast<std::uint64_t>(middle);
+    const u128 upper = (middle >> 64) + (p01 >> 64) + (p10 >> 64) + static_cast<std::uint64_t>(p11);
+    result.limb[2] = static_cast<std::uint64_t>(upper);
+    result.limb[3] = static_cast<std::uint64_t>((upper >> 64) + (p11 >> 64));
+    return result;
+}
 
 }  // namespace wide

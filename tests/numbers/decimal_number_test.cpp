@@ -281,6 +281,23 @@ TEST(DecimalNumberTest, DescriptionIsPlainDecimalNotation)
     EXPECT_EQ(dec("1e127").description(), QStringLiteral("1") + QString(127, u'0'));
 }
 
+// Digits are written in chunks; every length from 1 to 38, and the values around 10^19 and
+// 2^64 where the chunks split, must come out whole.
+TEST(DecimalNumberTest, DescriptionWritesEveryDigitCount)
+{
+    const std::string digits = "12345678909876543210135792468024681357";
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        const std::string prefix = digits.substr(0, length);
+        const std::string nines(length, '9');
+        EXPECT_EQ(dec(prefix).description().toStdString(), prefix);
+        EXPECT_EQ(dec("-" + nines).description().toStdString(), "-" + nines);
+        EXPECT_EQ(dec(nines + "e-" + std::to_string(length)).description().toStdString(), "0." + nines);
+    }
+    for (const std::string text : {"9999999999999999999", "10000000000000000001", "18446744073709551615",
+                                   "18446744073709551616", "18446744073709551617"})
+        EXPECT_EQ(dec(text).description().toStdString(), text);
+}
+
 TEST(DecimalNumberTest, DoubleValueIsCorrectlyRounded)
 {
     // strtod (C locale under the tests) is an independent correctly rounded reader.

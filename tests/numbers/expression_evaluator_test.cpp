@@ -242,6 +242,47 @@ INSTANTIATE_TEST_SUITE_P(
                     "parse error: brackets nested deeper than 1000 levels"}),
     rowName<FailureCase>);
 
+// The value, or the failure's reason, of text read as bytes and as UTF-16.
+QString answerOfBytes(const std::string& text)
+{
+    try {
+        return QXExpressionEvaluator::evaluateAsciiExpression(text).description();
+    } catch (const QXException& e) {
+        return e.reason();
+    }
+}
+
+QString answerOfUtf16(const std::string& text)
+{
+    try {
+        return QXExpressionEvaluator::evaluateExpression(QString::fromStdString(text)).description();
+    } catch (const QXException& e) {
+        return e.reason();
+    }
+}
+
+// The byte reader takes numerals eight bytes at a time and must never look past the text:
+// every split of a numeral into whole and fraction, up to past 19 digits, with the numeral
+// ending at every distance from the end of texts both shorter and longer than eight bytes,
+// reads as the UTF-16 reader reads it.
+TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
+{
+    const std::string digits = "9081726354453627189091827364";
+    for (std::size_t whole = 0; whole <= 21; ++whole) {
+        for (const int fraction : {-1, 0, 1, 3, 7, 8, 9, 15, 20}) {
+            std::string numeral = digits.substr(0, whole);
+            if (fraction >= 0)
+                numeral += '.' + digits.substr(whole, static_cast<std::size_t>(fraction));
+            for (const char* after : {"", "+1", "*2 ", ",5", ".3", "x", "1234567"}) {
+                for (const char* before : {"", "(", "1+"}) {
+                    const std::string text = before + numeral + after;
+                    EXPECT_EQ(answerOfBytes(text), answerOfUtf16(text)) << text;
+                }
+            }
+        }
+    }
+}
+
 TEST(ExpressionEvaluatorTest, SecondEvaluationContinuesAfterConsumedTokens)
 {
     QXExpressionEvaluator oneNumber(QStringLiteral("5"));
