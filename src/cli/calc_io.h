@@ -36,7 +36,12 @@ public:
         std::memcpy(m_buffer.get() + m_size, data, static_cast<std::size_t>(size));
         m_size += size;
     }
-    void write(char character) { write(&character, 1); }
+    void write(char character)
+    {
+        if (m_size == kBlock)
+            flush();
+        m_buffer[static_cast<std::size_t>(m_size++)] = character;
+    }
     void write(const QString& text);
     void write(const char* text);
     // Room for at least size bytes at the end of the pending ones (size at most a block), to

@@ -650,8 +650,13 @@ int QXDecimalNumber::writeDescription(char* buffer) const
         std::memcpy(buffer, "NaN", 3);
         return 3;
     }
-    char digitBuffer[48];
-    char* const digitsEnd = digitBuffer + sizeof digitBuffer;
+    // The digits are moved in copies of a fixed 40 bytes (a mantissa has at most 38 digits),
+    // which need no call; the buffers have room for the bytes beyond the digits.
+    constexpr std::size_t kCopy = 40;
+    static_assert(descriptionCapacity >= 3 + (-minimumExponent - 1) + kCopy);
+    char digitBuffer[48 + kCopy];
+    char* const digitsEnd = digitBuffer + 48;
+    std::memset(digitsEnd, 0, kCopy);
     const char* const digits = writeDigits(m_mantissa, digitsEnd);
     const int count = static_cast<int>(digitsEnd - digits);
 
@@ -659,16 +664,16 @@ int QXDecimalNumber::writeDescription(char* buffer) const
     if (m_isNegative)
         *cursor++ = '-';
     if (m_exponent >= 0) {
-        std::memcpy(cursor, digits, static_cast<std::size_t>(count));
+        std::memcpy(cursor, digits, kCopy);
         cursor += count;
         std::memset(cursor, '0', static_cast<std::size_t>(m_exponent));
         cursor += m_exponent;
     } else if (-m_exponent < count) {
         const int whole = count + m_exponent;
-        std::memcpy(cursor, digits, static_cast<std::size_t>(whole));
+        std::memcpy(cursor, digits, kCopy);
         cursor += whole;
         *cursor++ = '.';
-        std::memcpy(cursor, digits + whole, static_cast<std::size_t>(count - whole));
+        std::memcpy(cursor, digits + whole, kCopy);
         cursor += count - whole;
     } else {
         *cursor++ = '0';
@@ -676,7 +681,7 @@ int QXDecimalNumber::writeDescription(char* buffer) const
         const int zeros = -m_exponent - count;
         std::memset(cursor, '0', static_cast<std::size_t>(zeros));
         cursor += zeros;
-        std::memcpy(cursor, digits, static_cast<std::size_t>(count));
+        std::memcpy(cursor, digits, kCopy);
         cursor += count;
     }
     return static_cast<int>(cursor - buffer);

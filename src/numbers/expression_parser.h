@@ -82,10 +82,8 @@ public:
             if (m_token == kEndToken)
                 return QXDecimalNumber::zero();
             const QXDecimalNumber value = sum();
-            if (m_token != kEndToken) {
-                raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, m_position)
-                                + QStringLiteral(" after ") + lastConsumed());
-            }
+            if (m_token != kEndToken)
+                raiseUnexpectedToken();
             return value;
         } catch (const QXException&) {
             // A stray character anywhere fails the text before any other failure: the rest
@@ -140,7 +138,8 @@ private:
         return textOf(begin, end);
     }
 
-    // Reads the next token into the lookahead; the token ends at m_position.
+    // Reads the next token into the lookahead. An operator ends at m_position; a number token is
+    // only found here (m_position stays at its start) and read by readNumber().
     void advance()
     {
         const Char* cursor = m_position;
@@ -157,34 +156,46 @@ private:
             m_token = static_cast<char>(*cursor);
             m_position = cursor + 1;
         } else if (characterClass == kNumber) {
-            m_token = kNumberToken;
-            readNumber(cursor);
+            m_token = kNumberToken;  // read by primary(), the only place that takes a number
         } else {
             raiseStrayCharacter(cursor);
         }
     }
 
-    // Reads the number token at start. The usual numeral (at most 19 characters, digits with
-    // at most one ".") is accumulated on the way; m_simpleNumber says whether that worked.
-    void readNumber(const Char* start)
+    // A number token's numeral: when it is the usual one (at most 19 characters, digits with at
+    // most one "."), its digits and how many of them follow the point.
+    struct Numeral {
+        bool simple;
+        std::uint64_t digits;
+        int fractionDigits;
+    };
+
+    // Reads the lookahead number token, which then ends at m_position.
+    Numeral readNumber()
     {
+        const Char* const start = m_tokenBegin;
         const auto whole = qx_digits::readDigitRun(start, m_begin, m_end, 0);
         const bool hasPoint = whole.terminator == U'.';
         // Without a point the fraction is an empty run, read all the same: no branch to guess.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
         const auto fraction = qx_digits::readDigitRun(fractionBegin, m_begin, m_end, whole.value);
-        const Char* tokenEnd = fraction.end;
+        m_position = fraction.end;
         // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
-        if (fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) == kNumber) {
-            while (tokenEnd != m_end && classOf(*tokenEnd) == kNumber)
-                ++tokenEnd;
-        }
-        m_position = tokenEnd;
+        const bool more = fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) == kNumber;
+        if (more)
+            m_position = numberTokenEnd(fraction.end);
         const auto length = fraction.end - start;
         // At most 19 digits, and at least one.
-        m_simpleNumber = tokenEnd == fraction.end && length <= 19 && length > (hasPoint ? 1 : 0);
-        m_numberDigits = fraction.value;
-        m_numberFractionDigits = static_cast<int>(fraction.end - fractionBegin);
+        return {!more && length <= 19 && length > (hasPoint ? 1 : 0), fraction.value,
+                static_cast<int>(fraction.end - fractionBegin)};
+    }
+
+    // The end of the run of number characters from `from` on.
+    const Char* numberTokenEnd(const Char* from) const
+    {
+        while (from != m_end && classOf(*from) == kNumber)
+            ++from;
+        return from;
     }
 
     bool lookingAt(char op) const { return m_token == op; }
@@ -239,7 +250,7 @@ private:
         return base;
     }
 
-    [[noreturn]] void raiseMissingArguments() const
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingArguments() const
     {
         raiseParseError(QStringLiteral("parse error at '") + lastConsumed()
                         + QStringLiteral("' missing arguments"));
@@ -263,16 +274,13 @@ private:
         }
         if (m_token == kEndToken)
             raiseMissingArguments();
-        if (m_token != kNumberToken) {
-            raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_position)
-                            + QStringLiteral("' is not a valid number"));
-        }
-        if (m_simpleNumber) {
-            // Built where the caller wants it: no copy of the fresh value on the way.
-            const std::uint64_t digits = m_numberDigits;
-            const int fractionDigits = m_numberFractionDigits;
+        if (m_token != kNumberToken)
+            raiseNotANumber();
+        const Numeral numeral = readNumber();
+        if (numeral.simple) {
             consume();
-            return QXDecimalNumber::decimalNumberWithDigits(digits, fractionDigits, negative);
+            // Built where the caller wants it: no copy of the fresh value on the way.
+            return QXDecimalNumber::decimalNumberWithDigits(numeral.digits, numeral.fractionDigits, negative);
         }
         requireNumeral();
         const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_position);
@@ -280,9 +288,24 @@ private:
         return negative ? value.negated() : value;
     }
 
+    // An operator or bracket where a number belongs.
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseNotANumber() const
+    {
+        raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_position)
+                        + QStringLiteral("' is not a valid number"));
+    }
+
+    // A token left over after the whole expression.
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseUnexpectedToken() const
+    {
+        const Char* const end = m_token == kNumberToken ? numberTokenEnd(m_tokenBegin) : m_position;
+        raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, end)
+                        + QStringLiteral(" after ") + lastConsumed());
+    }
+
     // The numeral reader would stop at a "," or a second "."; what it left unread must not be
     // dropped in silence. A decimal comma is the usual slip, so its message names the point.
-    void requireNumeral() const
+    [[gnu::noinline]] void requireNumeral() const
     {
         int points = 0;
         for (const Char* cursor = m_tokenBegin; cursor != m_position; ++cursor) {
@@ -301,20 +324,27 @@ private:
     QXDecimalNumber group(char closing)
     {
         // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
-        if (m_depth >= maximumNestingDepth) {
-            raiseParseError(QStringLiteral("parse error: brackets nested deeper than %1 levels")
-                                .arg(maximumNestingDepth));
-        }
+        if (m_depth >= maximumNestingDepth)
+            raiseTooDeep();
         consume();
         ++m_depth;
         const QXDecimalNumber value = sum();
         --m_depth;
-        if (!lookingAt(closing)) {
-            raiseParseError(QStringLiteral("parse error missing ") + QLatin1Char(closing)
-                            + QStringLiteral(" after '") + lastConsumed() + u'\'');
-        }
+        if (!lookingAt(closing))
+            raiseMissingClosing(closing);
         consume();
         return value;
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseTooDeep() const
+    {
+        raiseParseError(QStringLiteral("parse error: brackets nested deeper than %1 levels").arg(maximumNestingDepth));
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingClosing(char closing) const
+    {
+        raiseParseError(QStringLiteral("parse error missing ") + QLatin1Char(closing) + QStringLiteral(" after '")
+                        + lastConsumed() + u'\'');
     }
 
     const Char* m_position;
@@ -324,9 +354,6 @@ private:
     const Char* m_tokenBegin = nullptr;  // where the lookahead token starts
     const Char* m_lastBegin = nullptr;  // the last consumed token
     const Char* m_lastEnd = nullptr;
-    bool m_simpleNumber = false;  // the lookahead number, when it is a short numeral
-    std::uint64_t m_numberDigits = 0;
-    int m_numberFractionDigits = 0;
     int m_depth = 0;
 };
 
