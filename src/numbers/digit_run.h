@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -29,32 +30,28 @@ struct DigitRun {
     std::uint64_t value;
 };
 
-// The last bytes of the text from `from` on (fewer than eight), as loadEightBytes() gives them.
-[[gnu::noinline]] inline std::uint64_t loadLastBytes(const char* from, const char* begin, const char* end)
+// A text shorter than eight bytes, as loadEightBytes() gives it: byte by byte.
+[[gnu::noinline]] inline std::uint64_t loadShortText(const char* from, const char* end)
 {
-    const auto remaining = static_cast<std::size_t>(end - from);
-    if (remaining == 0)
-        return 0;
     std::uint64_t word = 0;
-    if (end - begin >= 8) {
-        // The text's last eight bytes, shifted so that `from` comes first.
-        std::memcpy(&word, end - 8, 8);
-        return word >> (8 * (8 - remaining));
-    }
-    for (std::size_t i = 0; i < remaining; ++i)
+    for (std::size_t i = 0; from + i != end; ++i)
         word |= static_cast<std::uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
     return word;
 }
 
 // The eight bytes from `from` as one little-endian word, never reading outside [begin, end):
-// bytes past the end read as 0, which is no digit.
+// bytes past the end read as 0, which is no digit. Near the end the text's last eight bytes
+// are loaded and shifted so that `from` comes first, without a branch.
 inline std::uint64_t loadEightBytes(const char* from, const char* begin, const char* end)
 {
-    if (end - from < 8) [[unlikely]]
-        return loadLastBytes(from, begin, end);
+    if (end - begin < 8) [[unlikely]]
+        return loadShortText(from, end);
+    const char* const load = std::min(from, end - 8);
     std::uint64_t word = 0;
-    std::memcpy(&word, from, 8);
-    return word;
+    std::memcpy(&word, load, 8);
+    // Two shifts, since one of 64 bits (at the very end) is not defined.
+    const auto shift = static_cast<unsigned>(8 * (from - load));
+    return (word >> (shift / 2)) >> (shift - shift / 2);
 }
 
 // The value of eight digit values (0 to 9, one a byte, the first in the lowest byte): pairs,

@@ -99,7 +99,11 @@ public:
     // The last consumed token, "(null)" for none.
     QString lastConsumed() const
     {
-        return m_lastBegin == nullptr ? QStringLiteral("(null)") : textOf(m_lastBegin, m_lastEnd);
+        if (m_lastBegin == nullptr)
+            return QStringLiteral("(null)");
+        // A token is one operator or a run of number characters.
+        const Char* const end = classOf(*m_lastBegin) == kOperator ? m_lastBegin + 1 : numberTokenEnd(m_lastBegin);
+        return textOf(m_lastBegin, end);
     }
 
 private:
@@ -143,15 +147,22 @@ private:
     void advance()
     {
         const Char* cursor = m_position;
-        while (cursor != m_end && classOf(*cursor) == kWhite)
-            ++cursor;
-        m_tokenBegin = cursor;
-        m_position = cursor;
         if (cursor == m_end) {
+            m_tokenBegin = cursor;
             m_token = kEndToken;
             return;
         }
-        const CharacterClass characterClass = classOf(*cursor);
+        CharacterClass characterClass = classOf(*cursor);
+        if (characterClass == kWhite) [[unlikely]] {
+            cursor = skipWhiteSpace(cursor);
+            if (cursor == m_end) {
+                m_tokenBegin = m_position = cursor;
+                m_token = kEndToken;
+                return;
+            }
+            characterClass = classOf(*cursor);
+        }
+        m_tokenBegin = m_position = cursor;
         if (characterClass == kOperator) {
             m_token = static_cast<char>(*cursor);
             m_position = cursor + 1;
@@ -160,6 +171,13 @@ private:
         } else {
             raiseStrayCharacter(cursor);
         }
+    }
+
+    const Char* skipWhiteSpace(const Char* from) const
+    {
+        while (from != m_end && classOf(*from) == kWhite)
+            ++from;
+        return from;
     }
 
     // A number token's numeral: when it is the usual one (at most 19 characters, digits with at
@@ -203,7 +221,6 @@ private:
     void consume()
     {
         m_lastBegin = m_tokenBegin;
-        m_lastEnd = m_position;
         advance();
     }
 
@@ -258,6 +275,8 @@ private:
 
     QXDecimalNumber primary()
     {
+        if (m_token == kNumberToken)
+            return number(false);
         if (m_token == kEndToken)
             raiseMissingArguments();
         if (lookingAt('('))
@@ -276,6 +295,12 @@ private:
             raiseMissingArguments();
         if (m_token != kNumberToken)
             raiseNotANumber();
+        return number(negative);
+    }
+
+    // The lookahead number token's value, negated if asked.
+    QXDecimalNumber number(bool negative)
+    {
         const Numeral numeral = readNumber();
         if (numeral.simple) {
             consume();
@@ -352,8 +377,7 @@ private:
     const Char* const m_end;
     char m_token = kEndToken;
     const Char* m_tokenBegin = nullptr;  // where the lookahead token starts
-    const Char* m_lastBegin = nullptr;  // the last consumed token
-    const Char* m_lastEnd = nullptr;
+    const Char* m_lastBegin = nullptr;  // where the last consumed token starts
     int m_depth = 0;
 };
 
