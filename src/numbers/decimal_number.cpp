@@ -108,9 +108,13 @@ inline u128 divide128(u128 value, u64 divisor, u64* remainder)
 
 inline bool divisibleByTen(u128 value)
 {
-    // 2^64 leaves 6 when divided by 10.
-    const u64 high = static_cast<u64>(value >> 64);
-    return ((high % 10) * 6 + static_cast<u64>(value) % 10) % 10 == 0;
+    // Multiplying by the inverse of 5 modulo 2^128 maps the multiples of 5 onto
+    // [0, (2^128 - 1) / 5]; rotating by one bit then also sends the odd ones above
+    // (2^128 - 1) / 10. Three multiplications instead of three remainders.
+    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
+    constexpr u128 kLargestTenth = ~static_cast<u128>(0) / 10;
+    const u128 product = value * kInverseOfFive;
+    return ((product >> 1) | (product << 127)) <= kLargestTenth;
 }
 
 // The eight ASCII digits of value (below 10^8), the first in the lowest byte: the value is

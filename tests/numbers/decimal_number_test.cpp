@@ -259,6 +259,12 @@ TEST(DecimalNumberTest, CanonicalFormAndComparison)
     EXPECT_TRUE(absorbed.mantissa() == 1000);
     EXPECT_EQ(absorbed.exponent(), 127);
     EXPECT_FALSE(dec("0").negated().isNegative());
+    // Quotients past 64 bits lose their trailing zeros too, and only those.
+    const QXDecimalNumber tens = dec("123456789012345678901234567890").dividingBy(dec("3"));
+    EXPECT_EQ(tens.exponent(), 1);
+    EXPECT_EQ(tens.description(), QStringLiteral("41152263004115226300411522630"));
+    for (const char* kept : {"41152263004115226300411522635", "41152263004115226300411522632"})
+        EXPECT_EQ(dec(kept).multiplyingBy(dec("3")).dividingBy(dec("3")).exponent(), 0) << kept;
 
     EXPECT_EQ(dec("1").compare(dec("2")), -1);
     EXPECT_EQ(dec("-1").compare(dec("-2")), 1);
