@@ -10,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,39 @@ void BM_ShapeSumProductPowerQuotientBytes(benchmark::State& state)
     evaluateAscii(state, "(1234.5+678.25)*91.5^2/37");
 }
 BENCHMARK(BM_ShapeSumProductPowerQuotientBytes);
+
+// The same shape over many different numerals of 1 to 8 digits, half with a fraction, as the
+// command line's benchmark input has them: unlike one text read again and again, their random
+// lengths are not learnt by the branch predictor.
+std::vector<std::string> variedLines()
+{
+    std::uint64_t seed = 11;
+    const auto next = [&seed](std::uint64_t bound) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return (seed >> 33) % bound;
+    };
+    const auto numeral = [&] {
+        std::string text = std::to_string(1 + next(100'000'000 / (std::uint64_t{1} << (3 * next(8)))));
+        if (next(2) == 0)
+            text += '.' + std::to_string(next(10'000));
+        return text;
+    };
+    std::vector<std::string> lines(4096);
+    for (std::string& line : lines)
+        line = '(' + numeral() + '+' + numeral() + ")*" + numeral() + "^2/" + numeral();
+    return lines;
+}
+
+void BM_ShapeSumProductPowerQuotientVariedBytes(benchmark::State& state)
+{
+    const std::vector<std::string> lines = variedLines();
+    std::size_t index = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QXExpressionEvaluator::evaluateAsciiExpression(lines[index]));
+        index = (index + 1) % lines.size();
+    }
+}
+BENCHMARK(BM_ShapeSumProductPowerQuotientVariedBytes);
 
 void BM_ShapeLongNumerals(benchmark::State& state)
 {

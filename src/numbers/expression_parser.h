@@ -224,7 +224,9 @@ private:
         advance();
     }
 
-    QXDecimalNumber sum()
+    // The grammar's levels are built into the bracket level, the only one that recurses, so
+    // that a line's tokens pass through few calls.
+    [[gnu::always_inline]] QXDecimalNumber sum()
     {
         QXDecimalNumber value = product();
         for (;;) {
@@ -240,7 +242,7 @@ private:
         }
     }
 
-    QXDecimalNumber product()
+    [[gnu::always_inline]] QXDecimalNumber product()
     {
         QXDecimalNumber value = power();
         for (;;) {
@@ -256,7 +258,7 @@ private:
         }
     }
 
-    QXDecimalNumber power()
+    [[gnu::always_inline]] QXDecimalNumber power()
     {
         QXDecimalNumber base = primary();
         while (lookingAt('^')) {
@@ -273,7 +275,7 @@ private:
                         + QStringLiteral("' missing arguments"));
     }
 
-    QXDecimalNumber primary()
+    [[gnu::always_inline]] QXDecimalNumber primary()
     {
         if (m_token == kNumberToken)
             return number(false);
@@ -299,7 +301,7 @@ private:
     }
 
     // The lookahead number token's value, negated if asked.
-    QXDecimalNumber number(bool negative)
+    [[gnu::always_inline]] QXDecimalNumber number(bool negative)
     {
         const Numeral numeral = readNumber();
         if (numeral.simple) {
@@ -346,7 +348,7 @@ private:
         }
     }
 
-    QXDecimalNumber group(char closing)
+    [[gnu::noinline]] QXDecimalNumber group(char closing)
     {
         // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
         if (m_depth >= maximumNestingDepth)
