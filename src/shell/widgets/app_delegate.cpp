@@ -61,8 +61,8 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
 Quellivar_AppDelegate::~Quellivar_AppDelegate()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    // The catalogue thread may be waiting for the main thread to build a form or to destroy
-    // the tools it made so far: keep serving the event loop until it has stopped. Hand-offs
+    // The catalogue thread may be waiting for the main thread to destroy the tools it made so
+    // far: keep serving the event loop until it has stopped. Hand-offs
     // still queued die with this object, on this thread.
     m_stopLoading = true;
     while (!m_loadingFinished)

@@ -41,13 +41,8 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     const platform::Bundle bundle = platform::Bundle::mainBundle();
     setTitle(bundle.localizedStringForKeyValueTable(name, QString(), QStringLiteral("ToolTitles")));
 
-    // The form's top-level widget is the tool's view.
-    const QString ownerName = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
-                                                     : objectName();
-    if (!platform::loadNibNamedOwner(name, *this, ownerName, &m_toolView, bundle)) {
-        platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(name, title()));
-        platform::beep();
-    }
+    m_nibName = name;
+    m_formPath = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
 
     QString path = bundle.pathForResourceOfType(name, QStringLiteral("rtf"));
     if (path.isEmpty())
@@ -62,8 +57,20 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     return true;
 }
 
-QWidget* QXChemTool::toolView() const
+QWidget* QXChemTool::toolView()
 {
+    if (m_formLoaded)
+        return m_toolView;
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    m_formLoaded = true;
+    // The form's top-level widget is the tool's view.
+    const QString ownerName = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
+                                                     : objectName();
+    m_toolView = m_formPath.isEmpty() ? nullptr : platform::loadForm(m_formPath, *this, ownerName);
+    if (!m_toolView) {
+        platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(m_nibName, title()));
+        platform::beep();
+    }
     return m_toolView;
 }
 
