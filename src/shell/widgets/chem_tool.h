@@ -17,14 +17,16 @@
 // declareBindings() (calling the base first) and may prepare their own fields in init().
 // The form's widgets are built when the view is first asked for, so that start-up pays only for
 // the catalogue: a program showing one tool never holds the widgets of the other two dozen.
+// Its description is read the same way, when first shown.
 class QXChemTool : public QObject, public platform::FormOwner {
     Q_OBJECT
 public:
     QXChemTool();
     ~QXChemTool() override;
 
-    // Runs init(), moves the tool to the main thread, then reads the title and description of
-    // the form named nibName (absent: "ToolView") and keeps the form's name for toolView().
+    // Runs init(), moves the tool to the main thread, then reads the title of the form named
+    // nibName (absent: "ToolView") and finds the form and its description for toolView() and
+    // summary().
     // Returns false only when the subclass's init() fails. Destroy the tool on the main thread.
     bool initWithNibName(const std::optional<QString>& nibName);
 
@@ -33,7 +35,9 @@ public:
     QWidget* toolView();
     QString title() const;
     void setTitle(const QString& title);
-    std::shared_ptr<QTextDocument> summary() const;
+    // The description text, read on the main thread on the first call (empty when the tool has
+    // none), unless setSummary() gave one.
+    std::shared_ptr<QTextDocument> summary();
     void setSummary(std::shared_ptr<QTextDocument> summary);
 
     void declareBindings(platform::FormBindings& bindings) override;
@@ -48,6 +52,7 @@ protected:
 private:
     QString m_nibName;
     QString m_formPath;  // the form toolView() loads; empty when the bundle has none
+    QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
     QWidget* m_toolView = nullptr;  // none when the form failed to load
     std::shared_ptr<QTextDocument> VK_summary;

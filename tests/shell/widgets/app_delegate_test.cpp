@@ -16,10 +16,14 @@
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -471,12 +475,25 @@ TEST_F(AppDelegateTest, CatalogueWithToolsHidesTheEmptyMessage)
     EXPECT_FALSE(message->isVisibleTo(delegate->window));
 }
 
-// A fixture tool that notes on which thread each instance is destroyed.
+// A fixture tool that notes on which thread each instance is destroyed. From the fourth on,
+// its set-up waits until the gate opens, so that a test can stop the catalogue mid-load.
 class QXRecordingFixtureTool : public QXFixtureTool {
 public:
     static inline std::atomic<int> created{0};
     static inline std::atomic<int> destroyed{0};
     static inline std::atomic<int> destroyedOffTheMainThread{0};
+    static inline std::mutex gateMutex;
+    static inline std::condition_variable gateChanged;
+    static inline bool gateOpen = true;
+
+    static void setGateOpen(bool open)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(gateMutex);
+            gateOpen = open;
+        }
+        gateChanged.notify_all();
+    }
 
     QXRecordingFixtureTool() { ++created; }
     ~QXRecordingFixtureTool() override
@@ -484,6 +501,16 @@ public:
         ++destroyed;
         if (!platform::isMainThread())
             ++destroyedOffTheMainThread;
+    }
+
+protected:
+    bool init() override
+    {
+        if (created > 3) {
+            std::unique_lock<std::mutex> lock(gateMutex);
+            gateChanged.wait_for(lock, std::chrono::seconds(10), [] { return gateOpen; });
+        }
+        return QXFixtureTool::init();
     }
 };
 
@@ -511,8 +538,11 @@ TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
     QXRecordingFixtureTool::created = 0;
     QXRecordingFixtureTool::destroyed = 0;
     QXRecordingFixtureTool::destroyedOffTheMainThread = 0;
+    QXRecordingFixtureTool::setGateOpen(false);
     startOver(bundle.path());
     ASSERT_TRUE(test_support::processEventsUntil([] { return QXRecordingFixtureTool::created >= 3; }));
+    // The gate opens while the controller is being destroyed, once it has asked the loading to stop.
+    QTimer::singleShot(0, [] { QXRecordingFixtureTool::setGateOpen(true); });
     delegate.reset();
 
     EXPECT_LT(QXRecordingFixtureTool::created.load(), kTools) << "the catalogue had finished loading";
