@@ -200,8 +200,12 @@ TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
     doubleClick(category);
     EXPECT_TRUE(outline->isExpanded(category));
 
+    // A tool's form is built when the tool is first opened, not with the catalogue.
+    auto* argon = static_cast<QXFixtureTool*>(toolAt(0, 0));
+    EXPECT_FALSE(argon->valueLabel);
     doubleClick(outlineIndex(0, 0));
-    QXChemTool* argon = toolAt(0, 0);
+    EXPECT_TRUE(argon->valueLabel);
+    EXPECT_FALSE(static_cast<QXFixtureTool*>(toolAt(0, 1))->valueLabel);
     EXPECT_FALSE(delegate->isMainInterfaceLoaded());
     EXPECT_EQ(delegate->window->centralWidget(), argon->toolView());
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
