@@ -292,12 +292,22 @@ int main(int argc, char* argv[])
                     app.visibleMin / s.visibleMin, app.rssMedian / s.rssMedian, app.hwmMedian / s.hwmMedian);
     }
 
-    // quellivar's phases in the order they happen, in ms after it was spawned.
-    std::map<std::string, std::vector<double>> phases;
-    for (const Sample& s : samples[0]) {
-        for (const auto& [phase, ms] : s.phases)
-            phases[phase].push_back(ms);
+    const auto phasesOf = [&samples](std::size_t which) {
+        std::map<std::string, std::vector<double>> phases;
+        for (const Sample& s : samples[which]) {
+            for (const auto& [phase, ms] : s.phases)
+                phases[phase].push_back(ms);
+        }
+        return phases;
+    };
+    // The floors trace the two phases every program has.
+    for (std::size_t which = 1; which < kPrograms; ++which) {
+        auto floor = phasesOf(which);
+        std::printf("%-20s main entered %5.1f ms, application ready %5.1f ms after spawn\n", programs[which].title,
+                    median(floor["main entered"]), median(floor["application ready"]));
     }
+    // quellivar's phases in the order they happen, in ms after it was spawned.
+    auto phases = phasesOf(0);
     std::vector<std::pair<double, std::string>> timeline;
     for (const auto& [phase, values] : phases)
         timeline.emplace_back(median(values), phase);
