@@ -105,8 +105,11 @@ TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("Quellivar"));
     EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
     EXPECT_EQ(delegate->currentDescription()->toPlainText().trimmed(), QStringLiteral("Welcome to the fixture."));
-    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
     waitForCatalogue(2);
+    // The drawer's text view lays the text out once it is shown at its size.
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
 }
 
 TEST_F(AppDelegateTest, SortsBothLevelsByTranslatedTitleInOutlineAndMenu)
@@ -238,6 +241,11 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
     EXPECT_EQ(argon->toolView()->mapToGlobal(QPoint(0, 0)), corner);
     EXPECT_EQ(argon->toolView()->size(), QSize(300, 120));
+
+    // Opened again, the drawer shows the description of the tool chosen while it was closed.
+    delegate->toggleDescriptionDrawer(nullptr);
+    ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
+    EXPECT_EQ(delegate->descriptionTextView->document(), argon->summary().get());
 }
 
 TEST_F(AppDelegateTest, ToolWithoutFormShowsWhyInsteadOfAnEmptyWindow)
