@@ -69,12 +69,22 @@ std::pair<double, double> residentSize(pid_t pid)
     return {rss, hwm};
 }
 
-// "<phase> <N> ms after start" lines of the start-up trace.
-void readPhases(const std::string& output, std::map<std::string, double>& phases)
+// The start-up trace: "main entered at <N> us on the monotonic clock", then "<phase> <N> ms
+// after start" lines timed from main's start. Phases are returned in ms after the program was
+// spawned (at `spawned`), the same scale as the time its window was mapped.
+void readPhases(const std::string& output, Clock::time_point spawned, std::map<std::string, double>& phases)
 {
+    static const std::regex entered(R"(quellivar\.startup: main entered at ([0-9]+) us on the monotonic clock)");
     static const std::regex line(R"(quellivar\.startup: (.*?) ([0-9.]+) ms after start)");
+    std::smatch match;
+    if (!std::regex_search(output, match, entered))
+        return;
+    const double mainEntered =
+        std::stod(match[1].str()) / 1000.0
+        - std::chrono::duration<double, std::milli>(spawned.time_since_epoch()).count();
+    phases["main entered"] = mainEntered;
     for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
-        phases[(*it)[1].str()] = std::stod((*it)[2].str());
+        phases[(*it)[1].str()] = mainEntered + std::stod((*it)[2].str());
 }
 
 class Display {
@@ -205,7 +215,7 @@ std::optional<Sample> startOnce(Display& display, const Program& program, const 
                      static_cast<long long>(kGiveUp.count()));
         return std::nullopt;
     }
-    readPhases(output, sample.phases);
+    readPhases(output, start, sample.phases);
     return sample;
 }
 
@@ -282,16 +292,35 @@ int main(int argc, char* argv[])
                     app.visibleMin / s.visibleMin, app.rssMedian / s.rssMedian, app.hwmMedian / s.hwmMedian);
     }
 
-    std::map<std::string, std::vector<double>> phases;
-    for (const Sample& s : samples[0]) {
-        for (const auto& [phase, ms] : s.phases)
-            phases[phase].push_back(ms);
+    const auto phasesOf = [&samples](std::size_t which) {
+        std::map<std::string, std::vector<double>> phases;
+        for (const Sample& s : samples[which]) {
+            for (const auto& [phase, ms] : s.phases)
+                phases[phase].push_back(ms);
+        }
+        return phases;
+    };
+    // The floors trace the two phases every program has.
+    for (std::size_t which = 1; which < kPrograms; ++which) {
+        auto floor = phasesOf(which);
+        std::printf("%-20s main entered %5.1f ms, application ready %5.1f ms after spawn\n", programs[which].title,
+                    median(floor["main entered"]), median(floor["application ready"]));
     }
+    // quellivar's phases in the order they happen, in ms after it was spawned.
+    auto phases = phasesOf(0);
+    std::vector<std::pair<double, std::string>> timeline;
     for (const auto& [phase, values] : phases)
-        std::printf("quellivar: %-26s median %7.1f ms after start (%zu of %d runs)\n", phase.c_str(),
-                    median(values), values.size(), runs);
-    std::printf("goals: start-up within 1.3x the empty window: %s (%.2fx); resident size under 37 MB: %s\n",
-                app.visibleMedian <= 1.3 * summaries[1].visibleMedian ? "met" : "MISSED",
-                app.visibleMedian / summaries[1].visibleMedian, app.rssMedian < 37 ? "met" : "MISSED");
+        timeline.emplace_back(median(values), phase);
+    std::sort(timeline.begin(), timeline.end());
+    std::printf("quellivar's start-up trace, median ms after it was spawned:\n");
+    for (const auto& [ms, phase] : timeline)
+        std::printf("  %-26s %7.1f ms (%zu of %d runs)\n", phase.c_str(), ms, phases[phase].size(), runs);
+    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    const double overEmpty = app.visibleMedian / summaries[1].visibleMedian;
+    const double overText = app.visibleMedian / summaries[2].visibleMedian;
+    std::printf("goals: mapped within 1.3x a bare window's: %.2fx the empty one (%s), %.2fx the one with text (%s); "
+                "resident size under 37 MB: %.1f MB (%s)\n",
+                overEmpty, verdict(overEmpty <= 1.3), overText, verdict(overText <= 1.3), app.rssMedian,
+                verdict(app.rssMedian < 37));
     return 0;
 }

@@ -6,17 +6,21 @@
 #include "tools/widgets/tool_classes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMessageBox>
+
+#include <chrono>
 
 // Start-up timing, shown with QT_LOGGING_RULES="quellivar.startup.info=true".
 Q_LOGGING_CATEGORY(lcStartup, "quellivar.startup", QtWarningMsg)
 
 int main(int argc, char* argv[])
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
+    // Phases are timed from here; the monotonic time of this start lets a benchmark that spawned
+    // the program place them after its own start.
+    const auto started = std::chrono::steady_clock::now();
+    qCInfo(lcStartup, "main entered at %lld us on the monotonic clock",
+           static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(started.time_since_epoch()).count()));
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellivar"));
@@ -27,14 +31,18 @@ int main(int argc, char* argv[])
     registerNumberWidgets();
     registerQuellivarTools();
     registerPeriodicWidgets();
+    const auto trace = [started](const char* phase) {
+        qCInfo(lcStartup, "%s %.1f ms after start", phase,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    };
+    trace("application ready");
 
     // The periodic table's controller is made with the main interface; its window loads on first display.
     QXPeriodicTableWindowController periodicTable;
     Quellivar_AppDelegate delegate;
     delegate.setPeriodicTableWindowController([&periodicTable](QObject* sender) { periodicTable.showWindow(sender); });
-    QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate, [&sinceStart] {
-        qCInfo(lcStartup, "catalogue shown %lld ms after start", static_cast<long long>(sinceStart.elapsed()));
-    });
+    QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
+                     [&trace] { trace("catalogue shown"); });
     if (!delegate.loadMainInterface()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quellivar"),
                               QStringLiteral("Quellivar cannot start: the main window's resource file "
@@ -42,6 +50,8 @@ int main(int argc, char* argv[])
                                              "Quellivar restores it."));
         return 1;
     }
+    trace("main interface loaded");
     delegate.window->show();
+    trace("window shown");
     return QApplication::exec();
 }

@@ -29,13 +29,7 @@ void QXPeriodicTableWindowController::initializeClass()
     });
 }
 
-QXPeriodicTableWindowController::QXPeriodicTableWindowController(QObject* parent)
-    : QObject(parent),
-      m_legendsDictionary(periodic_resources::readDictionary(QStringLiteral("Legends"))),
-      m_elementsArray(periodic_resources::readArray(QStringLiteral("Elements")))
-{
-    initializeClass();
-}
+QXPeriodicTableWindowController::QXPeriodicTableWindowController(QObject* parent) : QObject(parent) {}
 
 QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
 {
@@ -124,6 +118,11 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
 {
     Q_ASSERT(platform::isMainThread());
     if (!m_window) {
+        // The window's tables and transformers are read with the window, so that a run that
+        // never shows the periodic table never pays for them.
+        initializeClass();
+        m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
+        m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
         const QString path = platform::Bundle::mainBundle().pathForResourceOfType(QStringLiteral("PeriodicTableMain"),
                                                                                 QStringLiteral("ui"));
         if (path.isEmpty())

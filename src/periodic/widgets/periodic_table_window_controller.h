@@ -30,11 +30,12 @@ class QXPeriodicTableWindowController : public QObject, public platform::FormOwn
     Q_OBJECT
     Q_PROPERTY(QStringList currentLegendTerms READ currentLegendTerms WRITE setCurrentLegendTerms NOTIFY currentLegendTermsChanged)
 public:
-    // Reads "Legends" and "Elements".
+    // Reads nothing yet: "Legends" and "Elements" are read when the window first loads.
     explicit QXPeriodicTableWindowController(QObject* parent = nullptr);
     ~QXPeriodicTableWindowController() override;
 
-    // Registers "LocalizeLegendStrings" and "ColorFromLegendTerm"; runs once, before any window loads.
+    // Registers "LocalizeLegendStrings" and "ColorFromLegendTerm"; runs once, when the first
+    // window loads.
     static void initializeClass();
 
     // Loads the window on first use, then brings it to the front.
@@ -58,8 +59,6 @@ public:
     void copy(QObject* sender);
 
     QXPeriodicTableInformationWindowController& informationWindowController() { return m_informationWindowController; }
-    const QVariantMap& legendsDictionary() const { return m_legendsDictionary; }
-    const QVariantList& elementsArray() const { return m_elementsArray; }
     QXLegendTableModel& legendModel() { return m_legendModel; }
 
     // The toolbar's delegate: this controller's actions and its two views.
@@ -89,7 +88,7 @@ private:
     void fillTableMenu();
     void showLegendDescription(const std::optional<QString>& key);
 
-    QVariantMap m_legendsDictionary;
+    QVariantMap m_legendsDictionary;  // read with the window
     QVariantList m_elementsArray;
     mutable QMutex m_mutex;
     QStringList VK_currentLegend;

@@ -30,8 +30,10 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaximumHalfPoints = 3276;
 constexpr int kMaximumUnicodeSkip = 16;
 
-// Windows-1252 for bytes 0x80..0x9F, where it differs from Latin-1; used when the system has
-// no converter for the document's code page.
+// Windows-1252 for bytes 0x80..0x9F, where it differs from Latin-1. The usual code page is
+// read with this table alone (opening the system's converter would load a converter library at
+// start-up for the welcome text); it is also the fallback when the system has no converter for
+// the document's code page.
 constexpr std::array<char16_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -362,6 +364,9 @@ private:
 
     void setCodePage(int codePage)
     {
+        m_codePage1252 = codePage == 1252;
+        if (m_codePage1252)
+            return;
         QByteArray name;
         if (codePage == 10000)
             name = "macintosh";

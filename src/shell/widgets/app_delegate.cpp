@@ -61,8 +61,8 @@ Quellivar_AppDelegate::Quellivar_AppDelegate()
 Quellivar_AppDelegate::~Quellivar_AppDelegate()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    // The catalogue thread may be waiting for the main thread to build a form or to destroy
-    // the tools it made so far: keep serving the event loop until it has stopped. Hand-offs
+    // The catalogue thread may be waiting for the main thread to destroy the tools it made so
+    // far: keep serving the event loop until it has stopped. Hand-offs
     // still queued die with this object, on this thread.
     m_stopLoading = true;
     while (!m_loadingFinished)
@@ -162,8 +162,8 @@ void Quellivar_AppDelegate::awakeFromNib()
             &Quellivar_AppDelegate::updateCommandStates);
     if (descriptionTextView) {
         connect(this, &Quellivar_AppDelegate::currentDescriptionChanged, descriptionTextView,
-                [this] { descriptionTextView->setDocument(VK_currentDescription.get()); });
-        descriptionTextView->setDocument(VK_currentDescription.get());
+                [this] { showCurrentDescriptionInView(); });
+        descriptionTextView->installEventFilter(this);
     }
     // The form's own catalogue view stays this controller's while a tool is shown.
     window->takeCentralWidget();
@@ -452,6 +452,8 @@ bool Quellivar_AppDelegate::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == descriptionTextView && event->type() == QEvent::Show)
+        showCurrentDescriptionInView();
     // The drawer's own close button closes it the way the View menu does, so the window gives
     // back the drawer's width instead of handing it to the content.
     if (watched == descriptionDrawer && event->type() == QEvent::Close && descriptionDrawer->isVisible()) {
@@ -460,6 +462,16 @@ bool Quellivar_AppDelegate::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+// The drawer's text view takes the current description only while it is visible: a hidden view
+// would lay the text out at a size it is about to lose (the window's first showing resizes it
+// several times, and each layout shapes the whole text again).
+void Quellivar_AppDelegate::showCurrentDescriptionInView()
+{
+    if (descriptionTextView && descriptionTextView->isVisible()
+        && descriptionTextView->document() != VK_currentDescription.get())
+        descriptionTextView->setDocument(VK_currentDescription.get());
 }
 
 bool Quellivar_AppDelegate::validateToolbarItem(const QAction* item) const

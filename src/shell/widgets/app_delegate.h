@@ -113,6 +113,7 @@ private:
     QWidget* viewForTool(QXChemTool* tool);
     void addCategoryToToolsMenu(const std::shared_ptr<VKNode>& category);
     void addEmptyCatalogueMessage();
+    void showCurrentDescriptionInView();
 
     std::unique_ptr<QWidget> blankView;
     std::unique_ptr<QLabel> m_missingFormView;

@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-QXChemTool::QXChemTool() : VK_summary(std::make_shared<QTextDocument>()) {}
+QXChemTool::QXChemTool() = default;
 
 QXChemTool::~QXChemTool()
 {
@@ -41,29 +41,29 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     const platform::Bundle bundle = platform::Bundle::mainBundle();
     setTitle(bundle.localizedStringForKeyValueTable(name, QString(), QStringLiteral("ToolTitles")));
 
-    // The form's top-level widget is the tool's view.
-    const QString ownerName = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
-                                                     : objectName();
-    if (!platform::loadNibNamedOwner(name, *this, ownerName, &m_toolView, bundle)) {
-        platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(name, title()));
-        platform::beep();
-    }
+    m_nibName = name;
+    m_formPath = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
 
-    QString path = bundle.pathForResourceOfType(name, QStringLiteral("rtf"));
-    if (path.isEmpty())
-        path = bundle.pathForResourceOfType(name, QStringLiteral("rtfd"));
-    std::unique_ptr<QTextDocument> description = path.isEmpty() ? nullptr : platform::readRichText(path);
-    if (!description)
-        description = std::make_unique<QTextDocument>();
-    // Documents read on the catalogue thread are used by the main thread's drawer.
-    if (application && description->thread() != application->thread())
-        description->moveToThread(application->thread());
-    setSummary(std::shared_ptr<QTextDocument>(description.release()));
+    m_summaryPath = bundle.pathForResourceOfType(name, QStringLiteral("rtf"));
+    if (m_summaryPath.isEmpty())
+        m_summaryPath = bundle.pathForResourceOfType(name, QStringLiteral("rtfd"));
     return true;
 }
 
-QWidget* QXChemTool::toolView() const
+QWidget* QXChemTool::toolView()
 {
+    if (m_formLoaded)
+        return m_toolView;
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    m_formLoaded = true;
+    // The form's top-level widget is the tool's view.
+    const QString ownerName = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
+                                                     : objectName();
+    m_toolView = m_formPath.isEmpty() ? nullptr : platform::loadForm(m_formPath, *this, ownerName);
+    if (!m_toolView) {
+        platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(m_nibName, title()));
+        platform::beep();
+    }
     return m_toolView;
 }
 
@@ -77,8 +77,15 @@ void QXChemTool::setTitle(const QString& title)
     VK_title = title;
 }
 
-std::shared_ptr<QTextDocument> QXChemTool::summary() const
+std::shared_ptr<QTextDocument> QXChemTool::summary()
 {
+    if (!VK_summary) {
+        QUELLIVAR_ASSERT_MAIN_THREAD();
+        std::unique_ptr<QTextDocument> description =
+            m_summaryPath.isEmpty() ? nullptr : platform::readRichText(m_summaryPath);
+        VK_summary = description ? std::shared_ptr<QTextDocument>(description.release())
+                                 : std::make_shared<QTextDocument>();
+    }
     return VK_summary;
 }
 

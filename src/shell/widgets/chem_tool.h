@@ -15,21 +15,29 @@
 // top-level widget, named "toolView", becomes the tool's view), a title
 // and a description text shown beside it. Subclasses add outlets and actions by overriding
 // declareBindings() (calling the base first) and may prepare their own fields in init().
+// The form's widgets are built when the view is first asked for, so that start-up pays only for
+// the catalogue: a program showing one tool never holds the widgets of the other two dozen.
+// Its description is read the same way, when first shown.
 class QXChemTool : public QObject, public platform::FormOwner {
     Q_OBJECT
 public:
     QXChemTool();
     ~QXChemTool() override;
 
-    // Runs init(), moves the tool to the main thread, then loads the form and description named
-    // nibName (absent: "ToolView"). Returns false only when the subclass's init() fails; a form
-    // that fails to load leaves the tool without a view. Destroy the tool on the main thread.
+    // Runs init(), moves the tool to the main thread, then reads the title of the form named
+    // nibName (absent: "ToolView") and finds the form and its description for toolView() and
+    // summary().
+    // Returns false only when the subclass's init() fails. Destroy the tool on the main thread.
     bool initWithNibName(const std::optional<QString>& nibName);
 
-    QWidget* toolView() const;
+    // The form's top-level view, built on the main thread on the first call; none when the form
+    // fails to load (logged, with a beep, on that call). Later calls return the same view.
+    QWidget* toolView();
     QString title() const;
     void setTitle(const QString& title);
-    std::shared_ptr<QTextDocument> summary() const;
+    // The description text, read on the main thread on the first call (empty when the tool has
+    // none), unless setSummary() gave one.
+    std::shared_ptr<QTextDocument> summary();
     void setSummary(std::shared_ptr<QTextDocument> summary);
 
     void declareBindings(platform::FormBindings& bindings) override;
@@ -42,8 +50,11 @@ protected:
     virtual bool init() { return true; }
 
 private:
-    // The form's top-level view; none when the form failed to load.
-    QWidget* m_toolView = nullptr;
+    QString m_nibName;
+    QString m_formPath;  // the form toolView() loads; empty when the bundle has none
+    QString m_summaryPath;  // the description summary() reads; empty when there is none
+    bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
+    QWidget* m_toolView = nullptr;  // none when the form failed to load
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
 };

@@ -33,11 +33,13 @@ QString translated(const platform::Bundle& bundle, const std::optional<QString>&
     return key ? bundle.localizedStringForKeyValueTable(*key, QString(), QStringLiteral("ToolbarItems")) : QString();
 }
 
-// The desktop theme's icon of that name, else the shipped image of that name.
+// The shipped image of that name, else the desktop theme's icon of that name. The shipped
+// images come first: they look the same on every desktop, and reading the desktop's icon theme
+// costs start-up several milliseconds.
 QIcon imageNamed(const platform::Bundle& bundle, const QString& name)
 {
     const QString path = bundle.pathForResourceOfType(name, QStringLiteral("png"));
-    return QIcon::fromTheme(name, path.isEmpty() ? QIcon() : QIcon(path));
+    return path.isEmpty() ? QIcon::fromTheme(name) : QIcon(path);
 }
 
 bool isStandardIdentifier(const QString& identifier)

@@ -8,9 +8,9 @@
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
+#include "tools/widgets/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
-#include <QPalette>
 
 #include <algorithm>
 
@@ -21,17 +21,6 @@ T* find(const std::map<QString, T*>& outlets, const QString& name)
 {
     const auto found = outlets.find(name);
     return found == outlets.end() ? nullptr : found->second;
-}
-
-// Result fields show that they are answers: they take no typing and the tab key passes them,
-// but their text can still be selected and copied.
-void giveResultLook(QXExpressionTextField& field)
-{
-    field.setReadOnly(true);
-    field.setFocusPolicy(Qt::ClickFocus);
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    field.setPalette(palette);
 }
 
 }  // namespace
@@ -68,7 +57,7 @@ void QXPanelTool::awakeFromNib()
         }
         for (const QXQuantity& result : panel.results)
             if (QXExpressionTextField* resultField = field(result.field))
-                giveResultLook(*resultField);
+                showAsResult(*resultField);
     }
 }
 

@@ -8,20 +8,12 @@
 #include "platform/widgets/alert.h"
 #include "tables/tool_entries.h"
 #include "tools/table_tool_formulas.h"
+#include "tools/widgets/result_field.h"
 
 namespace {
 
 const QString pressureCategory = QString::fromLatin1(QXScalePressureKey);
 const QString massMolesCategory = QString::fromLatin1(QXScaleMassMolesKey);
-
-// Result fields take no typing, but their text can be selected and copied.
-void showAsResult(QXExpressionTextField* field)
-{
-    if (!field)
-        return;
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::ClickFocus);
-}
 
 QString localized(const QString& key)
 {
@@ -60,7 +52,8 @@ void QXDaltonsLawTool::declareBindings(platform::FormBindings& bindings)
 void QXDaltonsLawTool::awakeFromNib()
 {
     QXEntryTableTool::awakeFromNib();
-    showAsResult(resultField);
+    if (resultField)
+        showAsResult(*resultField);
 }
 
 void QXDaltonsLawTool::calculate(QObject*)
@@ -123,7 +116,8 @@ void QXEquilibriumTool::declareBindings(platform::FormBindings& bindings)
 void QXEquilibriumTool::awakeFromNib()
 {
     QXEntryTableTool::awakeFromNib();
-    showAsResult(equilibriumTextField);
+    if (equilibriumTextField)
+        showAsResult(*equilibriumTextField);
 }
 
 void QXEquilibriumTool::calculate(QObject*)

@@ -16,10 +16,14 @@
 #include <QTemporaryDir>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 
@@ -101,8 +105,11 @@ TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("Quellivar"));
     EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
     EXPECT_EQ(delegate->currentDescription()->toPlainText().trimmed(), QStringLiteral("Welcome to the fixture."));
-    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
     waitForCatalogue(2);
+    // The drawer's text view lays the text out once it is shown at its size.
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
 }
 
 TEST_F(AppDelegateTest, SortsBothLevelsByTranslatedTitleInOutlineAndMenu)
@@ -196,8 +203,12 @@ TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
     doubleClick(category);
     EXPECT_TRUE(outline->isExpanded(category));
 
+    // A tool's form is built when the tool is first opened, not with the catalogue.
+    auto* argon = static_cast<QXFixtureTool*>(toolAt(0, 0));
+    EXPECT_FALSE(argon->valueLabel);
     doubleClick(outlineIndex(0, 0));
-    QXChemTool* argon = toolAt(0, 0);
+    EXPECT_TRUE(argon->valueLabel);
+    EXPECT_FALSE(static_cast<QXFixtureTool*>(toolAt(0, 1))->valueLabel);
     EXPECT_FALSE(delegate->isMainInterfaceLoaded());
     EXPECT_EQ(delegate->window->centralWidget(), argon->toolView());
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
@@ -230,6 +241,11 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
     EXPECT_EQ(delegate->window->windowTitle(), QStringLiteral("argon"));
     EXPECT_EQ(argon->toolView()->mapToGlobal(QPoint(0, 0)), corner);
     EXPECT_EQ(argon->toolView()->size(), QSize(300, 120));
+
+    // Opened again, the drawer shows the description of the tool chosen while it was closed.
+    delegate->toggleDescriptionDrawer(nullptr);
+    ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
+    EXPECT_EQ(delegate->descriptionTextView->document(), argon->summary().get());
 }
 
 TEST_F(AppDelegateTest, ToolWithoutFormShowsWhyInsteadOfAnEmptyWindow)
@@ -471,12 +487,25 @@ TEST_F(AppDelegateTest, CatalogueWithToolsHidesTheEmptyMessage)
     EXPECT_FALSE(message->isVisibleTo(delegate->window));
 }
 
-// A fixture tool that notes on which thread each instance is destroyed.
+// A fixture tool that notes on which thread each instance is destroyed. From the fourth on,
+// its set-up waits until the gate opens, so that a test can stop the catalogue mid-load.
 class QXRecordingFixtureTool : public QXFixtureTool {
 public:
     static inline std::atomic<int> created{0};
     static inline std::atomic<int> destroyed{0};
     static inline std::atomic<int> destroyedOffTheMainThread{0};
+    static inline std::mutex gateMutex;
+    static inline std::condition_variable gateChanged;
+    static inline bool gateOpen = true;
+
+    static void setGateOpen(bool open)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(gateMutex);
+            gateOpen = open;
+        }
+        gateChanged.notify_all();
+    }
 
     QXRecordingFixtureTool() { ++created; }
     ~QXRecordingFixtureTool() override
@@ -484,6 +513,16 @@ public:
         ++destroyed;
         if (!platform::isMainThread())
             ++destroyedOffTheMainThread;
+    }
+
+protected:
+    bool init() override
+    {
+        if (created > 3) {
+            std::unique_lock<std::mutex> lock(gateMutex);
+            gateChanged.wait_for(lock, std::chrono::seconds(10), [] { return gateOpen; });
+        }
+        return QXFixtureTool::init();
     }
 };
 
@@ -511,8 +550,11 @@ TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
     QXRecordingFixtureTool::created = 0;
     QXRecordingFixtureTool::destroyed = 0;
     QXRecordingFixtureTool::destroyedOffTheMainThread = 0;
+    QXRecordingFixtureTool::setGateOpen(false);
     startOver(bundle.path());
     ASSERT_TRUE(test_support::processEventsUntil([] { return QXRecordingFixtureTool::created >= 3; }));
+    // The gate opens while the controller is being destroyed, once it has asked the loading to stop.
+    QTimer::singleShot(0, [] { QXRecordingFixtureTool::setGateOpen(true); });
     delegate.reset();
 
     EXPECT_LT(QXRecordingFixtureTool::created.load(), kTools) << "the catalogue had finished loading";

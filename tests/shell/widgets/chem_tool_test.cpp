@@ -35,7 +35,11 @@ TEST_F(ChemToolTest, LoadsItsFormOutletsActionsTitleAndDescription)
 {
     auto tool = create(QStringLiteral("FixtureTool"));
     ASSERT_TRUE(tool);
-    ASSERT_TRUE(tool->toolView());
+    // The form is built when its view is first asked for, and only then.
+    EXPECT_FALSE(tool->valueLabel);
+    QWidget* const view = tool->toolView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(tool->toolView(), view);
     EXPECT_EQ(tool->toolView()->objectName(), QStringLiteral("toolView"));
     EXPECT_EQ(tool->toolView()->size(), QSize(300, 120));
     ASSERT_TRUE(tool->valueLabel);
@@ -54,6 +58,7 @@ TEST_F(ChemToolTest, WithoutNibNameFallsBackToToolViewForFormAndDescription)
     auto tool = create(std::nullopt);
     ASSERT_TRUE(tool);
     EXPECT_TRUE(log.contains(QStringLiteral("No main nib file specified for Quellivar tool.  Attempting ToolView.nib instead...")));
+    ASSERT_TRUE(tool->toolView());
     ASSERT_TRUE(tool->valueLabel);
     EXPECT_EQ(tool->valueLabel->text(), QStringLiteral("fallback form"));
     EXPECT_EQ(tool->title(), QStringLiteral("ToolView"));  // the table lacks the key

@@ -228,19 +228,38 @@ TEST(PanelAction, RefusedEntryBeepsAndLeavesTheResultAsItWas)
     EXPECT_TRUE(sameValue(3 * 101.325, toField->doubleValue()));
 }
 
-TEST(PanelAction, ResultFieldsAreReadOnlyAndSkippedByTab)
+// Every family's answers look like answers: no typing, passed by the tab key, the window's
+// background; an input field of the same form takes typing.
+TEST(ResultFields, LookLikeAnswersInEveryToolFamily)
 {
-    const auto tool = tool_driver::createShownTool("QXMolesTool", "MolesTool");
-    ASSERT_TRUE(tool);
-    for (const char* name : {"molesQuantityField", "massSampleField"}) {
-        auto* result = control<QXExpressionTextField>(*tool, name);
-        ASSERT_TRUE(result) << name;
-        EXPECT_TRUE(result->isReadOnly()) << name;
-        EXPECT_FALSE(result->focusPolicy() & Qt::TabFocus) << name;
+    struct Form {
+        const char* className;
+        const char* nibName;
+        std::vector<const char*> results;
+        const char* input;
+    };
+    const Form forms[] = {
+        {"QXMolesTool", "MolesTool", {"molesQuantityField", "massSampleField"}, "molesSampleField"},
+        {"QXDaltonsLawTool", "DaltonsLawTool", {"resultField"}, nullptr},
+        {"QXEquilibriumTool", "EquilibriumTool", {"equilibriumTextField"}, nullptr},
+    };
+    for (const Form& form : forms) {
+        const auto tool = tool_driver::createShownTool(QString::fromLatin1(form.className), QString::fromLatin1(form.nibName));
+        ASSERT_TRUE(tool) << form.className;
+        for (const char* name : form.results) {
+            auto* result = control<QXExpressionTextField>(*tool, name);
+            ASSERT_TRUE(result) << name;
+            EXPECT_TRUE(result->isReadOnly()) << name;
+            EXPECT_FALSE(result->focusPolicy() & Qt::TabFocus) << name;
+            EXPECT_EQ(result->palette().color(QPalette::Base), result->palette().color(QPalette::Window)) << name;
+        }
+        if (form.input) {
+            auto* input = control<QXExpressionTextField>(*tool, form.input);
+            ASSERT_TRUE(input) << form.input;
+            EXPECT_FALSE(input->isReadOnly());
+            EXPECT_NE(input->palette().color(QPalette::Base), input->palette().color(QPalette::Window));
+        }
     }
-    auto* input = control<QXExpressionTextField>(*tool, "molesSampleField");
-    ASSERT_TRUE(input);
-    EXPECT_FALSE(input->isReadOnly());
 }
 
 }  // namespace

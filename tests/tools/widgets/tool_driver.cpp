@@ -61,7 +61,7 @@ bool pick(QComboBox& menu, const QString& scale)
     return true;
 }
 
-::testing::AssertionResult fillIn(const QXChemTool& tool, const std::vector<Entry>& entries)
+::testing::AssertionResult fillIn(QXChemTool& tool, const std::vector<Entry>& entries)
 {
     for (const Entry& entry : entries) {
         auto* field = control<QXExpressionTextField>(tool, QString(entry.stem) + "Field");
@@ -124,7 +124,7 @@ bool pick(QComboBox& menu, const QString& scale)
     return ::testing::AssertionSuccess();
 }
 
-bool press(const QXChemTool& tool, const QString& buttonName)
+bool press(QXChemTool& tool, const QString& buttonName)
 {
     auto* button = control<QPushButton>(tool, buttonName);
     if (!button)

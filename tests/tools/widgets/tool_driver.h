@@ -32,7 +32,7 @@ std::unique_ptr<QXChemTool> createShownTool(const QString& className, const QStr
 
 // The named control of the tool's form (nullptr when the form lacks it).
 template <class T>
-T* control(const QXChemTool& tool, const QString& name)
+T* control(QXChemTool& tool, const QString& name)
 {
     return tool.toolView() ? tool.toolView()->findChild<T*>(name) : nullptr;
 }
@@ -43,7 +43,7 @@ void type(QXExpressionTextField& field, const QString& text);
 // when the pop-up offers no such scale.
 bool pick(QComboBox& menu, const QString& scale);
 // Clicks the named button of the tool's form; false when there is none.
-bool press(const QXChemTool& tool, const QString& buttonName);
+bool press(QXChemTool& tool, const QString& buttonName);
 
 // A value typed into <stem>Field with its scale picked in <stem>Menu.
 struct Entry {
@@ -52,7 +52,7 @@ struct Entry {
     const char* scale;  // nullptr: leave the pop-up as it is (or the value has none)
 };
 // Types and picks each entry in turn; fails naming the first field or scale the form lacks.
-::testing::AssertionResult fillIn(const QXChemTool& tool, const std::vector<Entry>& entries);
+::testing::AssertionResult fillIn(QXChemTool& tool, const std::vector<Entry>& entries);
 
 // Equal within 1e-9 relative; infinities and not-a-number must match exactly.
 ::testing::AssertionResult sameValue(double expected, double actual);

@@ -1,0 +1,83 @@
+// The first display of each shipped tool: its form is built when the tool is first shown, so
+// this is what the first click on a tool costs (creating the tool as the catalogue does, building
+// its form, showing and painting it once), next to showing and painting a bare window with a
+// line of text. Runs offscreen with the shipped bundle beside the executable.
+#include "numbers/widgets/number_widgets.h"
+#include "platform/bundle.h"
+#include "platform/property_list.h"
+#include "shell/tool_catalogue.h"
+#include "shell/widgets/chem_tool.h"
+#include "shell/widgets/tool_registry.h"
+#include "tools/widgets/tool_classes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void firstDisplay(benchmark::State& state, const QXToolEntry& entry)
+{
+    for (auto _ : state) {
+        std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName);
+        QWidget* view = tool ? tool->toolView() : nullptr;
+        if (!view) {
+            state.SkipWithError("the tool or its form failed to load");
+            return;
+        }
+        view->show();
+        view->repaint();
+        benchmark::DoNotOptimize(view);
+        state.PauseTiming();
+        tool.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The peer: a bare main window with one label, shown and painted once.
+void BM_ShowBareWindowToPainted(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel(QStringLiteral("A bare main window with a line of text.")));
+        window->resize(480, 320);
+        window->show();
+        window->repaint();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowBareWindowToPainted)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    registerNumberWidgets();
+    registerQuellivarTools();
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const QString catalogue = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
+    for (const QXCategoryEntry& category : parseToolCatalogue(platform::readPropertyListLoggingFaults(catalogue))) {
+        for (const QXToolEntry& entry : category.tools) {
+            const std::string name = "BM_FirstDisplay/" + entry.className.toStdString();
+            benchmark::RegisterBenchmark(name.c_str(), [entry](benchmark::State& state) { firstDisplay(state, entry); })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "tools/widgets/result_field.h"
+
+#include "numbers/widgets/expression_text_field.h"
+
+#include <QPalette>
+
+void showAsResult(QXExpressionTextField& field)
+{
+    field.setReadOnly(true);
+    field.setFocusPolicy(Qt::ClickFocus);
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field.setPalette(palette);
+}
