@@ -22,16 +22,17 @@ trap 'rm -rf "$work"' EXIT
 
 python3 "$here/make_eval_input.py" "$lines" > "$work/input.txt"
 # CPU time (user + system) rather than wall time, so that other work on a shared machine
-# weighs less; best of three runs.
+# weighs less; the best of seven runs for the program and of three for CPython (each of those
+# the best of its own three rounds), since the machine's speed varies from second to second.
 best=""
 TIMEFORMAT='%3U %3S'
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5 6 7; do
   { time "$calc" eval - < "$work/input.txt" > "$work/output.txt"; } 2> "$work/time.txt"
   elapsed=$(awk '{ printf "%d", ($1 + $2) * 1e9 }' "$work/time.txt")
   if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
 done
 calc_ns=$(awk -v t="$best" -v n="$lines" 'BEGIN { printf "%.1f", t / n }')
-python_ns=$(python3 "$here/cpython_decimal_arithmetic.py" "$work/input.txt")
+python_ns=$(for _ in 1 2 3; do python3 "$here/cpython_decimal_arithmetic.py" "$work/input.txt"; done | sort -g | head -1)
 echo "quellivar-calc eval -, file to file: $calc_ns ns/line (CPU time, start-up included)"
 echo "CPython decimal, arithmetic only:   $python_ns ns/line (CPU time)"
 awk -v a="$calc_ns" -v b="$python_ns" 'BEGIN { printf "ratio: %.2f of CPython\n", a / b }'
