@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
-# CPU nanoseconds per line for each (best of three) and their ratio, plus the instructions per line
+# CPU nanoseconds per line for each (best of several runs) and their ratio, plus the instructions per line
 # that callgrind counts for the program (over a smaller input) when valgrind is there.
 # The figures are those of a Release build (-O3): by default the program is built into
 # build-release/ for that, since scripts/build makes RelWithDebInfo (-O2) builds. A build folder
