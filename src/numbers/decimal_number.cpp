@@ -117,20 +117,31 @@ inline bool divisibleByTen(u128 value)
     return ((product >> 1) | (product << 127)) <= kLargestTenth;
 }
 
+// Pairs of digits (each below 100, one to a 16-bit lane) as two ASCII digits each, the first
+// in the lower byte: x / 10 is (x * 103) >> 10 for x below 100, in every lane at once.
+u64 digitsOfPairs(u64 lanes)
+{
+    const u64 tens = (lanes * 103 >> 10) & 0x000F000F000F000FULL;
+    return (tens | (lanes - tens * 10) << 8) | 0x3030303030303030ULL;
+}
+
 // The eight ASCII digits of value (below 10^8), the first in the lowest byte: the value is
 // split into halves, quarters and single digits, each step one multiplication by a reciprocal
 // over all lanes of the word at once.
 u64 eightDigits(std::uint32_t value)
 {
     // Two lanes of 32 bits: the first four digits and the last four.
-    u64 lanes = value / 10000 | static_cast<u64>(value % 10000) << 32;
+    const u64 lanes = value / 10000 | static_cast<u64>(value % 10000) << 32;
     // Four lanes of 16 bits: x / 100 is (x * 10486) >> 20 for x below 10^4.
     const u64 hundreds = (lanes * 10486 >> 20) & 0x0000007F0000007FULL;
-    lanes = hundreds | (lanes - hundreds * 100) << 16;
-    // Eight lanes of 8 bits: x / 10 is (x * 103) >> 10 for x below 100.
-    const u64 tens = (lanes * 103 >> 10) & 0x000F000F000F000FULL;
-    lanes = tens | (lanes - tens * 10) << 8;
-    return lanes | 0x3030303030303030ULL;
+    return digitsOfPairs(hundreds | (lanes - hundreds * 100) << 16);
+}
+
+// The same for value below 10^4: "0000" and then its four digits.
+u64 fourDigitsAfterZeros(std::uint32_t value)
+{
+    const u64 hundreds = value / 100;
+    return digitsOfPairs((hundreds | (value - hundreds * 100) << 16) << 32);
 }
 
 // Writes value (below 10^20) as exactly 24 digits, zero-padded, at out.
@@ -139,7 +150,7 @@ void writeTwentyFourDigits(u64 value, char* out)
     constexpr u64 kTenToThe8 = 100'000'000;
     const u64 top = value / (kTenToThe8 * kTenToThe8);
     const u64 rest = value % (kTenToThe8 * kTenToThe8);
-    const u64 words[3] = {eightDigits(static_cast<std::uint32_t>(top)),
+    const u64 words[3] = {fourDigitsAfterZeros(static_cast<std::uint32_t>(top)),
                           eightDigits(static_cast<std::uint32_t>(rest / kTenToThe8)),
                           eightDigits(static_cast<std::uint32_t>(rest % kTenToThe8))};
     std::memcpy(out, words, sizeof words);
