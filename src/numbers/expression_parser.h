@@ -224,9 +224,7 @@ private:
         advance();
     }
 
-    // The grammar's levels are built into the bracket level, the only one that recurses, so
-    // that a line's tokens pass through few calls.
-    [[gnu::always_inline]] QXDecimalNumber sum()
+    QXDecimalNumber sum()
     {
         QXDecimalNumber value = product();
         for (;;) {
@@ -242,7 +240,7 @@ private:
         }
     }
 
-    [[gnu::always_inline]] QXDecimalNumber product()
+    QXDecimalNumber product()
     {
         QXDecimalNumber value = power();
         for (;;) {
@@ -258,7 +256,7 @@ private:
         }
     }
 
-    [[gnu::always_inline]] QXDecimalNumber power()
+    QXDecimalNumber power()
     {
         QXDecimalNumber base = primary();
         while (lookingAt('^')) {
@@ -275,7 +273,7 @@ private:
                         + QStringLiteral("' missing arguments"));
     }
 
-    [[gnu::always_inline]] QXDecimalNumber primary()
+    QXDecimalNumber primary()
     {
         if (m_token == kNumberToken)
             return number(false);
@@ -301,7 +299,7 @@ private:
     }
 
     // The lookahead number token's value, negated if asked.
-    [[gnu::always_inline]] QXDecimalNumber number(bool negative)
+    QXDecimalNumber number(bool negative)
     {
         const Numeral numeral = readNumber();
         if (numeral.simple) {
@@ -348,7 +346,7 @@ private:
         }
     }
 
-    [[gnu::noinline]] QXDecimalNumber group(char closing)
+    QXDecimalNumber group(char closing)
     {
         // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
         if (m_depth >= maximumNestingDepth)
