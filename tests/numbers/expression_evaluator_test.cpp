@@ -238,6 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                     kInvalid, "parse error: brackets nested deeper than 1000 levels"},
         FailureCase{"UnclosedBracketsTooDeep", repeated("[", 100000), kInvalid,
                     "parse error: brackets nested deeper than 1000 levels"},
+        // The deepest nesting allowed, failing at the bottom: every level unwinds a failure.
+        FailureCase{"UnclosedBracketsAtTheDeepestLevel",
+                    repeated("[ ", QXExpressionEvaluator::maximumNestingDepth) + "1", kInvalid,
+                    "parse error missing ] after '1'"},
         FailureCase{"PowersOfGroupsTooDeep", repeated("2^(", 5000), kInvalid,
                     "parse error: brackets nested deeper than 1000 levels"}),
     rowName<FailureCase>);
