@@ -7,10 +7,10 @@
 #include "periodic/widgets/periodic_widgets.h"
 #include "periodic/periodic_geometry.h"
 
+#include "bare_window_peer.h"
+
 #include <QApplication>
 #include <QImage>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -75,21 +75,9 @@ void BM_ShowPeriodicTableToPaintedWindow(benchmark::State& state)
 }
 BENCHMARK(BM_ShowPeriodicTableToPaintedWindow)->Unit(benchmark::kMillisecond);
 
-// The peer: a bare main window with one label, shown and painted once.
 void BM_ShowBareWindowToPainted(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QLabel(QStringLiteral("Periodic Table")));
-        window->resize(kGridSize);
-        window->show();
-        window->repaint();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    showBareWindowToPainted(state, QStringLiteral("Periodic Table"), kGridSize);
 }
 BENCHMARK(BM_ShowBareWindowToPainted)->Unit(benchmark::kMillisecond);
 

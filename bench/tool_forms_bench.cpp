@@ -10,9 +10,9 @@
 #include "shell/widgets/tool_registry.h"
 #include "tools/widgets/tool_classes.h"
 
+#include "bare_window_peer.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -40,21 +40,9 @@ void firstDisplay(benchmark::State& state, const QXToolEntry& entry)
     }
 }
 
-// The peer: a bare main window with one label, shown and painted once.
 void BM_ShowBareWindowToPainted(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QLabel(QStringLiteral("A bare main window with a line of text.")));
-        window->resize(480, 320);
-        window->show();
-        window->repaint();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
+    showBareWindowToPainted(state, QStringLiteral("A bare main window with a line of text."), QSize(480, 320));
 }
 BENCHMARK(BM_ShowBareWindowToPainted)->Unit(benchmark::kMillisecond);
 
