@@ -6,6 +6,7 @@
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"
+#include "platform/widgets/window_presentation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,9 +78,7 @@ void QXMolarMassWindowController::showWindow(QObject*)
         connect(new QShortcut(QKeySequence::Close, m_window.get()), &QShortcut::activated, m_window.get(),
                 &QWidget::close);
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    platform::presentWindow(*m_window);
     if (formulaComboBox)
         formulaComboBox->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
+#include "platform/widgets/window_presentation.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -140,9 +141,7 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
         m_window.reset(window);
         windowDidLoad();
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    platform::presentWindow(*m_window);
 }
 
 void QXPeriodicTableWindowController::windowDidLoad()

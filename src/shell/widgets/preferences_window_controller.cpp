@@ -4,6 +4,7 @@
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"
+#include "platform/widgets/window_presentation.h"
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 
@@ -65,9 +66,7 @@ void QXPreferencesWindowController::showWindow(QObject*)
         if (recentsControl)
             connect(recentsControl, &QSlider::valueChanged, this, [this] { modifyNumberOfRecentItems(recentsControl); });
     }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    platform::presentWindow(*m_window);
 }
 
 void QXPreferencesWindowController::declareBindings(platform::FormBindings& bindings)
