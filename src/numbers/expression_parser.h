@@ -224,38 +224,40 @@ private:
         advance();
     }
 
+    // One bracket level's sum of products, in one loop: the operator waiting at each of the two
+    // levels sits beside its left operand in a local, so an operand passes through no call per
+    // precedence level. An operation is done as soon as the token after its right operand shows
+    // that nothing binds tighter, which is the order of left-associative recursive descent.
     QXDecimalNumber sum()
     {
-        QXDecimalNumber value = product();
+        QXDecimalNumber terms;      // the sum so far, while termOperator waits for a term
+        char termOperator = 0;
+        QXDecimalNumber factors;    // the product so far, while factorOperator waits for a factor
+        char factorOperator = 0;
         for (;;) {
-            if (lookingAt('+')) {
+            QXDecimalNumber value = power();
+            if (factorOperator != 0)
+                value = factorOperator == '*' ? factors.multiplyingBy(value) : factors.dividingBy(value);
+            if (lookingAt('*') || lookingAt('/')) {
+                factors = value;
+                factorOperator = m_token;
                 consume();
-                value = value.adding(product());
-            } else if (lookingAt('-')) {
-                consume();
-                value = value.subtracting(product());
-            } else {
-                return value;
+                continue;
             }
+            factorOperator = 0;
+            if (termOperator != 0)
+                value = termOperator == '+' ? terms.adding(value) : terms.subtracting(value);
+            if (lookingAt('+') || lookingAt('-')) {
+                terms = value;
+                termOperator = m_token;
+                consume();
+                continue;
+            }
+            return value;
         }
     }
 
-    QXDecimalNumber product()
-    {
-        QXDecimalNumber value = power();
-        for (;;) {
-            if (lookingAt('*')) {
-                consume();
-                value = value.multiplyingBy(power());
-            } else if (lookingAt('/')) {
-                consume();
-                value = value.dividingBy(power());
-            } else {
-                return value;
-            }
-        }
-    }
-
+    // A primary raised to the powers that follow it, left to right.
     QXDecimalNumber power()
     {
         QXDecimalNumber base = primary();
