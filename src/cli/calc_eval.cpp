@@ -27,11 +27,11 @@ bool isAscii(std::string_view text)
 
 // Lines are read as bytes; the byte reader takes any byte beyond ASCII for a stray character,
 // so only a line that fails there can need the UTF-16 reader, where the Unicode space
-// separators count as white space.
+// separators count as white space. A line lies in a buffer with readable bytes after it.
 QXDecimalNumber valueOfLine(std::string_view line)
 {
     try {
-        return QXExpressionEvaluator::evaluateAsciiExpression(line);
+        return QXExpressionEvaluator::evaluatePaddedAsciiExpression(line);
     } catch (const QXException&) {
         if (isAscii(line))
             throw;
@@ -63,21 +63,25 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
 // break counts; an input that ends right after a line break has no further line.
 int evaluateLines(CalcStreams& streams)
 {
-    std::vector<char> buffer(64 * 1024);
+    // Every line is followed by readable bytes for the evaluator, beyond the bytes read.
+    constexpr std::size_t kPadding = QXExpressionEvaluator::asciiPadding;
+    std::vector<char> buffer(64 * 1024 + kPadding);
     std::size_t filled = 0;  // bytes in buffer not yet consumed, from its start
     int status = kCalcSuccess;
     for (;;) {
-        if (filled == buffer.size())
-            buffer.resize(buffer.size() * 2);  // a line longer than the buffer
+        if (filled == buffer.size() - kPadding)
+            buffer.resize(2 * buffer.size() - kPadding);  // a line longer than the buffer
         // Whoever reads the answers interactively sees them before the program waits again.
         streams.out.flush();
-        const qsizetype count = streams.in.readSome(buffer.data() + filled,
-                                                    static_cast<qsizetype>(buffer.size() - filled));
+        const qsizetype count = streams.in.readSome(
+            buffer.data() + filled, static_cast<qsizetype>(buffer.size() - kPadding - filled));
         if (count < 0) {
             return calcFailure(streams,
                                QStringLiteral("cannot read standard input: ") + streams.in.errorString());
         }
         if (count == 0) {
+            // The last line has no line break after it: a zero byte ends it instead.
+            buffer[filled] = '\0';
             if (filled != 0 && !evaluateLine(std::string_view(buffer.data(), filled), streams.out))
                 status = kCalcFailure;
             return status;

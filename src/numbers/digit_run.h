@@ -39,15 +39,20 @@ struct DigitRun {
     return word;
 }
 
-// The eight bytes from `from` as one little-endian word, never reading outside [begin, end):
-// bytes past the end read as 0, which is no digit. Near the end the text's last eight bytes
-// are loaded and shifted so that `from` comes first, without a branch.
-inline std::uint64_t loadEightBytes(const char* from, const char* begin, const char* end)
+// The eight bytes from `from` as one little-endian word, never reading at or past `loadEnd`
+// (the text's end, or further when the caller guarantees readable bytes after it): bytes past
+// the end of a text without such room read as 0, which is no digit. There the text's last eight
+// bytes are loaded and shifted so that `from` comes first.
+inline std::uint64_t loadEightBytes(const char* from, const char* begin, const char* end, const char* loadEnd)
 {
-    if (end - begin < 8) [[unlikely]]
-        return loadShortText(from, end);
-    const char* const load = std::min(from, end - 8);
     std::uint64_t word = 0;
+    if (loadEnd - from >= 8) [[likely]] {
+        std::memcpy(&word, from, 8);
+        return word;
+    }
+    if (end - begin < 8)
+        return loadShortText(from, end);
+    const char* const load = end - 8;
     std::memcpy(&word, load, 8);
     // Two shifts, since one of 64 bits (at the very end) is not defined.
     const auto shift = static_cast<unsigned>(8 * (from - load));
@@ -80,35 +85,38 @@ inline EightByteRun digitRunOfEightBytes(std::uint64_t word)
     // the first that is not, so the lowest set bit marks where the run stops.
     const std::uint64_t nonDigits = ((digits + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
     const int count = std::countr_zero(nonDigits) / 8;
-    // The run's digits moved to the top, so that the bytes below them read as leading zeros;
-    // two shifts, since one of 64 bits (for an empty run) is not defined.
-    const int shift = 64 - 8 * count;
-    const std::uint64_t run = (digits << (shift / 2)) << (shift - shift / 2);
+    // The run's digits moved to the top, so that the bytes below them read as leading zeros; an
+    // empty run (a shift of 64 bits, which is not defined) is masked to none, without a branch.
+    const std::uint64_t nonEmpty = 0 - static_cast<std::uint64_t>(count != 0);
+    const std::uint64_t run = (digits << ((64 - 8 * count) & 63)) & nonEmpty;
     return {count, valueOfEightDigits(run)};
 }
 
 template <typename Char>
-DigitRun<Char> readDigitRun(const Char* from, const Char* begin, const Char* end, std::uint64_t value);
+DigitRun<Char> readDigitRun(const Char* from, const Char* begin, const Char* end, const Char* loadEnd,
+                            std::uint64_t value);
 
 // The rest of a run of eight digits or more, eight bytes at a time.
 [[gnu::noinline]] inline DigitRun<char> readLongDigitRun(const char* from, const char* begin,
-                                                        const char* end, std::uint64_t value)
+                                                        const char* end, const char* loadEnd,
+                                                        std::uint64_t value)
 {
-    return readDigitRun(from, begin, end, value);
+    return readDigitRun(from, begin, end, loadEnd, value);
 }
 
-// Reads the digits from `from` on; `value` carries on from the digits before them.
+// Reads the digits from `from` on; `value` carries on from the digits before them. Bytes may be
+// loaded up to loadEnd; when that lies past the end, the byte at the end must be no digit.
 template <typename Char>
 inline DigitRun<Char> readDigitRun(const Char* from, [[maybe_unused]] const Char* begin, const Char* end,
-                                   std::uint64_t value)
+                                   [[maybe_unused]] const Char* loadEnd, std::uint64_t value)
 {
     if constexpr (sizeof(Char) == 1) {
         // Runs of up to seven digits, nearly all, take one step.
-        const std::uint64_t word = loadEightBytes(from, begin, end);
+        const std::uint64_t word = loadEightBytes(from, begin, end, loadEnd);
         const EightByteRun run = digitRunOfEightBytes(word);
         value = value * kPowersOfTen[static_cast<std::size_t>(run.count)] + run.value;
         if (run.count == 8) [[unlikely]]
-            return readLongDigitRun(from + 8, begin, end, value);
+            return readLongDigitRun(from + 8, begin, end, loadEnd, value);
         return {from + run.count, static_cast<char32_t>((word >> (8 * run.count)) & 0xFF), value};
     } else {
         for (; from != end; ++from) {

@@ -17,6 +17,15 @@ QXDecimalNumber QXExpressionEvaluator::evaluateAsciiExpression(std::string_view 
         .evaluate();
 }
 
+QXDecimalNumber QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string_view expression)
+{
+    const char* const end = expression.data() + expression.size();
+    // A block may run past the end only when the byte there stops a numeral.
+    const bool stopsNumerals = qx_expression::classOf(*end) != qx_expression::kNumber;
+    return qx_expression::Parser<char>(expression.data(), end, stopsNumerals ? end + asciiPadding : end)
+        .evaluate();
+}
+
 QXExpressionEvaluator::QXExpressionEvaluator(const QString& expression) : VK_expression(expression) {}
 
 QXDecimalNumber QXExpressionEvaluator::evaluate()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 
 // Evaluates arithmetic text over decimal numbers: "+", "-", "*", "/", "^" (integer powers),
@@ -19,6 +20,10 @@ public:
     // The same for text made only of ASCII characters (the command line's fast path); a byte
     // outside ASCII counts as a stray character.
     static QXDecimalNumber evaluateAsciiExpression(std::string_view expression);
+    // The same for text followed by at least asciiPadding readable bytes (such as a line in a
+    // larger buffer), which lets numerals be read in blocks without regard for the text's end.
+    static constexpr std::size_t asciiPadding = 8;
+    static QXDecimalNumber evaluatePaddedAsciiExpression(std::string_view expression);
 
     explicit QXExpressionEvaluator(const QString& expression);
 

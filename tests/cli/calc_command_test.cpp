@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: parse error after 2\n", ""},
         CalcCase{"LineLongerThanABlock", {"eval", "-"}, QString::fromLatin1("1+").repeated(40000) + "1\n2\n", 0,
                  "40001\n2\n", ""},
+        CalcCase{"LastLineAfterAFullBlockOfDigits", {"eval", "-"},
+                 QString::fromLatin1("1234567\n").repeated(8192) + "5", 0,
+                 QString::fromLatin1("1234567\n").repeated(8192) + "5\n", ""},
         CalcCase{"TwoExpressions", {"eval", "1", "2"}, {}, 2, "", kAny}),
     rowName);
 

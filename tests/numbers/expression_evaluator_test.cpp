@@ -256,6 +256,18 @@ QString answerOfBytes(const std::string& text)
     }
 }
 
+// The same for text inside a larger buffer, followed by `after`, as the command line's lines are.
+QString answerOfPaddedBytes(const std::string& text, const std::string& after)
+{
+    const std::string buffer = text + after;
+    try {
+        return QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string_view(buffer).substr(0, text.size()))
+            .description();
+    } catch (const QXException& e) {
+        return e.reason();
+    }
+}
+
 QString answerOfUtf16(const std::string& text)
 {
     try {
@@ -268,7 +280,8 @@ QString answerOfUtf16(const std::string& text)
 // The byte reader takes numerals eight bytes at a time and must never look past the text:
 // every split of a numeral into whole and fraction, up to past 19 digits, with the numeral
 // ending at every distance from the end of texts both shorter and longer than eight bytes,
-// reads as the UTF-16 reader reads it.
+// reads as the UTF-16 reader reads it; so does a text inside a buffer, whatever follows it
+// (a line break and digits, or digits right after it).
 TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
 {
     const std::string digits = "9081726354453627189091827364";
@@ -280,7 +293,10 @@ TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
             for (const char* after : {"", "+1", "*2 ", ",5", ".3", "x", "1234567"}) {
                 for (const char* before : {"", "(", "1+"}) {
                     const std::string text = before + numeral + after;
-                    EXPECT_EQ(answerOfBytes(text), answerOfUtf16(text)) << text;
+                    const QString expected = answerOfUtf16(text);
+                    EXPECT_EQ(answerOfBytes(text), expected) << text;
+                    for (const char* padding : {"\n12345678", "98765432"})
+                        EXPECT_EQ(answerOfPaddedBytes(text, padding), expected) << text << " then " << padding;
                 }
             }
         }
