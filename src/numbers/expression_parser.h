@@ -266,13 +266,21 @@ private:
     // A primary raised to the powers that follow it, left to right.
     QXDecimalNumber power()
     {
-        QXDecimalNumber base = primary();
+        QXDecimalNumber base = operand();
         while (lookingAt('^')) {
             consume();
             // Only the exponent's integer part counts, truncated toward zero.
-            base = base.raisingToSignedIntegralPower(primary());
+            base = base.raisingToSignedIntegralPower(operand());
         }
         return base;
+    }
+
+    // A primary; the usual one, a number, is read here without the call to primary().
+    QXDecimalNumber operand()
+    {
+        if (m_token == kNumberToken) [[likely]]
+            return number(false);
+        return primary();
     }
 
     [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingArguments() const
