@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the evaluator. Any failure must be a QXException; a value must be
 // not-a-number or read back to itself from its own description; and ASCII text must get the
-// same answer, value or message, from the byte reader as from the UTF-16 one.
+// same answer, value or message, from the byte reader as from the UTF-16 one, also when it lies
+// in a buffer with more bytes after it, as the command line's lines do.
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -42,6 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString narrow = answer([&] { return QXExpressionEvaluator::evaluateAsciiExpression(bytes); });
         if (wide != narrow)
             std::abort();
+        for (const char* after : {"\n1234567", "98765432"}) {
+            const std::string buffer = std::string(bytes) + after;
+            const QString padded = answer([&] {
+                return QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string_view(buffer).substr(0, size));
+            });
+            if (padded != wide)
+                std::abort();
+        }
     }
     return 0;
 }

@@ -39,14 +39,13 @@ struct DigitRun {
     return word;
 }
 
-// The eight bytes from `from` as one little-endian word, never reading at or past `loadEnd`
-// (the text's end, or further when the caller guarantees readable bytes after it): bytes past
-// the end of a text without such room read as 0, which is no digit. There the text's last eight
-// bytes are loaded and shifted so that `from` comes first.
-inline std::uint64_t loadEightBytes(const char* from, const char* begin, const char* end, const char* loadEnd)
+// The eight bytes from `from` as one little-endian word, never reading outside [begin, end):
+// bytes past the end read as 0, which is no digit. Near the end the text's last eight bytes
+// are loaded and shifted so that `from` comes first.
+inline std::uint64_t loadEightBytes(const char* from, const char* begin, const char* end)
 {
     std::uint64_t word = 0;
-    if (loadEnd - from >= 8) [[likely]] {
+    if (end - from >= 8) [[likely]] {
         std::memcpy(&word, from, 8);
         return word;
     }
@@ -92,32 +91,45 @@ inline EightByteRun digitRunOfEightBytes(std::uint64_t word)
     return {count, valueOfEightDigits(run)};
 }
 
-template <typename Char>
-DigitRun<Char> readDigitRun(const Char* from, const Char* begin, const Char* end, const Char* loadEnd,
-                            std::uint64_t value);
+// Texts are either bounded, read only inside [begin, end), or padded: followed by at least
+// kPadding readable bytes, the first of which is no digit, so that any load of eight bytes up
+// to the end may be made as it stands.
+inline constexpr std::size_t kPadding = 8;
+enum class Reach { bounded, padded };
+
+template <Reach reach, typename Char>
+DigitRun<Char> readDigitRun(const Char* from, const Char* begin, const Char* end, std::uint64_t value);
 
 // The rest of a run of eight digits or more, eight bytes at a time.
-[[gnu::noinline]] inline DigitRun<char> readLongDigitRun(const char* from, const char* begin,
-                                                        const char* end, const char* loadEnd,
-                                                        std::uint64_t value)
+template <Reach reach>
+[[gnu::noinline]] DigitRun<char> readLongDigitRun(const char* from, const char* begin, const char* end,
+                                                  std::uint64_t value)
 {
-    return readDigitRun(from, begin, end, loadEnd, value);
+    return readDigitRun<reach>(from, begin, end, value);
 }
 
-// Reads the digits from `from` on; `value` carries on from the digits before them. Bytes may be
-// loaded up to loadEnd; when that lies past the end, the byte at the end must be no digit.
-template <typename Char>
+// Reads the digits from `from` on; `value` carries on from the digits before them.
+template <Reach reach, typename Char>
 inline DigitRun<Char> readDigitRun(const Char* from, [[maybe_unused]] const Char* begin, const Char* end,
-                                   [[maybe_unused]] const Char* loadEnd, std::uint64_t value)
+                                   std::uint64_t value)
 {
     if constexpr (sizeof(Char) == 1) {
+        std::uint64_t word = 0;
+        if constexpr (reach == Reach::padded)
+            std::memcpy(&word, from, 8);
+        else
+            word = loadEightBytes(from, begin, end);
         // Runs of up to seven digits, nearly all, take one step.
-        const std::uint64_t word = loadEightBytes(from, begin, end, loadEnd);
         const EightByteRun run = digitRunOfEightBytes(word);
         value = value * kPowersOfTen[static_cast<std::size_t>(run.count)] + run.value;
         if (run.count == 8) [[unlikely]]
-            return readLongDigitRun(from + 8, begin, end, loadEnd, value);
-        return {from + run.count, static_cast<char32_t>((word >> (8 * run.count)) & 0xFF), value};
+            return readLongDigitRun<reach>(from + 8, begin, end, value);
+        const char* const stop = from + run.count;
+        // Padded text has its terminator readable where it lies, even at the end.
+        if constexpr (reach == Reach::padded)
+            return {stop, static_cast<unsigned char>(*stop), value};
+        else
+            return {stop, static_cast<char32_t>((word >> (8 * run.count)) & 0xFF), value};
     } else {
         for (; from != end; ++from) {
             const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(*from));

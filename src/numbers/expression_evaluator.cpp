@@ -4,6 +4,7 @@
 
 static_assert(QXExpressionEvaluator::maximumNestingDepth
               == qx_expression::Parser<char>::maximumNestingDepth);
+static_assert(QXExpressionEvaluator::asciiPadding == qx_digits::kPadding);
 
 QXDecimalNumber QXExpressionEvaluator::evaluateExpression(const QString& expression)
 {
@@ -19,11 +20,12 @@ QXDecimalNumber QXExpressionEvaluator::evaluateAsciiExpression(std::string_view 
 
 QXDecimalNumber QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string_view expression)
 {
-    const char* const end = expression.data() + expression.size();
-    // A block may run past the end only when the byte there stops a numeral.
-    const bool stopsNumerals = qx_expression::classOf(*end) != qx_expression::kNumber;
-    return qx_expression::Parser<char>(expression.data(), end, stopsNumerals ? end + asciiPadding : end)
-        .evaluate();
+    const char* const begin = expression.data();
+    const char* const end = begin + expression.size();
+    // Words may be read up to the end only when the byte there stops a numeral.
+    if (qx_expression::classOf(*end) == qx_expression::kNumber)
+        return qx_expression::Parser<char>(begin, end).evaluate();
+    return qx_expression::Parser<char, qx_digits::Reach::padded>(begin, end).evaluate();
 }
 
 QXExpressionEvaluator::QXExpressionEvaluator(const QString& expression) : VK_expression(expression) {}

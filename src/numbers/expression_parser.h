@@ -66,19 +66,14 @@ QString textOf(const Char* begin, const Char* end)
     throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
 }
 
-template <typename Char>
+// Byte text may be padded (see qx_digits::Reach), which lets numerals be read in whole words.
+template <typename Char, qx_digits::Reach reach = qx_digits::Reach::bounded>
 class Parser {
 public:
     // Brackets may nest this deep; deeper text fails with a parse error of its own.
     static constexpr int maximumNestingDepth = 1000;
 
-    // Numerals may be loaded from the text in blocks up to loadEnd: the text's end, or beyond it
-    // when the caller has readable bytes there and the one right after the text is no digit.
-    Parser(const Char* begin, const Char* end, const Char* loadEnd)
-        : m_position(begin), m_begin(begin), m_end(end), m_loadEnd(loadEnd)
-    {
-    }
-    Parser(const Char* begin, const Char* end) : Parser(begin, end, end) {}
+    Parser(const Char* begin, const Char* end) : m_position(begin), m_begin(begin), m_end(end) {}
 
     // The value of the whole text; the empty or blank text is 0.
     QXDecimalNumber evaluate()
@@ -198,11 +193,11 @@ private:
     Numeral readNumber()
     {
         const Char* const start = m_tokenBegin;
-        const auto whole = qx_digits::readDigitRun(start, m_begin, m_end, m_loadEnd, 0);
+        const auto whole = qx_digits::readDigitRun<reach>(start, m_begin, m_end, 0);
         const bool hasPoint = whole.terminator == U'.';
         // Without a point the fraction is an empty run, read all the same: no branch to guess.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
-        const auto fraction = qx_digits::readDigitRun(fractionBegin, m_begin, m_end, m_loadEnd, whole.value);
+        const auto fraction = qx_digits::readDigitRun<reach>(fractionBegin, m_begin, m_end, whole.value);
         m_position = fraction.end;
         // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
         const bool more = fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) == kNumber;
@@ -391,7 +386,6 @@ private:
     const Char* m_position;
     const Char* const m_begin;
     const Char* const m_end;
-    const Char* const m_loadEnd;
     char m_token = kEndToken;
     const Char* m_tokenBegin = nullptr;  // where the lookahead token starts
     const Char* m_lastBegin = nullptr;  // where the last consumed token starts
