@@ -11,6 +11,10 @@
 #include <limits>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using wide::U256;
 using wide::u128;
 
@@ -125,6 +129,14 @@ u64 digitsOfPairs(u64 lanes)
     return (tens | (lanes - tens * 10) << 8) | 0x3030303030303030ULL;
 }
 
+// The ASCII digits of value (below 10^4) after "0000", the first in the lowest byte.
+u64 fourDigitsAfterZeros(std::uint32_t value)
+{
+    const u64 hundreds = value / 100;
+    return digitsOfPairs((hundreds | (value - hundreds * 100) << 16) << 32);
+}
+
+#if !defined(__SSE2__)
 // The eight ASCII digits of value (below 10^8), the first in the lowest byte: the value is
 // split into halves, quarters and single digits, each step one multiplication by a reciprocal
 // over all lanes of the word at once.
@@ -136,24 +148,46 @@ u64 eightDigits(std::uint32_t value)
     const u64 hundreds = (lanes * 10486 >> 20) & 0x0000007F0000007FULL;
     return digitsOfPairs(hundreds | (lanes - hundreds * 100) << 16);
 }
+#endif
 
-// The same for value below 10^4: "0000" and then its four digits.
-u64 fourDigitsAfterZeros(std::uint32_t value)
+// Writes the sixteen digits of a and b (each below 10^8), a's first, at out. With SSE2 all
+// sixteen are made at once: quarters, pairs and single digits, each step a multiplication by
+// a reciprocal over every lane.
+void writeSixteenDigits(std::uint32_t a, std::uint32_t b, char* out)
 {
-    const u64 hundreds = value / 100;
-    return digitsOfPairs((hundreds | (value - hundreds * 100) << 16) << 32);
+#if defined(__SSE2__)
+    // 64-bit lanes a and b; x / 10^4 is (x * 109951163) >> 40 for x below 10^8.
+    const __m128i values = _mm_set_epi64x(b, a);
+    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(values, _mm_set1_epi32(109951163)), 40);
+    const __m128i low = _mm_sub_epi32(values, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+    // 32-bit lanes of four digits each, the first four lowest; x / 100 is (x * 5243) >> 19
+    // for x below 10^4.
+    const __m128i quarters = _mm_or_si128(high, _mm_slli_epi64(low, 32));
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quarters, _mm_set1_epi32(5243)), 3);
+    const __m128i rest = _mm_sub_epi16(quarters, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
+    // 16-bit lanes of two digits each; x / 10 is (x * 6554) >> 16 for x below 100.
+    const __m128i pairs = _mm_or_si128(hundreds, _mm_slli_epi32(rest, 16));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i digits = _mm_add_epi8(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits);
+#else
+    const u64 words[2] = {eightDigits(a), eightDigits(b)};
+    std::memcpy(out, words, sizeof words);
+#endif
 }
 
-// Writes value (below 10^20) as exactly 24 digits, zero-padded, at out.
-void writeTwentyFourDigits(u64 value, char* out)
+// Writes value (below 10^19) as 19 digits ending at end, after five zeros: the eight bytes
+// before its last sixteen digits hold "00000" and its first three.
+void writeNineteenDigits(u64 value, char* end)
 {
     constexpr u64 kTenToThe8 = 100'000'000;
     const u64 top = value / (kTenToThe8 * kTenToThe8);
     const u64 rest = value % (kTenToThe8 * kTenToThe8);
-    const u64 words[3] = {fourDigitsAfterZeros(static_cast<std::uint32_t>(top)),
-                          eightDigits(static_cast<std::uint32_t>(rest / kTenToThe8)),
-                          eightDigits(static_cast<std::uint32_t>(rest % kTenToThe8))};
-    std::memcpy(out, words, sizeof words);
+    const u64 topWord = fourDigitsAfterZeros(static_cast<std::uint32_t>(top));
+    std::memcpy(end - 24, &topWord, 8);
+    writeSixteenDigits(static_cast<std::uint32_t>(rest / kTenToThe8), static_cast<std::uint32_t>(rest % kTenToThe8),
+                       end - 16);
 }
 
 // Writes the decimal digits of value (below 10^38) so that they end at end, which must have
@@ -170,9 +204,8 @@ char* writeDigits(u128 value, char* end)
         low %= static_cast<u64>(kTenToThe19);
     }
     // The low half first: the high one then overwrites the five zeros before it.
-    char* const start = end - 43;
-    writeTwentyFourDigits(low, start + 19);
-    writeTwentyFourDigits(high, start);
+    writeNineteenDigits(low, end);
+    writeNineteenDigits(high, end - 19);
     return end - std::max(digits128(value), 1);  // zero is "0"
 }
 

@@ -287,8 +287,8 @@ TEST(DecimalNumberTest, DescriptionIsPlainDecimalNotation)
     EXPECT_EQ(dec("1e127").description(), QStringLiteral("1") + QString(127, u'0'));
 }
 
-// Digits are written in chunks; every length from 1 to 38, and the values around 10^19 and
-// 2^64 where the chunks split, must come out whole.
+// Digits are written in chunks; every length from 1 to 38, every digit in every place, and
+// the values around 10^19 and 2^64 where the chunks split, must come out whole.
 TEST(DecimalNumberTest, DescriptionWritesEveryDigitCount)
 {
     const std::string digits = "12345678909876543210135792468024681357";
@@ -298,6 +298,11 @@ TEST(DecimalNumberTest, DescriptionWritesEveryDigitCount)
         EXPECT_EQ(dec(prefix).description().toStdString(), prefix);
         EXPECT_EQ(dec("-" + nines).description().toStdString(), "-" + nines);
         EXPECT_EQ(dec(nines + "e-" + std::to_string(length)).description().toStdString(), "0." + nines);
+    }
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const std::string same(38, digit);
+        EXPECT_EQ(dec(same).description().toStdString(), same);
+        EXPECT_EQ(dec(same + "e-17").description().toStdString(), same.substr(0, 21) + '.' + same.substr(21));
     }
     for (const std::string text : {"9999999999999999999", "10000000000000000001", "18446744073709551615",
                                    "18446744073709551616", "18446744073709551617"})
