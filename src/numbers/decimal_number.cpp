@@ -270,8 +270,19 @@ struct QXDecimalArithmetic {
     }
 
     // normalize() for a magnitude below 2^128, without 256-bit arithmetic when the result
-    // needs at most one digit rounded off and no exponent limit is reached.
-    static QXDecimalNumber normalize128(u128 magnitude, std::int64_t exponent, bool isNegative)
+    // needs at most one digit rounded off and no exponent limit is reached. The usual result,
+    // nonzero, in range and of at most 38 digits, is only stripped, in the caller's code.
+    [[gnu::always_inline]] static QXDecimalNumber normalize128(u128 magnitude, std::int64_t exponent,
+                                                               bool isNegative)
+    {
+        if (magnitude - 1 < kMantissaLimit - 1 && exponent >= QXDecimalNumber::minimumExponent
+            && exponent <= QXDecimalNumber::maximumExponent) [[likely]]
+            return stripped(magnitude, exponent, isNegative);
+        return normalizeUnusual128(magnitude, exponent, isNegative);
+    }
+
+    [[gnu::noinline]] static QXDecimalNumber normalizeUnusual128(u128 magnitude, std::int64_t exponent,
+                                                                 bool isNegative)
     {
         if (magnitude == 0)
             return {};
@@ -292,25 +303,23 @@ struct QXDecimalArithmetic {
         return stripped(magnitude, exponent, isNegative);
     }
 
-    // Canonical form of an in-range mantissa: trailing zeros go while the exponent allows.
+    // Canonical form of an in-range mantissa: trailing zeros go while the exponent allows, in
+    // 128 bits only while the mantissa needs them.
     static QXDecimalNumber stripped(u128 mantissa, std::int64_t exponent, bool isNegative)
     {
-        if ((mantissa >> 64) == 0) {
-            u64 small = static_cast<u64>(mantissa);
-            while (small % 10 == 0 && exponent < QXDecimalNumber::maximumExponent) {
-                small /= 10;
-                ++exponent;
-            }
-            return make(small, static_cast<int>(exponent), isNegative);
-        }
-        while (divisibleByTen(mantissa) && exponent < QXDecimalNumber::maximumExponent) {
+        while ((mantissa >> 64) != 0) {
+            if (!divisibleByTen(mantissa) || exponent >= QXDecimalNumber::maximumExponent)
+                return make(mantissa, static_cast<int>(exponent), isNegative);
             u64 rest = 0;
             mantissa = divide128(mantissa, 10, &rest);
             ++exponent;
-            if ((mantissa >> 64) == 0)
-                return stripped(mantissa, exponent, isNegative);
         }
-        return make(mantissa, static_cast<int>(exponent), isNegative);
+        u64 small = static_cast<u64>(mantissa);
+        while (small % 10 == 0 && exponent < QXDecimalNumber::maximumExponent) {
+            small /= 10;
+            ++exponent;
+        }
+        return make(small, static_cast<int>(exponent), isNegative);
     }
 
     static QXDecimalNumber add(const QXDecimalNumber& a, const QXDecimalNumber& b, bool negateB)
