@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
 # CPU nanoseconds per line for each (best of several runs) and their ratio, plus the instructions per line
-# that callgrind counts for the program (over a smaller input) when valgrind is there.
+# that callgrind counts for the program (over a smaller input) when valgrind is there; then the
+# program's start-up over an empty input beside that of a bare program linking QtCore, its floor.
 # The figures are those of a Release build (-O3): by default the program is built into
 # build-release/ for that, since scripts/build makes RelWithDebInfo (-O2) builds. A build folder
 # given as the first argument is measured as it stands.
@@ -49,4 +50,28 @@ if command -v valgrind > /dev/null; then
   base=$(grep -E "^summary:|^totals:" "$work/cg0.out" | head -1 | awk '{ print $2 }')
   awk -v t="$total" -v b="$base" -v n="$small" \
     'BEGIN { printf "instructions per line (callgrind, start-up excluded): %.0f\n", (t - b) / n }'
+fi
+
+# Start-up over an empty input against its floor: a program that only loads and uses QtCore.
+if command -v pkg-config > /dev/null && pkg-config --exists Qt6Core; then
+  printf '#include <QString>\nint main(int argc, char** argv) { return QString::fromLocal8Bit(argv[argc - 1]).isEmpty(); }\n' \
+    > "$work/floor.cpp"
+  c++ -std=c++20 -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Core)
+  best_of_runs() {
+    local best="" elapsed
+    for _ in $(seq 20); do
+      { time "$@" < /dev/null > /dev/null; } 2> "$work/time.txt"
+      elapsed=$(awk '{ printf "%d", ($1 + $2) * 1e6 }' "$work/time.txt")
+      if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
+    done
+    echo "$best"
+  }
+  calc_start=$(best_of_runs "$calc" eval -)
+  floor_start=$(best_of_runs "$work/floor")
+  echo "start-up of eval over an empty input: $calc_start us CPU, a bare QtCore program: $floor_start us"
+  if command -v valgrind > /dev/null; then
+    valgrind --tool=callgrind --callgrind-out-file="$work/cgf.out" "$work/floor" > /dev/null 2> /dev/null
+    floor_base=$(grep -E "^summary:|^totals:" "$work/cgf.out" | head -1 | awk '{ print $2 }')
+    echo "start-up instructions (callgrind): $base, the bare QtCore program: $floor_base"
+  fi
 fi

@@ -73,13 +73,13 @@ public:
     // Brackets may nest this deep; deeper text fails with a parse error of its own.
     static constexpr int maximumNestingDepth = 1000;
 
-    Parser(const Char* begin, const Char* end) : m_position(begin), m_begin(begin), m_end(end) {}
+    Parser(const Char* begin, const Char* end) : m_begin(begin), m_end(end), m_tokenBegin(begin) {}
 
     // The value of the whole text; the empty or blank text is 0.
     QXDecimalNumber evaluate()
     {
         try {
-            advance();
+            advanceFrom(m_begin);
             if (m_token == kEndToken)
                 return QXDecimalNumber::zero();
             const QXDecimalNumber value = sum();
@@ -89,23 +89,17 @@ public:
         } catch (const QXException&) {
             // A stray character anywhere fails the text before any other failure: the rest
             // of the text is only looked at when something failed.
-            checkCharacters(m_position);
+            checkCharacters(m_tokenBegin);
             throw;
         }
     }
 
     // Whether evaluate() consumed any token (a text of white space alone has none).
-    bool consumedAny() const { return m_lastBegin != nullptr; }
+    bool consumedAny() const { return skipWhiteSpaceBack(m_tokenBegin) != m_begin; }
 
-    // The last consumed token, "(null)" for none.
-    QString lastConsumed() const
-    {
-        if (m_lastBegin == nullptr)
-            return QStringLiteral("(null)");
-        // A token is one operator or a run of number characters.
-        const Char* const end = classOf(*m_lastBegin) == kOperator ? m_lastBegin + 1 : numberTokenEnd(m_lastBegin);
-        return textOf(m_lastBegin, end);
-    }
+    // The last consumed token, "(null)" for none: tokens are consumed in order, so it is the
+    // one before the lookahead.
+    QString lastConsumed() const { return tokenBefore(m_tokenBegin); }
 
 private:
     // The lookahead token: its operator character, or one of these.
@@ -128,11 +122,16 @@ private:
         raiseParseError(QStringLiteral("parse error after ") + tokenBefore(at));
     }
 
+    const Char* skipWhiteSpaceBack(const Char* from) const
+    {
+        while (from != m_begin && classOf(from[-1]) == kWhite)
+            --from;
+        return from;
+    }
+
     QString tokenBefore(const Char* stop) const
     {
-        const Char* end = stop;
-        while (end != m_begin && classOf(end[-1]) == kWhite)
-            --end;
+        const Char* const end = skipWhiteSpaceBack(stop);
         if (end == m_begin)
             return QStringLiteral("(null)");
         if (classOf(end[-1]) == kOperator)
@@ -143,11 +142,10 @@ private:
         return textOf(begin, end);
     }
 
-    // Reads the next token into the lookahead. An operator ends at m_position; a number token is
-    // only found here (m_position stays at its start) and read by readNumber().
-    void advance()
+    // Reads the token from `cursor` on into the lookahead: an operator, or a number token,
+    // which is only found here and read by readNumber().
+    void advanceFrom(const Char* cursor)
     {
-        const Char* cursor = m_position;
         if (cursor == m_end) {
             m_tokenBegin = cursor;
             m_token = kEndToken;
@@ -157,21 +155,19 @@ private:
         if (characterClass == kWhite) [[unlikely]] {
             cursor = skipWhiteSpace(cursor);
             if (cursor == m_end) {
-                m_tokenBegin = m_position = cursor;
+                m_tokenBegin = cursor;
                 m_token = kEndToken;
                 return;
             }
             characterClass = classOf(*cursor);
         }
-        m_tokenBegin = m_position = cursor;
-        if (characterClass == kOperator) {
+        m_tokenBegin = cursor;
+        if (characterClass == kOperator)
             m_token = static_cast<char>(*cursor);
-            m_position = cursor + 1;
-        } else if (characterClass == kNumber) {
+        else if (characterClass == kNumber)
             m_token = kNumberToken;  // read by primary(), the only place that takes a number
-        } else {
+        else
             raiseStrayCharacter(cursor);
-        }
     }
 
     const Char* skipWhiteSpace(const Char* from) const
@@ -187,10 +183,11 @@ private:
         bool simple;
         std::uint64_t digits;
         int fractionDigits;
+        const Char* end;  // of the whole token
     };
 
-    // Reads the lookahead number token, which then ends at m_position.
-    Numeral readNumber()
+    // Reads the lookahead number token.
+    Numeral readNumber() const
     {
         const Char* const start = m_tokenBegin;
         const auto whole = qx_digits::readDigitRun<reach>(start, m_begin, m_end, 0);
@@ -198,15 +195,12 @@ private:
         // Without a point the fraction is an empty run, read all the same: no branch to guess.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
         const auto fraction = qx_digits::readDigitRun<reach>(fractionBegin, m_begin, m_end, whole.value);
-        m_position = fraction.end;
         // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
         const bool more = fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) == kNumber;
-        if (more)
-            m_position = numberTokenEnd(fraction.end);
         const auto length = fraction.end - start;
         // At most 19 digits, and at least one.
         return {!more && length <= 19 && length > (hasPoint ? 1 : 0), fraction.value,
-                static_cast<int>(fraction.end - fractionBegin)};
+                static_cast<int>(fraction.end - fractionBegin), more ? numberTokenEnd(fraction.end) : fraction.end};
     }
 
     // The end of the run of number characters from `from` on.
@@ -219,11 +213,8 @@ private:
 
     bool lookingAt(char op) const { return m_token == op; }
 
-    void consume()
-    {
-        m_lastBegin = m_tokenBegin;
-        advance();
-    }
+    // Consumes the lookahead operator.
+    void consume() { advanceFrom(m_tokenBegin + 1); }
 
     // One bracket level's sum of products, in one loop: the operator waiting at each of the two
     // levels sits beside its left operand in a local, so an operand passes through no call per
@@ -314,45 +305,45 @@ private:
     {
         const Numeral numeral = readNumber();
         if (numeral.simple) {
-            consume();
+            advanceFrom(numeral.end);
             // Built where the caller wants it: no copy of the fresh value on the way.
             return QXDecimalNumber::decimalNumberWithDigits(numeral.digits, numeral.fractionDigits, negative);
         }
-        requireNumeral();
-        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, m_position);
-        consume();
+        requireNumeral(numeral.end);
+        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeral.end);
+        advanceFrom(numeral.end);
         return negative ? value.negated() : value;
     }
 
     // An operator or bracket where a number belongs.
     [[noreturn, gnu::cold, gnu::noinline]] void raiseNotANumber() const
     {
-        raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_position)
+        raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenBegin + 1)
                         + QStringLiteral("' is not a valid number"));
     }
 
     // A token left over after the whole expression.
     [[noreturn, gnu::cold, gnu::noinline]] void raiseUnexpectedToken() const
     {
-        const Char* const end = m_token == kNumberToken ? numberTokenEnd(m_tokenBegin) : m_position;
+        const Char* const end = m_token == kNumberToken ? numberTokenEnd(m_tokenBegin) : m_tokenBegin + 1;
         raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, end)
                         + QStringLiteral(" after ") + lastConsumed());
     }
 
     // The numeral reader would stop at a "," or a second "."; what it left unread must not be
     // dropped in silence. A decimal comma is the usual slip, so its message names the point.
-    [[gnu::noinline]] void requireNumeral() const
+    [[gnu::noinline]] void requireNumeral(const Char* end) const
     {
         int points = 0;
-        for (const Char* cursor = m_tokenBegin; cursor != m_position; ++cursor) {
+        for (const Char* cursor = m_tokenBegin; cursor != end; ++cursor) {
             if (*cursor == Char(',')) {
-                raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_position)
+                raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, end)
                                 + QStringLiteral(" is not a number (the decimal point is \".\")"));
             }
             points += *cursor == Char('.');
         }
         if (points > 1) {
-            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, m_position)
+            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, end)
                             + QStringLiteral(" is not a number (it has more than one \".\")"));
         }
     }
@@ -383,12 +374,10 @@ private:
                         + lastConsumed() + u'\'');
     }
 
-    const Char* m_position;
     const Char* const m_begin;
     const Char* const m_end;
     char m_token = kEndToken;
-    const Char* m_tokenBegin = nullptr;  // where the lookahead token starts
-    const Char* m_lastBegin = nullptr;  // where the last consumed token starts
+    const Char* m_tokenBegin;  // where the lookahead token starts
     int m_depth = 0;
 };
 
