@@ -9,7 +9,6 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -407,10 +406,9 @@ struct QXDecimalArithmetic {
             raiseDivisionByZero();
         if (a.m_mantissa == 0)
             return {};
-        if ((b.m_mantissa >> 64) == 0) {
-            if (const std::optional<QXDecimalNumber> quotient = divideBy64(a, b))
-                return *quotient;
-        }
+        QXDecimalNumber quotient;
+        if ((b.m_mantissa >> 64) == 0 && divideBy64(a, b, quotient))
+            return quotient;
         // A dividend of 77 digits over a divisor of at most 38 gives a quotient of at least 39
         // digits, so rounding always drops a digit and the remainder cannot affect it.
         const int scale = wide::maxPowerOfTen - digitsOf(a.m_mantissa);
@@ -422,8 +420,9 @@ struct QXDecimalArithmetic {
 
     // a / b for a divisor below 2^64: exactly 38 quotient digits from two hardware divisions,
     // rounded by the remainder (up when it is at least half the divisor, which is rounding half
-    // away from zero of the exact quotient). Nothing when an exponent limit is reached.
-    static std::optional<QXDecimalNumber> divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b)
+    // away from zero of the exact quotient). Writes the quotient, or returns false when an
+    // exponent limit is reached.
+    static bool divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b, QXDecimalNumber& quotient)
     {
         const u64 divisor = static_cast<u64>(b.m_mantissa);
         const int aDigits = digits128(a.m_mantissa);
@@ -436,21 +435,36 @@ struct QXDecimalArithmetic {
         // a * 10^scale / b then has exactly 38 digits, so the dividend is below 10^38 * b < 2^192
         // and its top limb below the divisor: two divisions give the whole quotient.
         const int scale = QXDecimalNumber::maximumDigits - 1 + bDigits - aDigits + extra;
-        const U256 dividend =
-            wide::multiply(aWide, kPowersOfTen128[static_cast<std::size_t>(bDigits - 1 + extra)]);
+        const std::array<u64, 3> dividend = widened(aWide, bDigits - 1 + extra);
         u64 rest = 0;
-        const u64 high = divideWide(dividend.limb[2], dividend.limb[1], divisor, &rest);
-        const u64 low = divideWide(rest, dividend.limb[0], divisor, &rest);
-        u128 quotient = (static_cast<u128>(high) << 64) | low;
-        quotient += rest >= divisor - rest ? 1 : 0;
+        const u64 high = divideWide(dividend[2], dividend[1], divisor, &rest);
+        const u64 low = divideWide(rest, dividend[0], divisor, &rest);
+        u128 mantissa = (static_cast<u128>(high) << 64) | low;
+        mantissa += rest >= divisor - rest ? 1 : 0;
         std::int64_t exponent = static_cast<std::int64_t>(a.m_exponent) - b.m_exponent - scale;
-        if (quotient == kMantissaLimit) {
-            quotient = kTenToThe37;
+        if (mantissa == kMantissaLimit) {
+            mantissa = kTenToThe37;
             ++exponent;
         }
         if (exponent < QXDecimalNumber::minimumExponent || exponent > QXDecimalNumber::maximumExponent)
-            return std::nullopt;
-        return stripped(quotient, exponent, a.m_isNegative != b.m_isNegative);
+            return false;
+        quotient = stripped(mantissa, exponent, a.m_isNegative != b.m_isNegative);
+        return true;
+    }
+
+    // value * 10^exponent (exponent at most 20, a product below 2^192) as three limbs, least
+    // significant first: two 64-bit multiplications while the power fits 64 bits, as it nearly
+    // always does.
+    static std::array<u64, 3> widened(u128 value, int exponent)
+    {
+        if (exponent > 19) [[unlikely]] {
+            const U256 product = wide::multiply(value, kPowersOfTen128[static_cast<std::size_t>(exponent)]);
+            return {product.limb[0], product.limb[1], product.limb[2]};
+        }
+        const u64 factor = static_cast<u64>(kPowersOfTen128[static_cast<std::size_t>(exponent)]);
+        const u128 low = static_cast<u128>(static_cast<u64>(value)) * factor;
+        const u128 high = static_cast<u128>(static_cast<u64>(value >> 64)) * factor + (low >> 64);
+        return {static_cast<u64>(low), static_cast<u64>(high), static_cast<u64>(high >> 64)};
     }
 
     static int compareMagnitude(const QXDecimalNumber& a, const QXDecimalNumber& b)

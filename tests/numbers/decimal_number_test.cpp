@@ -144,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "27182818284590452353602874713526624977", "11557273497909217179100931833126962991e-37"},
         ArithmeticCase{"NearlyOne", div, k38Nines, "99999999999999999999999999999999999997", "1"},
         ArithmeticCase{"ExactQuotient", div, k38Nines, "3", "33333333333333333333333333333333333333"},
+        ArithmeticCase{"QuotientByTwentyDigitDivisor", div, "1", "18446744073709551615",
+                       "54210108624275221703311375920552804341e-57"},
+        ArithmeticCase{"QuotientByTwentyDigitDivisorOfSmallerLead", div, "2", "10000000000000000001",
+                       "19999999999999999998e-38"},
+        ArithmeticCase{"QuotientOf38DigitsByTwentyDigits", div, k38Nines, "18446744073709551557",
+                       "54210108624275221873758056789784493551e-19"},
         ArithmeticCase{"ZeroDividend", div, "0", "-5", "0"}),
     [](const auto& p) { return std::string(p.param.name); });
 
