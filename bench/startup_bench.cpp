@@ -52,7 +52,7 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// VmRSS and VmHWM of a process, in MB.
+// VmRSS and VmHWM of a process, in MB of 10^6 bytes (the kernel counts them in KiB).
 std::pair<double, double> residentSize(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -61,9 +61,9 @@ std::pair<double, double> residentSize(pid_t pid)
     while (status >> key) {
         double kilobytes = 0;
         if (key == "VmRSS:" && status >> kilobytes)
-            rss = kilobytes / 1024;
+            rss = kilobytes * 1024 / 1e6;
         else if (key == "VmHWM:" && status >> kilobytes)
-            hwm = kilobytes / 1024;
+            hwm = kilobytes * 1024 / 1e6;
         status.ignore(1 << 16, '\n');
     }
     return {rss, hwm};
