@@ -76,6 +76,28 @@ void BM_ShapeSumProductPowerQuotientVariedBytes(benchmark::State& state)
 }
 BENCHMARK(BM_ShapeSumProductPowerQuotientVariedBytes);
 
+// The same lines as the command line holds them: one after another in one buffer, each
+// followed by its line break and the next lines.
+void BM_ShapeSumProductPowerQuotientVariedLines(benchmark::State& state)
+{
+    std::string buffer;
+    std::vector<std::size_t> starts;
+    for (const std::string& line : variedLines()) {
+        starts.push_back(buffer.size());
+        buffer += line + '\n';
+    }
+    buffer.append(QXExpressionEvaluator::asciiPadding, '\0');
+    std::size_t index = 0;
+    for (auto _ : state) {
+        const std::size_t start = starts[index];
+        const std::size_t length = buffer.find('\n', start) - start;
+        benchmark::DoNotOptimize(
+            QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string_view(buffer).substr(start, length)));
+        index = (index + 1) % starts.size();
+    }
+}
+BENCHMARK(BM_ShapeSumProductPowerQuotientVariedLines);
+
 void BM_ShapeLongNumerals(benchmark::State& state)
 {
     evaluateAscii(state, "123456789012345678901234567890.12345678*0.98765432109876543210987654321098765432");
