@@ -203,13 +203,8 @@ QXDecimalNumber QXDecimalNumber::raisingToSignedIntegralPower(const QXDecimalNum
 {
     if (m_isNaN || power.m_isNaN)
         return notANumber();
-    // The commonest exponents need no guard digits: x^2 is one exact product rounded once,
-    // which is the correctly rounded power.
-    if (power.m_exponent == 0 && !power.m_isNegative && power.m_mantissa <= 2) {
-        if (power.m_mantissa == 2)
-            return multiplyingBy(*this);
-        return power.m_mantissa == 1 ? *this : one();
-    }
+    if (power.m_exponent == 0 && !power.m_isNegative && power.m_mantissa <= 2)
+        return raisingToPower(static_cast<unsigned>(power.m_mantissa));
     const QXDecimalNumber whole = power.m_exponent >= 0 ? power : power.truncated();
     if (whole.isZero())
         return one();
@@ -278,5 +273,9 @@ QXDecimalNumber QXDecimalNumber::raisingToIntegralPower(const QXDecimalNumber& p
 
 QXDecimalNumber QXDecimalNumber::raisingToPower(unsigned power) const
 {
+    // The commonest exponents need no guard digits: x^2 is one exact product rounded once,
+    // which is the correctly rounded power.
+    if (power <= 2 && !m_isNaN)
+        return power == 2 ? multiplyingBy(*this) : (power == 1 ? *this : one());
     return raisingToSignedIntegralPower(decimalNumberWithMantissaExponentIsNegative(power, 0, false));
 }

@@ -255,10 +255,26 @@ private:
         QXDecimalNumber base = operand();
         while (lookingAt('^')) {
             consume();
-            // Only the exponent's integer part counts, truncated toward zero.
-            base = base.raisingToSignedIntegralPower(operand());
+            if (const int digit = singleDigit(); digit >= 0) {
+                advanceFrom(m_tokenBegin + 1);
+                base = base.raisingToPower(static_cast<unsigned>(digit));
+            } else {
+                // Only the exponent's integer part counts, truncated toward zero.
+                base = base.raisingToSignedIntegralPower(operand());
+            }
         }
         return base;
+    }
+
+    // The value of a lookahead number token of one digit, the usual exponent, or -1.
+    int singleDigit() const
+    {
+        if (m_token != kNumberToken || *m_tokenBegin == Char('.') || *m_tokenBegin == Char(','))
+            return -1;
+        const Char* const next = m_tokenBegin + 1;
+        if (next != m_end && classOf(*next) == kNumber)
+            return -1;
+        return static_cast<int>(*m_tokenBegin - Char('0'));
     }
 
     // A primary; the usual one, a number, is read here without the call to primary().
