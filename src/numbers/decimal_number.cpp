@@ -348,6 +348,15 @@ struct QXDecimalArithmetic {
                 return normalize128(alignedX - y.m_mantissa, y.m_exponent, xNegative);
             return normalize128(y.m_mantissa - alignedX, y.m_exponent, yNegative);
         }
+        return addWide(x, xNegative, y, yNegative);
+    }
+
+    // add() for operands whose alignment needs more than 128 bits; kept out of the usual sum's
+    // way, which then needs a smaller frame.
+    [[gnu::noinline]] static QXDecimalNumber addWide(const QXDecimalNumber& x, bool xNegative,
+                                                     const QXDecimalNumber& y, bool yNegative)
+    {
+        const int gap = x.m_exponent - y.m_exponent;
         const int scale = std::min(gap, wide::maxPowerOfTen - digitsOf(x.m_mantissa));
         const U256 scaledX = wide::multiplyByPowerOfTen(U256::from(x.m_mantissa), scale);
         U256 scaledY = U256::from(y.m_mantissa);
@@ -392,6 +401,13 @@ struct QXDecimalArithmetic {
             return normalize128(static_cast<u128>(static_cast<u64>(a.m_mantissa)) * static_cast<u64>(b.m_mantissa),
                                 exponent, negative);
         }
+        return multiplyWide(a, b, exponent, negative);
+    }
+
+    // multiply() for a mantissa of more than 64 bits, out of the usual product's way.
+    [[gnu::noinline]] static QXDecimalNumber multiplyWide(const QXDecimalNumber& a, const QXDecimalNumber& b,
+                                                          std::int64_t exponent, bool negative)
+    {
         const U256 product = wide::multiply(a.m_mantissa, b.m_mantissa);
         if (product.fitsIn128())
             return normalize128(product.low128(), exponent, negative);
@@ -409,6 +425,13 @@ struct QXDecimalArithmetic {
         QXDecimalNumber quotient;
         if ((b.m_mantissa >> 64) == 0 && divideBy64(a, b, quotient))
             return quotient;
+        return divideWide256(a, b);
+    }
+
+    // divide() for a divisor of more than 64 bits or a quotient at an exponent limit, out of the
+    // usual quotient's way.
+    [[gnu::noinline]] static QXDecimalNumber divideWide256(const QXDecimalNumber& a, const QXDecimalNumber& b)
+    {
         // A dividend of 77 digits over a divisor of at most 38 gives a quotient of at least 39
         // digits, so rounding always drops a digit and the remainder cannot affect it.
         const int scale = wide::maxPowerOfTen - digitsOf(a.m_mantissa);
