@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString narrow = answer([&] { return QXExpressionEvaluator::evaluateAsciiExpression(bytes); });
         if (wide != narrow)
             std::abort();
-        for (const char* after : {"\n1234567", "98765432"}) {
+        for (const char* after : {"\n1234567", "98765432", "+7654321", " 2345678"}) {
             const std::string buffer = std::string(bytes) + after;
             const QString padded = answer([&] {
                 return QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string_view(buffer).substr(0, size));

@@ -285,7 +285,7 @@ QString answerOfUtf16(const std::string& text)
 // every split of a numeral into whole and fraction, up to past 19 digits, with the numeral
 // ending at every distance from the end of texts both shorter and longer than eight bytes,
 // reads as the UTF-16 reader reads it; so does a text inside a buffer, whatever follows it
-// (a line break and digits, or digits right after it).
+// (a line break and digits; digits, an operator or a space right after it).
 TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
 {
     const std::string digits = "9081726354453627189091827364";
@@ -299,7 +299,7 @@ TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
                     const std::string text = before + numeral + after;
                     const QString expected = answerOfUtf16(text);
                     EXPECT_EQ(answerOfBytes(text), expected) << text;
-                    for (const char* padding : {"\n12345678", "98765432"})
+                    for (const char* padding : {"\n12345678", "98765432", "+7654321", " 2345678"})
                         EXPECT_EQ(answerOfPaddedBytes(text, padding), expected) << text << " then " << padding;
                 }
             }
