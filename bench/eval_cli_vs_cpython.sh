@@ -39,7 +39,7 @@ echo "CPython decimal, arithmetic only:   $python_ns ns/line (CPU time)"
 awk -v a="$calc_ns" -v b="$python_ns" 'BEGIN { printf "ratio: %.2f of CPython\n", a / b }'
 
 if command -v valgrind > /dev/null; then
-  small=20000
+  small=$(( lines < 20000 ? lines : 20000 ))
   head -n "$small" "$work/input.txt" > "$work/small.txt"
   valgrind --tool=callgrind --callgrind-out-file="$work/cg.out" "$calc" eval - \
     < "$work/small.txt" > /dev/null 2> "$work/cg.log"
@@ -57,17 +57,13 @@ if command -v pkg-config > /dev/null && pkg-config --exists Qt6Core; then
   printf '#include <QString>\nint main(int argc, char** argv) { return QString::fromLocal8Bit(argv[argc - 1]).isEmpty(); }\n' \
     > "$work/floor.cpp"
   c++ -std=c++20 -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Core)
-  best_of_runs() {
-    local best="" elapsed
-    for _ in $(seq 20); do
-      { time "$@" < /dev/null > /dev/null; } 2> "$work/time.txt"
-      elapsed=$(awk '{ printf "%d", ($1 + $2) * 1e6 }' "$work/time.txt")
-      if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-    done
-    echo "$best"
+  # CPU microseconds a start, over 50 starts in a row (one start is below the timer's resolution).
+  mean_start() {
+    { time (for _ in $(seq 50); do "$@" < /dev/null > /dev/null; done); } 2> "$work/time.txt"
+    awk '{ printf "%d", ($1 + $2) * 1e6 / 50 }' "$work/time.txt"
   }
-  calc_start=$(best_of_runs "$calc" eval -)
-  floor_start=$(best_of_runs "$work/floor")
+  calc_start=$(mean_start "$calc" eval -)
+  floor_start=$(mean_start "$work/floor")
   echo "start-up of eval over an empty input: $calc_start us CPU, a bare QtCore program: $floor_start us"
   if command -v valgrind > /dev/null; then
     valgrind --tool=callgrind --callgrind-out-file="$work/cgf.out" "$work/floor" > /dev/null 2> /dev/null
