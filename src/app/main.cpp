@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <chrono>
 
@@ -23,6 +24,11 @@ int main(int argc, char* argv[])
            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(started.time_since_epoch()).count()));
 
     QApplication application(argc, argv);
+    // Qt's raster engine splits every fill of more than about a hundred rows into pieces for the
+    // global thread pool, which grows to one thread per processor. For the first frame of the main
+    // window that meant 135 hand-offs and, on a 15-processor machine, nine threads, each with its own
+    // stack and allocator arena (a third of a megabyte in all). Our windows are small; two threads do.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     QApplication::setApplicationName(QStringLiteral("Quellivar"));
     QApplication::setOrganizationName(QStringLiteral("Quellivar"));
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
