@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QSizePolicy>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
