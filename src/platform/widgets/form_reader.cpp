@@ -126,6 +126,27 @@ private:
         qint64 line;
     };
 
+    // Widgets and layouts are read recursively; a form nested deeper than any real one is refused
+    // before the stack runs out.
+    class Nesting {
+    public:
+        static constexpr int maximumDepth = 64;
+        explicit Nesting(Reader& reader) : m_reader(reader) { ++m_reader.m_depth; }
+        ~Nesting() { --m_reader.m_depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        bool tooDeep() const
+        {
+            if (m_reader.m_depth <= maximumDepth)
+                return false;
+            m_reader.fail(QStringLiteral("widgets and layouts nest deeper than %1 levels").arg(maximumDepth));
+            return true;
+        }
+
+    private:
+        Reader& m_reader;
+    };
+
     QString attribute(const char* name) const { return m_xml.attributes().value(QLatin1String(name)).toString(); }
 
     void fail(const QString& message)
@@ -185,6 +206,9 @@ private:
     // placed in its parent once it is whole. Returns nullptr on a fault.
     QWidget* readWidget(QWidget* parent, bool inLayout = false)
     {
+        const Nesting nesting(*this);
+        if (nesting.tooDeep())
+            return nullptr;
         const QString className = attribute("class");
         QWidget* widget = makeWidget(className, parent);
         if (!widget) {
@@ -397,6 +421,9 @@ private:
     // ("0,1,0") give each row, column or box item its stretch factor once the items are in.
     void readLayoutContents(QLayout* layout, QWidget* owner)
     {
+        const Nesting nesting(*this);
+        if (nesting.tooDeep())
+            return;
         const QString rowStretch = attribute("rowstretch");
         const QString columnStretch = attribute("columnstretch");
         const QString boxStretch = attribute("stretch");
@@ -678,6 +705,7 @@ private:
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
     std::vector<NameRef> m_pendingActionRefs;
+    int m_depth = 0;
     std::vector<NameRef> m_buddies;
     std::vector<NameRef> m_tabStops;
 };

@@ -75,6 +75,10 @@ const Refusal refusals[] = {
     {"SignalConnections",
      form("", "<connections><connection><sender>a</sender></connection></connections>"),
      "Form broken, line 6: signal connections are not supported."},
+    {"NestedDeeperThanAnyRealForm",
+     form(QByteArray("<widget class=\"QWidget\" name=\"w\">").repeated(100) +
+          QByteArray("</widget>").repeated(100)),
+     "Form broken, line 4: widgets and layouts nest deeper than 64 levels."},
     {"TwoTopLevelWidgets", form("", "<widget class=\"QWidget\" name=\"second\"/>"),
      "Form broken, line 6: a form has one top-level widget."},
 };
