@@ -3,23 +3,16 @@
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/named_registry.h"
+#include "platform/widgets/form_reader.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QActionGroup>
-#include <QBuffer>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QUiLoader>
-#include <QXmlStreamReader>
 
-#include <memory>
 #include <vector>
 
 namespace platform {
@@ -30,84 +23,6 @@ NamedRegistry<WidgetRegistry::Factory>& registry()
 {
     static NamedRegistry<WidgetRegistry::Factory> instance;
     return instance;
-}
-
-// A loader that creates our own widget classes by name and remembers every object it made,
-// in creation order, for the awakeFromNib round.
-class FormLoader : public QUiLoader {
-public:
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override
-    {
-        QWidget* widget = WidgetRegistry::contains(className)
-                              ? WidgetRegistry::create(className, parent)
-                              : QUiLoader::createWidget(className, parent, name);
-        if (widget) {
-            widget->setObjectName(name);
-            m_created.emplace_back(widget);
-        }
-        return widget;
-    }
-
-    QAction* createAction(QObject* parent, const QString& name) override
-    {
-        return remember(QUiLoader::createAction(parent, name));
-    }
-
-    QActionGroup* createActionGroup(QObject* parent, const QString& name) override
-    {
-        return remember(QUiLoader::createActionGroup(parent, name));
-    }
-
-    QLayout* createLayout(const QString& className, QObject* parent, const QString& name) override
-    {
-        return remember(QUiLoader::createLayout(className, parent, name));
-    }
-
-    // The created objects still alive, in creation order.
-    std::vector<QObject*> created() const
-    {
-        std::vector<QObject*> alive;
-        for (const QPointer<QObject>& object : m_created) {
-            if (object)
-                alive.push_back(object.data());
-        }
-        return alive;
-    }
-
-private:
-    template <class T>
-    T* remember(T* object)
-    {
-        if (object)
-            m_created.emplace_back(object);
-        return object;
-    }
-
-    std::vector<QPointer<QObject>> m_created;
-};
-
-// A loader that loads no Designer plugin. QUiLoader loads every plugin below the "designer"
-// folders of the library paths as it is constructed (one of Qt's drags in Qt Quick, QML and
-// OpenGL, costing start-up time and several megabytes), yet our forms use only Qt's own widgets
-// and ours, which the registry makes. So the library paths are empty while it is constructed.
-std::unique_ptr<FormLoader> makeFormLoader()
-{
-    struct RestorePaths {
-        QStringList paths = QCoreApplication::libraryPaths();
-        ~RestorePaths() { QCoreApplication::setLibraryPaths(paths); }
-    } restore;
-    QCoreApplication::setLibraryPaths({});
-    return std::make_unique<FormLoader>();
-}
-
-// Malformed files are refused before the form builder sees them, which would only report
-// them on the log; the callers report a failed load in their own words.
-bool isWellFormedXml(const QByteArray& data)
-{
-    QXmlStreamReader reader(data);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
 }
 
 // The form's top-level widget and everything below it: widgets, menus, actions, layouts.
@@ -204,31 +119,28 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    QBuffer contents;
-    contents.setData(file.readAll());
-    if (!isWellFormedXml(contents.data()))
-        return nullptr;
-    contents.open(QIODevice::ReadOnly);
-    const std::unique_ptr<FormLoader> loader = makeFormLoader();
-    // Icons and other files a form names are found beside it.
-    loader->setWorkingDirectory(QFileInfo(path).absoluteDir());
-    QWidget* topLevel = loader->load(&contents);
-    if (!topLevel)
-        return nullptr;
-
     const QString formName = QFileInfo(path).completeBaseName();
-    const QList<QObject*> objects = formObjects(topLevel);
+    ReadForm form = readForm(file.readAll(), formName);
+    if (!form.topLevel) {
+        if (!form.error.isEmpty())
+            log(form.error);
+        return nullptr;
+    }
+
+    const QList<QObject*> objects = formObjects(form.topLevel.get());
     FormBindings bindings;
     owner.declareBindings(bindings);
     connectOutlets(bindings, objects, ownerName, formName);
     connectActions(owner, bindings, objects, ownerName, formName);
 
-    for (QObject* object : loader->created()) {
-        if (auto* awaking = dynamic_cast<AwakeFromNib*>(object))
+    // An object's awakeFromNib may delete another of the form's objects.
+    const std::vector<QPointer<QObject>> created(form.created.begin(), form.created.end());
+    for (const QPointer<QObject>& object : created) {
+        if (auto* awaking = dynamic_cast<AwakeFromNib*>(object.data()))
             awaking->awakeFromNib();
     }
     owner.awakeFromNib();
-    return topLevel;
+    return form.topLevel.release();
 }
 
 bool loadNibNamedOwner(const QString& name, FormOwner& owner, const QString& ownerName,

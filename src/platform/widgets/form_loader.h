@@ -34,7 +34,8 @@ public:
 //   "Outlet <name> of <owner> has the wrong type in form <form>."
 //   "Form <form> names action <action>, which <owner> lacks."
 // Returns the form's top-level widget (unparented, owned by the caller), or nullptr when the
-// file is missing or unreadable. Must run on the main thread.
+// file is missing, unreadable or no form; a form the reader cannot build is refused with one log
+// line naming the form, the line and the fault. Must run on the main thread.
 QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName);
 
 // Connects a control's firing signal (buttons: clicked, actions: triggered, combo boxes:

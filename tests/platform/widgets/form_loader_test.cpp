@@ -215,23 +215,22 @@ TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)
                  "loadForm.* ran off the main thread");
 }
 
-// Qt's Designer plugins (one pulls in Qt Quick and QML) would cost start-up time and memory
-// for widgets no form uses; loading a form must leave them unloaded and the library paths as
-// they were. Each case runs in a process of its own, so nothing else has loaded them here.
-TEST_F(FormLoaderTest, LoadsNoDesignerPluginAndKeepsTheLibraryPaths)
+// Forms are read by our own reader: loading one maps neither Qt's form library (with the OpenGL
+// libraries it needs) nor any Designer plugin (one pulls in Qt Quick and QML), which would cost
+// start-up time and memory for widgets no form uses.
+TEST_F(FormLoaderTest, LoadsNeitherQtsFormLibraryNorADesignerPlugin)
 {
-    const QStringList paths = QCoreApplication::libraryPaths();
     TestOwner owner;
     std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "TestOwner"));
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(QCoreApplication::libraryPaths(), paths);
 
     QFile maps(QStringLiteral("/proc/self/maps"));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QString mapped = QString::fromLocal8Bit(maps.readAll());
-    for (const QString& path : paths)
+    for (const QString& path : QCoreApplication::libraryPaths())
         EXPECT_FALSE(mapped.contains(path + QStringLiteral("/designer/"))) << path.toStdString();
-    EXPECT_FALSE(mapped.contains(QStringLiteral("libQt6Quick"))) << "Qt Quick was loaded";
+    for (const char* library : {"libQt6UiTools", "libQt6OpenGL", "libQt6Quick"})
+        EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
 }
 
 TEST_F(FormLoaderTest, RegistryKnowsOnlyRegisteredClasses)
