@@ -65,7 +65,7 @@ int evaluateLines(CalcStreams& streams)
 {
     // Every line is followed by readable bytes for the evaluator, beyond the bytes read.
     constexpr std::size_t kPadding = QXExpressionEvaluator::asciiPadding;
-    std::vector<char> buffer(64 * 1024 + kPadding);
+    std::vector<char> buffer(static_cast<std::size_t>(kCalcBlock) + kPadding);
     std::size_t filled = 0;  // bytes in buffer not yet consumed, from its start
     int status = kCalcSuccess;
     for (;;) {

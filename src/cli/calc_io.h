@@ -6,6 +6,10 @@
 #include <cstring>
 #include <memory>
 
+// The bytes each read asks for and each written block holds: large blocks keep the system
+// calls few, which matters most when the output goes to a file.
+inline constexpr qsizetype kCalcBlock = 256 * 1024;
+
 // The byte streams of quellivar-calc: raw reads and buffered writes, so that a long input is
 // read in large blocks and each output line costs no system call of its own.
 class CalcInput {
@@ -64,7 +68,7 @@ protected:
     virtual bool writeAll(const char* data, qsizetype size) = 0;
 
 private:
-    static constexpr qsizetype kBlock = 64 * 1024;
+    static constexpr qsizetype kBlock = kCalcBlock;
     void handOn(const char* data, qsizetype size);
 
     std::unique_ptr<char[]> m_buffer;

@@ -1,4 +1,5 @@
 #include "cli/calc_command.h"
+#include "cli/calc_io.h"
 #include "numbers/conversion_tables.h"
 #include "platform/bundle.h"
 
@@ -136,11 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: Division by zero\n", ""},
         CalcCase{"StrayCharacterBeyondAscii", {"eval", "-"}, QStringLiteral("2\u20ac\n"), 1,
                  "error: parse error after 2\n", ""},
-        CalcCase{"LineLongerThanABlock", {"eval", "-"}, QString::fromLatin1("1+").repeated(40000) + "1\n2\n", 0,
-                 "40001\n2\n", ""},
+        CalcCase{"LineLongerThanABlock", {"eval", "-"},
+                 QString::fromLatin1("1+").repeated(kCalcBlock / 2 + 100) + "1\n2\n", 0,
+                 QString::number(kCalcBlock / 2 + 101) + "\n2\n", ""},
         CalcCase{"LastLineAfterAFullBlockOfDigits", {"eval", "-"},
-                 QString::fromLatin1("1234567\n").repeated(8192) + "5", 0,
-                 QString::fromLatin1("1234567\n").repeated(8192) + "5\n", ""},
+                 QString::fromLatin1("1234567\n").repeated(kCalcBlock / 8) + "5", 0,
+                 QString::fromLatin1("1234567\n").repeated(kCalcBlock / 8) + "5\n", ""},
         CalcCase{"TwoExpressions", {"eval", "1", "2"}, {}, 2, "", kAny}),
     rowName);
 
