@@ -71,14 +71,30 @@ constexpr std::array<u128, 39> kPowersOfTen128 = [] {
     return powers;
 }();
 
-// Decimal digits of a nonzero value below 2^128 (at most 39).
+constexpr std::array<u64, 20> kPowersOfTen64 = [] {
+    std::array<u64, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// Decimal digits of a nonzero value below 2^64 (at most 20), in 64-bit steps only.
+int digits64(u64 value)
+{
+    // floor((bits - 1) * log10(2)) + 1 is exact or one too small, and at most 19.
+    const int digits = ((63 - std::countl_zero(value)) * 1233 >> 12) + 1;
+    return digits + (value >= kPowersOfTen64[static_cast<std::size_t>(digits)] ? 1 : 0);
+}
+
+// Decimal digits of a nonzero value below 2^128 (at most 39); most values fit 64 bits.
 int digits128(u128 value)
 {
-    const int bits = 128 - (static_cast<u64>(value >> 64) != 0
-                                ? std::countl_zero(static_cast<u64>(value >> 64))
-                                : 64 + std::countl_zero(static_cast<u64>(value)));
+    const u64 high = static_cast<u64>(value >> 64);
+    if (high == 0)
+        return digits64(static_cast<u64>(value));
     // floor((bits - 1) * log10(2)) + 1 is exact or one too small.
-    int digits = ((bits - 1) * 1233 >> 12) + 1;
+    int digits = ((127 - std::countl_zero(high)) * 1233 >> 12) + 1;
     if (digits < 39 && value >= kPowersOfTen128[static_cast<std::size_t>(digits)])
         ++digits;
     return digits;
@@ -449,7 +465,7 @@ struct QXDecimalArithmetic {
     {
         const u64 divisor = static_cast<u64>(b.m_mantissa);
         const int aDigits = digits128(a.m_mantissa);
-        const int bDigits = digits128(divisor);
+        const int bDigits = digits64(divisor);
         // Both mantissas widened to 38 digits: when the dividend's is the smaller, the quotient's
         // first digit needs one more digit of the dividend.
         const u128 aWide = a.m_mantissa * kPowersOfTen128[static_cast<std::size_t>(38 - aDigits)];

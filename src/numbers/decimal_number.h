@@ -56,7 +56,14 @@ public:
     QXDecimalNumber dividingBy(const QXDecimalNumber& other) const;
     // Integral powers, formed with guard digits and rounded once, so that the result is
     // within one unit of its 38th digit; any power of 0 is 1.
-    QXDecimalNumber raisingToPower(unsigned power) const;
+    QXDecimalNumber raisingToPower(unsigned power) const
+    {
+        // The commonest exponents need no guard digits: x^2 is one exact product rounded once,
+        // which is the correctly rounded power.
+        if (power <= 2 && !m_isNaN)
+            return power == 2 ? multiplyingBy(*this) : (power == 1 ? *this : one());
+        return raisingToLargerPower(power);
+    }
     // The same for a non-negative exponent of any size (its integer part counts).
     // Not-a-number in either place gives not-a-number.
     QXDecimalNumber raisingToIntegralPower(const QXDecimalNumber& power) const;
@@ -95,6 +102,8 @@ public:
 
 private:
     friend struct QXDecimalArithmetic;
+    // raisingToPower() beyond the exponents it works out inline.
+    QXDecimalNumber raisingToLargerPower(unsigned power) const;
     static QXDecimalNumber decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent);
     // mantissa (at most 77 digits) * 10^exponent, rounded once into range.
     static QXDecimalNumber decimalNumberWithWideMantissa(const wide::U256& mantissa,

@@ -271,11 +271,7 @@ QXDecimalNumber QXDecimalNumber::raisingToIntegralPower(const QXDecimalNumber& p
     return raisingToSignedIntegralPower(power.absoluteValue());
 }
 
-QXDecimalNumber QXDecimalNumber::raisingToPower(unsigned power) const
+QXDecimalNumber QXDecimalNumber::raisingToLargerPower(unsigned power) const
 {
-    // The commonest exponents need no guard digits: x^2 is one exact product rounded once,
-    // which is the correctly rounded power.
-    if (power <= 2 && !m_isNaN)
-        return power == 2 ? multiplyingBy(*this) : (power == 1 ? *this : one());
     return raisingToSignedIntegralPower(decimalNumberWithMantissaExponentIsNegative(power, 0, false));
 }
