@@ -63,21 +63,19 @@ U256 divideByPowerOfTen(U256 value, int exponent)
 
 using u64 = std::uint64_t;
 
-constexpr std::array<u128, 39> kPowersOfTen128 = [] {
-    std::array<u128, 39> powers{};
+// 10^0 up to the largest power of ten that Unsigned holds.
+template <typename Unsigned, std::size_t count>
+constexpr std::array<Unsigned, count> powersOfTen()
+{
+    std::array<Unsigned, count> powers{};
     powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
+    for (std::size_t i = 1; i < count; ++i)
         powers[i] = powers[i - 1] * 10;
     return powers;
-}();
+}
 
-constexpr std::array<u64, 20> kPowersOfTen64 = [] {
-    std::array<u64, 20> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}();
+constexpr auto kPowersOfTen128 = powersOfTen<u128, 39>();
+constexpr auto kPowersOfTen64 = powersOfTen<u64, 20>();
 
 // Decimal digits of a nonzero value below 2^64 (at most 20), in 64-bit steps only.
 int digits64(u64 value)
