@@ -22,8 +22,9 @@ QXDecimalNumber QXExpressionEvaluator::evaluatePaddedAsciiExpression(std::string
 {
     const char* const begin = expression.data();
     const char* const end = begin + expression.size();
-    // Words may be read up to the end only when the byte there stops a numeral.
-    if (qx_expression::classOf(*end) == qx_expression::kNumber)
+    // Words may be read up to the end, and tokens found before the end is tested, only when
+    // the byte there belongs to no token (a line break, say).
+    if (qx_expression::classOf(*end) != qx_expression::kOther)
         return qx_expression::Parser<char>(begin, end).evaluate();
     return qx_expression::Parser<char, qx_digits::Reach::padded>(begin, end).evaluate();
 }

@@ -66,7 +66,8 @@ QString textOf(const Char* begin, const Char* end)
     throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
 }
 
-// Byte text may be padded (see qx_digits::Reach), which lets numerals be read in whole words.
+// Byte text may be padded (see qx_digits::Reach), which lets numerals be read in whole words;
+// padded text here also ends at a character that is neither white space, operator nor number.
 template <typename Char, qx_digits::Reach reach = qx_digits::Reach::bounded>
 class Parser {
 public:
@@ -146,6 +147,21 @@ private:
     // which is only found here and read by readNumber().
     void advanceFrom(const Char* cursor)
     {
+        // Padded text ends at a character that starts no token, so the usual operator or
+        // number is found before the end needs a test; the rest is out of the way.
+        if constexpr (reach == qx_digits::Reach::padded) {
+            if (!startToken(cursor, classOf(*cursor))) [[unlikely]]
+                findTokenOutOfLine(cursor);
+        } else {
+            findToken(cursor);
+        }
+    }
+
+    [[gnu::noinline]] void findTokenOutOfLine(const Char* cursor) { findToken(cursor); }
+
+    // advanceFrom() for any text: the end, white space, a token or a stray character.
+    void findToken(const Char* cursor)
+    {
         if (cursor == m_end) {
             m_tokenBegin = cursor;
             m_token = kEndToken;
@@ -161,13 +177,22 @@ private:
             }
             characterClass = classOf(*cursor);
         }
+        if (!startToken(cursor, characterClass))
+            raiseStrayCharacter(cursor);
+    }
+
+    // Makes the operator or number at `cursor` the lookahead, or returns false for any other
+    // character.
+    bool startToken(const Char* cursor, CharacterClass characterClass)
+    {
         m_tokenBegin = cursor;
         if (characterClass == kOperator)
             m_token = static_cast<char>(*cursor);
         else if (characterClass == kNumber)
             m_token = kNumberToken;  // read by primary(), the only place that takes a number
         else
-            raiseStrayCharacter(cursor);
+            return false;
+        return true;
     }
 
     const Char* skipWhiteSpace(const Char* from) const
