@@ -46,17 +46,21 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
 {
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
-    bool succeeded = true;
     try {
-        out.commit(valueOfLine(line).writeDescription(out.reserve(QXDecimalNumber::descriptionCapacity)));
+        // The value and its line break go straight into the output buffer.
+        char* const slot = out.reserve(QXDecimalNumber::descriptionCapacity + 1);
+        const int length = valueOfLine(line).writeDescription(slot);
+        slot[length] = '\n';
+        out.commit(length + 1);
+        out.flushIfFull();
+        return true;
     } catch (const QXException& failure) {
         out.write("error: ");
         out.write(failure.reason());
-        succeeded = false;
+        out.write('\n');
+        out.flushIfFull();
+        return false;
     }
-    out.write('\n');
-    out.flushIfFull();
-    return succeeded;
 }
 
 // Every line of standard input, each answered by one line. A last line without its line
