@@ -125,13 +125,16 @@ inline u128 divide128(u128 value, u64 divisor, u64* remainder)
 
 inline bool divisibleByTen(u128 value)
 {
-    // Multiplying by the inverse of 5 modulo 2^128 maps the multiples of 5 onto
-    // [0, (2^128 - 1) / 5]; rotating by one bit then also sends the odd ones above
-    // (2^128 - 1) / 10. Three multiplications instead of three remainders.
-    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
-    constexpr u128 kLargestTenth = ~static_cast<u128>(0) / 10;
-    const u128 product = value * kInverseOfFive;
-    return ((product >> 1) | (product << 127)) <= kLargestTenth;
+    // 2^64 leaves 1 modulo 5, so the value leaves what the sum of its halves (with the sum's
+    // carry) leaves, which cannot overflow again; multiplying that by the inverse of 5 modulo
+    // 2^64 maps the multiples of 5 onto [0, (2^64 - 1) / 5]. One multiplication instead of three.
+    constexpr u64 kInverseOfFive = 0xCCCCCCCCCCCCCCCDULL;
+    constexpr u64 kLargestFifth = ~static_cast<u64>(0) / 5;
+    const u64 low = static_cast<u64>(value);
+    u64 folded = 0;
+    const bool carry = __builtin_add_overflow(static_cast<u64>(value >> 64), low, &folded);
+    folded += carry ? 1 : 0;
+    return ((low & 1) == 0) & (folded * kInverseOfFive <= kLargestFifth);
 }
 
 // Pairs of digits (each below 100, one to a 16-bit lane) as two ASCII digits each, the first
