@@ -137,6 +137,14 @@ inline bool divisibleByTen(u128 value)
     return ((low & 1) == 0) & (folded * kInverseOfFive <= kLargestFifth);
 }
 
+// value / 10 for a multiple of ten: half of it times the inverse of 5 modulo 2^128, which is
+// exact for a multiple of 5, in three multiplications instead of two hardware divisions.
+inline u128 exactTenth(u128 value)
+{
+    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
+    return (value >> 1) * kInverseOfFive;
+}
+
 // Pairs of digits (each below 100, one to a 16-bit lane) as two ASCII digits each, the first
 // in the lower byte: x / 10 is (x * 103) >> 10 for x below 100, in every lane at once.
 u64 digitsOfPairs(u64 lanes)
@@ -326,8 +334,7 @@ struct QXDecimalArithmetic {
         while ((mantissa >> 64) != 0) {
             if (!divisibleByTen(mantissa) || exponent >= QXDecimalNumber::maximumExponent)
                 return make(mantissa, static_cast<int>(exponent), isNegative);
-            u64 rest = 0;
-            mantissa = divide128(mantissa, 10, &rest);
+            mantissa = exactTenth(mantissa);
             ++exponent;
         }
         u64 small = static_cast<u64>(mantissa);
