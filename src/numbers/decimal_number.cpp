@@ -239,10 +239,16 @@ char* writeDigits(u128 value, char* end)
 struct QXDecimalArithmetic {
     static QXDecimalNumber make(u128 mantissa, int exponent, bool isNegative)
     {
+        return makeNonzero(mantissa, exponent, isNegative && mantissa != 0);
+    }
+
+    // make() for a mantissa known not to be zero, which needs no test for the sign of zero.
+    static QXDecimalNumber makeNonzero(u128 mantissa, int exponent, bool isNegative)
+    {
         QXDecimalNumber result;
         result.m_mantissa = mantissa;
         result.m_exponent = static_cast<std::int16_t>(exponent);
-        result.m_isNegative = isNegative && mantissa != 0;
+        result.m_isNegative = isNegative;
         return result;
     }
 
@@ -327,13 +333,13 @@ struct QXDecimalArithmetic {
         return stripped(magnitude, exponent, isNegative);
     }
 
-    // Canonical form of an in-range mantissa: trailing zeros go while the exponent allows, in
-    // 128 bits only while the mantissa needs them.
+    // Canonical form of a nonzero in-range mantissa: trailing zeros go while the exponent
+    // allows, in 128 bits only while the mantissa needs them.
     static QXDecimalNumber stripped(u128 mantissa, std::int64_t exponent, bool isNegative)
     {
         while ((mantissa >> 64) != 0) {
             if (!divisibleByTen(mantissa) || exponent >= QXDecimalNumber::maximumExponent)
-                return make(mantissa, static_cast<int>(exponent), isNegative);
+                return makeNonzero(mantissa, static_cast<int>(exponent), isNegative);
             mantissa = exactTenth(mantissa);
             ++exponent;
         }
@@ -342,7 +348,7 @@ struct QXDecimalArithmetic {
             small /= 10;
             ++exponent;
         }
-        return make(small, static_cast<int>(exponent), isNegative);
+        return makeNonzero(small, static_cast<int>(exponent), isNegative);
     }
 
     static QXDecimalNumber add(const QXDecimalNumber& a, const QXDecimalNumber& b, bool negateB)
