@@ -369,9 +369,13 @@ struct QXDecimalArithmetic {
         const bool yNegative = aFirst ? bNegative : a.m_isNegative;
 
         const int gap = x.m_exponent - y.m_exponent;
-        // Aligned operands that stay below 10^38 add exactly in 128 bits.
-        if (gap <= QXDecimalNumber::maximumDigits - digits128(x.m_mantissa)) {
-            const u128 alignedX = x.m_mantissa * kPowersOfTen128[static_cast<std::size_t>(gap)];
+        // Aligned operands that stay below 10^38 add exactly in 128 bits; a 64-bit mantissa
+        // (below 2 * 10^19) stays there for any gap up to 18, in one 64-bit multiplication.
+        const bool narrow = (x.m_mantissa >> 64) == 0 && gap <= 18;
+        if (narrow || gap <= QXDecimalNumber::maximumDigits - digits128(x.m_mantissa)) {
+            const u128 alignedX =
+                narrow ? static_cast<u128>(static_cast<u64>(x.m_mantissa)) * kPowersOfTen64[static_cast<std::size_t>(gap)]
+                       : x.m_mantissa * kPowersOfTen128[static_cast<std::size_t>(gap)];
             if (xNegative == yNegative)
                 return normalize128(alignedX + y.m_mantissa, y.m_exponent, xNegative);
             if (alignedX >= y.m_mantissa)
