@@ -431,7 +431,7 @@ struct QXDecimalArithmetic {
             return QXDecimalNumber::notANumber();
         const std::int64_t exponent = static_cast<std::int64_t>(a.m_exponent) + b.m_exponent;
         const bool negative = a.m_isNegative != b.m_isNegative;
-        if ((a.m_mantissa >> 64) == 0 && (b.m_mantissa >> 64) == 0) {
+        if (((a.m_mantissa | b.m_mantissa) >> 64) == 0) {  // both fit 64 bits
             return normalize128(static_cast<u128>(static_cast<u64>(a.m_mantissa)) * static_cast<u64>(b.m_mantissa),
                                 exponent, negative);
         }
