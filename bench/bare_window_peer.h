@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QSize>
@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 // The peer of the window benchmarks: a bare main window with one label, shown and painted once.
@@ -25,4 +26,18 @@ inline void showBareWindowToPainted(benchmark::State& state, const QString& text
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+// The main of a window benchmark: offscreen unless a platform is asked for, the application, the
+// benchmark's own set-up (registering widget classes and benchmarks), then the runs.
+inline int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& setUp)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    setUp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -9,7 +9,6 @@
 
 #include "bare_window_peer.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -85,12 +84,5 @@ BENCHMARK(BM_ShowBareWindowToPainted)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    registerPeriodicWidgets();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { registerPeriodicWidgets(); });
 }

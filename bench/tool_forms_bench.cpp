@@ -12,7 +12,6 @@
 
 #include "bare_window_peer.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -50,22 +49,17 @@ BENCHMARK(BM_ShowBareWindowToPainted)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    registerNumberWidgets();
-    registerQuellivarTools();
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
-    const QString catalogue = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
-    for (const QXCategoryEntry& category : parseToolCatalogue(platform::readPropertyListLoggingFaults(catalogue))) {
-        for (const QXToolEntry& entry : category.tools) {
-            const std::string name = "BM_FirstDisplay/" + entry.className.toStdString();
-            benchmark::RegisterBenchmark(name.c_str(), [entry](benchmark::State& state) { firstDisplay(state, entry); })
-                ->Unit(benchmark::kMillisecond);
+    return runWindowBenchmarks(argc, argv, [] {
+        registerNumberWidgets();
+        registerQuellivarTools();
+        const platform::Bundle bundle = platform::Bundle::mainBundle();
+        const QString catalogue = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
+        for (const QXCategoryEntry& category : parseToolCatalogue(platform::readPropertyListLoggingFaults(catalogue))) {
+            for (const QXToolEntry& entry : category.tools) {
+                const std::string name = "BM_FirstDisplay/" + entry.className.toStdString();
+                benchmark::RegisterBenchmark(name.c_str(), [entry](benchmark::State& state) { firstDisplay(state, entry); })
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }
