@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 // The evaluator's grammar over a run of characters: UTF-16 code units (char16_t) for text
 // from the interface, plain ASCII bytes (char) for the command line's input. Tokens are read
@@ -79,20 +81,21 @@ public:
     // The value of the whole text; the empty or blank text is 0.
     QXDecimalNumber evaluate()
     {
+        QXDecimalNumber value;  // the one return, so that it is made where the caller wants it
         try {
             advanceFrom(m_begin);
-            if (m_token == kEndToken)
-                return QXDecimalNumber::zero();
-            const QXDecimalNumber value = sum();
-            if (m_token != kEndToken)
-                raiseUnexpectedToken();
-            return value;
+            if (m_token != kEndToken) {
+                sum(&value);
+                if (m_token != kEndToken)
+                    raiseUnexpectedToken();
+            }
         } catch (const QXException&) {
             // A stray character anywhere fails the text before any other failure: the rest
             // of the text is only looked at when something failed.
             checkCharacters(m_tokenBegin);
             throw;
         }
+        return value;
     }
 
     // Whether evaluate() consumed any token (a text of white space alone has none).
@@ -241,54 +244,87 @@ private:
     // Consumes the lookahead operator.
     void consume() { advanceFrom(m_tokenBegin + 1); }
 
-    // One bracket level's sum of products, in one loop: the operator waiting at each of the two
-    // levels sits beside its left operand in a local, so an operand passes through no call per
-    // precedence level. An operation is done as soon as the token after its right operand shows
-    // that nothing binds tighter, which is the order of left-associative recursive descent.
-    QXDecimalNumber sum()
+    // Values are made in place and never copied: each result of an operation is constructed
+    // straight into a free slot (or the caller's), and operands change roles by swapping
+    // pointers. A copy of a value just stored would be read back before its stores have left
+    // the processor's store buffer, which stalls the read. A slot holds no value until one is
+    // made there, so that setting one up costs nothing.
+    union Slot {
+        Slot() {}
+        QXDecimalNumber value;
+    };
+
+    // One bracket level's sum of products, into *out, in one loop: the operator waiting at
+    // each of the two levels sits beside its left operand, so an operand passes through no
+    // call per precedence level. An operation is done as soon as the token after its right
+    // operand shows that nothing binds tighter, which is the order of left-associative
+    // recursive descent; the operation that the token shows to be the last one writes *out.
+    void sum(QXDecimalNumber* out)
     {
-        QXDecimalNumber terms;      // the sum so far, while termOperator waits for a term
+        Slot slots[4];
+        QXDecimalNumber* terms = &slots[0].value;    // the sum so far, while termOperator waits for a term
+        QXDecimalNumber* factors = &slots[1].value;  // the product so far, while factorOperator waits
+        QXDecimalNumber* value = &slots[2].value;
+        QXDecimalNumber* spare = &slots[3].value;
         char termOperator = 0;
-        QXDecimalNumber factors;    // the product so far, while factorOperator waits for a factor
         char factorOperator = 0;
         for (;;) {
-            QXDecimalNumber value = power();
-            if (factorOperator != 0)
-                value = factorOperator == '*' ? factors.multiplyingBy(value) : factors.dividingBy(value);
-            if (lookingAt('*') || lookingAt('/')) {
-                factors = value;
+            power(value, spare);
+            const bool productGoesOn = lookingAt('*') || lookingAt('/');
+            const bool sumGoesOn = lookingAt('+') || lookingAt('-');
+            if (factorOperator != 0) {
+                const bool last = !productGoesOn && !sumGoesOn && termOperator == 0;
+                QXDecimalNumber* const place = last ? out : spare;
+                ::new (place) QXDecimalNumber(factorOperator == '*' ? factors->multiplyingBy(*value)
+                                                                    : factors->dividingBy(*value));
+                if (last)
+                    return;
+                std::swap(value, spare);
+            }
+            if (productGoesOn) {
+                std::swap(factors, value);
                 factorOperator = m_token;
                 consume();
                 continue;
             }
             factorOperator = 0;
-            if (termOperator != 0)
-                value = termOperator == '+' ? terms.adding(value) : terms.subtracting(value);
-            if (lookingAt('+') || lookingAt('-')) {
-                terms = value;
+            if (termOperator != 0) {
+                QXDecimalNumber* const place = sumGoesOn ? spare : out;
+                ::new (place) QXDecimalNumber(termOperator == '+' ? terms->adding(*value)
+                                                                  : terms->subtracting(*value));
+                if (!sumGoesOn)
+                    return;
+                std::swap(value, spare);
+            }
+            if (sumGoesOn) {
+                std::swap(terms, value);
                 termOperator = m_token;
                 consume();
                 continue;
             }
-            return value;
+            ::new (out) QXDecimalNumber(*value);  // a lone operand
+            return;
         }
     }
 
-    // A primary raised to the powers that follow it, left to right.
-    QXDecimalNumber power()
+    // A primary raised to the powers that follow it, left to right, into *place; each power
+    // is made in *other and the two swap, so that place ends up pointing at the result.
+    [[gnu::always_inline]] void power(QXDecimalNumber*& place, QXDecimalNumber*& other)
     {
-        QXDecimalNumber base = operand();
+        operand(place);
         while (lookingAt('^')) {
             consume();
             if (const int digit = singleDigit(); digit >= 0) {
                 advanceFrom(m_tokenBegin + 1);
-                base = base.raisingToPower(static_cast<unsigned>(digit));
+                ::new (other) QXDecimalNumber(place->raisingToPower(static_cast<unsigned>(digit)));
             } else {
                 // Only the exponent's integer part counts, truncated toward zero.
-                base = base.raisingToSignedIntegralPower(operand());
+                QXDecimalNumber exponent;
+                operand(&exponent);
+                ::new (other) QXDecimalNumber(place->raisingToSignedIntegralPower(exponent));
             }
+            std::swap(place, other);
         }
-        return base;
     }
 
     // The value of a lookahead number token of one digit, the usual exponent, or -1.
@@ -302,12 +338,13 @@ private:
         return static_cast<int>(*m_tokenBegin - Char('0'));
     }
 
-    // A primary; the usual one, a number, is read here without the call to primary().
-    QXDecimalNumber operand()
+    // A primary into *out; the usual one, a number, is read here without the call to primary().
+    [[gnu::always_inline]] void operand(QXDecimalNumber* out)
     {
         if (m_token == kNumberToken) [[likely]]
-            return number(false);
-        return primary();
+            number(false, out);
+        else
+            primary(out);
     }
 
     [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingArguments() const
@@ -316,16 +353,17 @@ private:
                         + QStringLiteral("' missing arguments"));
     }
 
-    QXDecimalNumber primary()
+    // A primary into *out.
+    void primary(QXDecimalNumber* out)
     {
         if (m_token == kNumberToken)
-            return number(false);
+            return number(false, out);
         if (m_token == kEndToken)
             raiseMissingArguments();
         if (lookingAt('('))
-            return group(')');
+            return group(')', out);
         if (lookingAt('['))
-            return group(']');
+            return group(']', out);
 
         if (lookingAt('+'))
             consume();
@@ -338,22 +376,23 @@ private:
             raiseMissingArguments();
         if (m_token != kNumberToken)
             raiseNotANumber();
-        return number(negative);
+        number(negative, out);
     }
 
-    // The lookahead number token's value, negated if asked.
-    QXDecimalNumber number(bool negative)
+    // The lookahead number token's value, negated if asked, into *out.
+    [[gnu::always_inline]] void number(bool negative, QXDecimalNumber* out)
     {
         const Numeral numeral = readNumber();
         if (numeral.simple) {
             advanceFrom(numeral.end);
-            // Built where the caller wants it: no copy of the fresh value on the way.
-            return QXDecimalNumber::decimalNumberWithDigits(numeral.digits, numeral.fractionDigits, negative);
+            ::new (out) QXDecimalNumber(
+                QXDecimalNumber::decimalNumberWithDigits(numeral.digits, numeral.fractionDigits, negative));
+            return;
         }
         requireNumeral(numeral.end);
         const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeral.end);
         advanceFrom(numeral.end);
-        return negative ? value.negated() : value;
+        ::new (out) QXDecimalNumber(negative ? value.negated() : value);
     }
 
     // An operator or bracket where a number belongs.
@@ -389,19 +428,19 @@ private:
         }
     }
 
-    QXDecimalNumber group(char closing)
+    // A bracketed sum into *out.
+    void group(char closing, QXDecimalNumber* out)
     {
         // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
         if (m_depth >= maximumNestingDepth)
             raiseTooDeep();
         consume();
         ++m_depth;
-        const QXDecimalNumber value = sum();
+        sum(out);
         --m_depth;
         if (!lookingAt(closing))
             raiseMissingClosing(closing);
         consume();
-        return value;
     }
 
     [[noreturn, gnu::cold, gnu::noinline]] void raiseTooDeep() const
