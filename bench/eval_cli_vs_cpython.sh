@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
-# CPU nanoseconds per line for each (best of several runs) and their ratio, plus the instructions per line
+# CPU nanoseconds per line for each, in rounds that pair the two, and the median ratio; the instructions per line
 # that callgrind counts for the program (over a smaller input) when valgrind is there; then the
 # program's start-up over an empty input beside that of a bare program linking QtCore, its floor.
 # The figures are those of a Release build (-O3): by default the program is built into
@@ -22,21 +22,18 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 "$here/make_eval_input.py" "$lines" > "$work/input.txt"
-# CPU time (user + system) rather than wall time, so that other work on a shared machine
-# weighs less; the best of seven runs for the program and of three for CPython (each of those
-# the best of its own three rounds), since the machine's speed varies from second to second.
-best=""
-TIMEFORMAT='%3U %3S'
-for _ in 1 2 3 4 5 6 7; do
-  { time "$calc" eval - < "$work/input.txt" > "$work/output.txt"; } 2> "$work/time.txt"
-  elapsed=$(awk '{ printf "%d", ($1 + $2) * 1e9 }' "$work/time.txt")
-  if [ -z "$best" ] || [ "$elapsed" -lt "$best" ]; then best=$elapsed; fi
-done
-calc_ns=$(awk -v t="$best" -v n="$lines" 'BEGIN { printf "%.1f", t / n }')
-python_ns=$(for _ in 1 2 3; do python3 "$here/cpython_decimal_arithmetic.py" "$work/input.txt"; done | sort -g | head -1)
-echo "quellivar-calc eval -, file to file: $calc_ns ns/line (CPU time, start-up included)"
-echo "CPython decimal, arithmetic only:   $python_ns ns/line (CPU time)"
-awk -v a="$calc_ns" -v b="$python_ns" 'BEGIN { printf "ratio: %.2f of CPython\n", a / b }'
+# CPU time (user + system) rather than wall time, so that other work on a shared machine weighs
+# less. This machine's speed drifts by half from one second to the next, so each run of the
+# program is paired with a round of CPython's arithmetic just before it, both on one processor
+# when taskset is there, and the median of the pairs' ratios is the figure.
+pin=()
+if command -v taskset > /dev/null; then pin=(taskset -c "$(( $(nproc) - 1 ))"); fi
+"${pin[@]}" python3 "$here/cpython_decimal_arithmetic.py" "$work/input.txt" "$work/output.txt" "$calc" eval - \
+  > "$work/pairs.txt"
+echo "quellivar-calc eval -, file to file (start-up included), against CPython's decimal arithmetic alone,"
+echo "CPU ns/line, one pair a round:"
+awk '$1 != "median" { printf "  %s against %s: %s\n", $1, $2, $3 }' "$work/pairs.txt"
+awk '$1 == "median" { printf "median ratio: %s of CPython\n", $2 }' "$work/pairs.txt"
 
 if command -v valgrind > /dev/null; then
   small=$(( lines < 20000 ? lines : 20000 ))
@@ -58,6 +55,7 @@ if command -v pkg-config > /dev/null && pkg-config --exists Qt6Core; then
     > "$work/floor.cpp"
   c++ -std=c++20 -O2 -fPIC "$work/floor.cpp" -o "$work/floor" $(pkg-config --cflags --libs Qt6Core)
   # CPU microseconds a start, over 50 starts in a row (one start is below the timer's resolution).
+  TIMEFORMAT='%3U %3S'
   mean_start() {
     { time (for _ in $(seq 50); do "$@" < /dev/null > /dev/null; done); } 2> "$work/time.txt"
     awk '{ printf "%d", ($1 + $2) * 1e6 / 50 }' "$work/time.txt"

@@ -456,9 +456,10 @@ struct QXDecimalArithmetic {
             raiseDivisionByZero();
         if (a.m_mantissa == 0)
             return {};
-        QXDecimalNumber quotient;
-        if ((b.m_mantissa >> 64) == 0 && divideBy64(a, b, quotient))
-            return quotient;
+        // Every path returns a value made in place: a named quotient returned on one path only
+        // would be copied out just after being stored.
+        if ((b.m_mantissa >> 64) == 0)
+            return divideBy64(a, b);
         return divideWide256(a, b);
     }
 
@@ -477,9 +478,9 @@ struct QXDecimalArithmetic {
 
     // a / b for a divisor below 2^64: exactly 38 quotient digits from two hardware divisions,
     // rounded by the remainder (up when it is at least half the divisor, which is rounding half
-    // away from zero of the exact quotient). Writes the quotient, or returns false when an
-    // exponent limit is reached.
-    static bool divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b, QXDecimalNumber& quotient)
+    // away from zero of the exact quotient). A quotient at an exponent limit is left to
+    // divideWide256().
+    static QXDecimalNumber divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b)
     {
         const u64 divisor = static_cast<u64>(b.m_mantissa);
         const int aDigits = digits128(a.m_mantissa);
@@ -504,9 +505,8 @@ struct QXDecimalArithmetic {
             ++exponent;
         }
         if (exponent < QXDecimalNumber::minimumExponent || exponent > QXDecimalNumber::maximumExponent)
-            return false;
-        quotient = stripped(mantissa, exponent, a.m_isNegative != b.m_isNegative);
-        return true;
+            return divideWide256(a, b);
+        return stripped(mantissa, exponent, a.m_isNegative != b.m_isNegative);
     }
 
     // value * 10^exponent (exponent at most 20, a product below 2^192) as three limbs, least
