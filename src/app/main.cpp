@@ -1,3 +1,4 @@
+#include "app/font_configuration_warmup.h"
 #include "numbers/widgets/number_widgets.h"
 #include "periodic/widgets/periodic_table_window_controller.h"
 #include "periodic/widgets/periodic_widgets.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     qCInfo(lcStartup, "main entered at %lld us on the monotonic clock",
            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(started.time_since_epoch()).count()));
 
+    // The font configuration loads while the application object connects to the display.
+    FontConfigurationWarmup fontConfiguration;
     QApplication application(argc, argv);
     // Qt's raster engine splits every fill of more than about a hundred rows into pieces for the
     // global thread pool, which grows to one thread per processor. For the first frame of the main
@@ -41,6 +44,7 @@ int main(int argc, char* argv[])
         qCInfo(lcStartup, "%s %.1f ms after start", phase,
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     };
+    fontConfiguration.wait();
     trace("application ready");
 
     // The periodic table's controller is made with the main interface; its window loads on first display.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <thread>
+
+// Loads the system's font configuration (its files and font caches, about 5 ms) on a thread of
+// its own while the main thread connects to the display. Qt's font database then finds it
+// loaded when the first window measures text, instead of loading it on the main thread.
+// The configuration library makes its loading safe against a second, concurrent load.
+class FontConfigurationWarmup {
+public:
+    FontConfigurationWarmup();
+    ~FontConfigurationWarmup();
+    FontConfigurationWarmup(const FontConfigurationWarmup&) = delete;
+    FontConfigurationWarmup& operator=(const FontConfigurationWarmup&) = delete;
+
+    // Waits for the load to end (at once, when it has).
+    void wait();
+
+private:
+    std::thread m_thread;
+};
