@@ -11,6 +11,7 @@
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "shell/tool_catalogue.h"
+#include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/chem_tool.h"
 #include "shell/widgets/edit_commands.h"
 #include "shell/widgets/preferences_window_controller.h"
@@ -152,6 +153,7 @@ void Quellivar_AppDelegate::awakeFromNib()
     toolbarFactory->setupToolbarWithIdentifier(QStringLiteral("MainToolbar"));
 
     toolsOutlineView->setModel(toolsTreeController);
+    toolsOutlineView->setItemDelegate(new QXCatalogueRowDelegate(toolsOutlineView));
     toolsOutlineView->setExpandsOnDoubleClick(false);
     toolsOutlineView->installEventFilter(this);
     addEmptyCatalogueMessage();

@@ -3,6 +3,7 @@
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
 #include "shell/widgets/app_delegate.h"
+#include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLocale>
@@ -110,6 +113,17 @@ TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
     delegate->window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
     EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
+}
+
+TEST_F(AppDelegateTest, CatalogueRowsHaveRoomAboveAndBelowTheirTitles)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QTreeView* const outline = delegate->toolsOutlineView;
+    QStyleOptionViewItem option;
+    option.initFrom(outline);
+    const int plainHeight = QStyledItemDelegate().sizeHint(option, outlineIndex(0, 0)).height();
+    EXPECT_EQ(outline->sizeHintForRow(0), plainHeight + 2 * QXCatalogueRowDelegate::verticalPadding);
 }
 
 TEST_F(AppDelegateTest, SortsBothLevelsByTranslatedTitleInOutlineAndMenu)

@@ -1,0 +1,6 @@
+#include "shell/widgets/catalogue_row_delegate.h"
+
+QSize QXCatalogueRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2 * verticalPadding);
+}
