@@ -673,9 +673,10 @@ QXDecimalNumber QXDecimalNumber::decimalNumberWithString(QStringView text)
     return QXDecimalArithmetic::parse(begin, begin + text.size());
 }
 
-QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent)
+QXDecimalNumber QXDecimalNumber::decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent,
+                                                              bool isNegative)
 {
-    return QXDecimalArithmetic::normalize128(mantissa, exponent, false);
+    return QXDecimalArithmetic::normalize128(mantissa, exponent, isNegative);
 }
 
 QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin, const char16_t* end)

@@ -38,8 +38,8 @@ public:
     static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits,
                                                    bool isNegative = false)
     {
-        if (digits % 10 == 0)  // zero, or trailing zeros to strip
-            return decimalNumberWithMantissa128(digits, -fractionDigits).negatedIf(isNegative);
+        if (digits % 10 == 0)  // zero (which has no sign), or trailing zeros to strip
+            return decimalNumberWithMantissa128(digits, -fractionDigits, isNegative);
         QXDecimalNumber number;
         number.m_mantissa = digits;
         number.m_exponent = static_cast<std::int16_t>(-fractionDigits);
@@ -104,7 +104,8 @@ private:
     friend struct QXDecimalArithmetic;
     // raisingToPower() beyond the exponents it works out inline.
     QXDecimalNumber raisingToLargerPower(unsigned power) const;
-    static QXDecimalNumber decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent);
+    static QXDecimalNumber decimalNumberWithMantissa128(QXUInt128 mantissa, std::int64_t exponent,
+                                                        bool isNegative = false);
     // mantissa (at most 77 digits) * 10^exponent, rounded once into range.
     static QXDecimalNumber decimalNumberWithWideMantissa(const wide::U256& mantissa,
                                                          std::int64_t exponent, bool isNegative);
