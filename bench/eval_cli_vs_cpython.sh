@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
-# CPU nanoseconds per line for each, in rounds that pair the two, and the median ratio; the instructions per line
-# that callgrind counts for the program (over a smaller input) when valgrind is there; then the
+# CPU nanoseconds per line for each, in rounds that pair the two, and the median ratio; the program's
+# user-mode cycles per line when perf is there; the instructions per line that callgrind counts for
+# the program (over a smaller input) when valgrind is there; then the
 # program's start-up over an empty input beside that of a bare program linking QtCore, its floor.
 # The figures are those of a Release build (-O3): by default the program is built into
 # build-release/ for that, since scripts/build makes RelWithDebInfo (-O2) builds. A build folder
@@ -34,6 +35,14 @@ echo "quellivar-calc eval -, file to file (start-up included), against CPython's
 echo "CPU ns/line, one pair a round:"
 awk '$1 != "median" { printf "  %s against %s: %s\n", $1, $2, $3 }' "$work/pairs.txt"
 awk '$1 == "median" { printf "median ratio: %s of CPython\n", $2 }' "$work/pairs.txt"
+
+# User-mode cycles a line, which stay steady from run to run on one processor where times do
+# not (the median of fifteen runs): the figure to compare two builds by.
+if command -v perf > /dev/null && perf stat -e cycles:u true > /dev/null 2>&1; then
+  for _ in $(seq 15); do
+    "${pin[@]}" perf stat -x, -e cycles:u "$calc" eval - < "$work/input.txt" 2>&1 > /dev/null | awk -F, 'NR == 1 { print $1 }'
+  done | sort -n | awk -v n="$lines" '{ c[NR] = $1 } END { printf "user cycles per line (perf, median of %d runs): %.0f\n", NR, c[int((NR + 1) / 2)] / n }'
+fi
 
 if command -v valgrind > /dev/null; then
   small=$(( lines < 20000 ? lines : 20000 ))
