@@ -254,6 +254,18 @@ private:
         QXDecimalNumber value;
     };
 
+    // Makes the value that `make` returns: at *out when it is the last operation of the sum
+    // (returns true), else in the spare slot, which then becomes the value.
+    template <typename Make>
+    [[gnu::always_inline]] static bool makeResult(bool last, QXDecimalNumber* out, QXDecimalNumber*& value,
+                                                  QXDecimalNumber*& spare, Make make)
+    {
+        ::new (last ? out : spare) QXDecimalNumber(make());
+        if (!last)
+            std::swap(value, spare);
+        return last;
+    }
+
     // One bracket level's sum of products, into *out, in one loop: the operator waiting at
     // each of the two levels sits beside its left operand, so an operand passes through no
     // call per precedence level. An operation is done as soon as the token after its right
@@ -272,15 +284,11 @@ private:
             power(value, spare);
             const bool productGoesOn = lookingAt('*') || lookingAt('/');
             const bool sumGoesOn = lookingAt('+') || lookingAt('-');
-            if (factorOperator != 0) {
-                const bool last = !productGoesOn && !sumGoesOn && termOperator == 0;
-                QXDecimalNumber* const place = last ? out : spare;
-                ::new (place) QXDecimalNumber(factorOperator == '*' ? factors->multiplyingBy(*value)
-                                                                    : factors->dividingBy(*value));
-                if (last)
-                    return;
-                std::swap(value, spare);
-            }
+            if (factorOperator != 0
+                && makeResult(!productGoesOn && !sumGoesOn && termOperator == 0, out, value, spare, [&] {
+                       return factorOperator == '*' ? factors->multiplyingBy(*value) : factors->dividingBy(*value);
+                   }))
+                return;
             if (productGoesOn) {
                 std::swap(factors, value);
                 factorOperator = m_token;
@@ -288,14 +296,10 @@ private:
                 continue;
             }
             factorOperator = 0;
-            if (termOperator != 0) {
-                QXDecimalNumber* const place = sumGoesOn ? spare : out;
-                ::new (place) QXDecimalNumber(termOperator == '+' ? terms->adding(*value)
-                                                                  : terms->subtracting(*value));
-                if (!sumGoesOn)
-                    return;
-                std::swap(value, spare);
-            }
+            if (termOperator != 0 && makeResult(!sumGoesOn, out, value, spare, [&] {
+                    return termOperator == '+' ? terms->adding(*value) : terms->subtracting(*value);
+                }))
+                return;
             if (sumGoesOn) {
                 std::swap(terms, value);
                 termOperator = m_token;
