@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -217,6 +218,23 @@ TEST_F(PreferencesTest, MenuItemsOpenPreferencesAndTheMolarMassCalculator)
         ASSERT_TRUE(item.window());
         EXPECT_TRUE(item.window()->isVisible());
     }
+}
+
+// A settings file that cannot be written is told in a sheet on the main window.
+TEST_F(PreferencesTest, AnUnwritableSettingsFileIsToldInASheet)
+{
+    Quellivar_AppDelegate delegate;
+    ASSERT_TRUE(delegate.loadMainInterface());
+    Q_EMIT platform::UserDefaults::standardUserDefaults().storeFailed(QStringLiteral("/home/x/Quellivar.conf"),
+                                                                      QStringLiteral("the file is read-only"));
+    QMessageBox* sheet = nullptr;
+    ASSERT_TRUE(test_support::processEventsUntil([&] {
+        sheet = delegate.window->findChild<QMessageBox*>();
+        return sheet != nullptr;
+    }));
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(sheet->informativeText().contains(QStringLiteral("/home/x/Quellivar.conf")));
+    EXPECT_TRUE(sheet->informativeText().contains(QStringLiteral("the file is read-only")));
 }
 
 TEST_F(PreferencesTest, ListBoundToTheDefaultsKeepsItsContent)
