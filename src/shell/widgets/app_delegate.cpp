@@ -24,6 +24,9 @@ Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
     blankView->setGeometry(0, 0, 0, 0);
+    // Queued: a write may fail on any thread, the sheet belongs to the main one.
+    connect(&platform::UserDefaults::standardUserDefaults(), &platform::UserDefaults::storeFailed, this,
+            &Quellivar_AppDelegate::settingsCannotBeSaved, Qt::QueuedConnection);
     const QString welcomePath = m_bundle.pathForResourceOfType(
         QStringLiteral("Welcome"), QStringLiteral("rtf"));
     if (!welcomePath.isEmpty())
@@ -82,12 +85,18 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
 
 void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
 {
-    const QVariant stored = platform::UserDefaults::standardUserDefaults().valueForKey(
-        QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
-    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(
-        static_cast<std::uint64_t>(stored.toLongLong()));
-    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
-        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
+    QXApplyStoredMaximumNumberOfRecentItems(platform::UserDefaults::standardUserDefaults());
+}
+
+void Quellivar_AppDelegate::settingsCannotBeSaved(const QString& fileName, const QString& reason)
+{
+    auto* alert = new QMessageBox(QMessageBox::Warning, tr("Settings Cannot Be Saved"),
+                                  tr("Quellivar cannot save its settings."), QMessageBox::Ok, window);
+    alert->setInformativeText(tr("The file %1 cannot be written: %2. Changes you make now last only "
+                                 "until Quellivar quits.").arg(fileName, reason));
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    alert->open();
 }
 
 void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)

@@ -100,6 +100,8 @@ public:
     std::function<void(QObject* sender)> toolbarAction(const QString& name) override;
     bool validateToolbarItem(const QAction* item) const override;
     void runToolbarCustomizationPalette(QObject* sender);
+    // Tells the user, in a sheet on the main window, that the settings file cannot be written.
+    void settingsCannotBeSaved(const QString& fileName, const QString& reason);
 
 Q_SIGNALS:
     // The catalogue thread's hand-offs, as they arrive on the main thread.

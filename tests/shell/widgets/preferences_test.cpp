@@ -17,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cstdint>
