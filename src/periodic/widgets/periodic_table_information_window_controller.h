@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
 
 #include <QMutex>
@@ -19,7 +20,8 @@ class QXPeriodicTableInformationWindowController : public QObject, public platfo
     Q_OBJECT
     Q_PROPERTY(QString elementDescription READ elementDescription WRITE setElementDescription NOTIFY elementDescriptionChanged)
 public:
-    explicit QXPeriodicTableInformationWindowController(QObject* parent = nullptr);
+    // The panel's form comes from bundle.
+    explicit QXPeriodicTableInformationWindowController(const platform::Bundle& bundle, QObject* parent = nullptr);
     ~QXPeriodicTableInformationWindowController() override;
 
     // The sheet as text, as Copy puts it on the clipboard.
@@ -51,6 +53,7 @@ Q_SIGNALS:
 private:
     void showDescription();
 
+    platform::Bundle m_bundle;
     mutable QMutex m_mutex;
     QString VK_elementDescription;
     QString m_html;  // the table the panel shows; empty for a plain description

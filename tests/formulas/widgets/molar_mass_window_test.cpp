@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(8);
-        m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults);
+        m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults, platform::Bundle::mainBundle());
         m_controller->showWindow(nullptr);
         ASSERT_TRUE(m_controller->window());
     }
@@ -152,7 +152,7 @@ TEST_F(MolarMassWindowTest, RecentFormulaeSurviveARestartAndCanBePicked)
     calculate(QStringLiteral("NaCl"));
     calculate(QStringLiteral("H2O"));
     m_controller.reset();
-    m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults);
+    m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults, platform::Bundle::mainBundle());
     m_controller->showWindow(nullptr);
     EXPECT_EQ(recentFormulae(), (QStringList{QStringLiteral("NaCl"), QStringLiteral("H2O")}));
     ASSERT_EQ(m_controller->formulaComboBox->count(), 2);
