@@ -2,6 +2,7 @@
 // other tool and from itself, shows its form and takes typing.
 
 #include "numbers/widgets/expression_text_field.h"
+#include "platform/bundle.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/chem_tool.h"
 #include "support/test_support.h"
@@ -27,7 +28,7 @@ class ToolSwitchingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        delegate = std::make_unique<Quellivar_AppDelegate>();
+        delegate = std::make_unique<Quellivar_AppDelegate>(platform::Bundle::mainBundle());
         // Without the animation's event loop every switch is like one between forms of one size.
         delegate->setResizeAnimationMilliseconds(0);
         int categories = 0;
