@@ -68,10 +68,10 @@ void QXMolarMassWindowController::showWindow(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
-        QWidget* topLevel = nullptr;
-        if (!platform::loadNibNamedOwner(QStringLiteral("MolarMass"), *this,
-                                         QStringLiteral("QXMolarMassWindowController"), &topLevel, m_bundle)
-            || !topLevel)
+        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("MolarMass"), *this,
+                                                     QStringLiteral("QXMolarMassWindowController"),
+                                                     tr("Molar Mass Calculator"));
+        if (!topLevel)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);
