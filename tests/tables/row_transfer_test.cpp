@@ -281,7 +281,7 @@ TEST(RememberedDrag, BetweenTwoListsOfOneToolRowsAreCopiedAndWithinEitherMoved)
             auto entry = std::make_shared<QXEquilibriumToolEntry>();
             entry->setSubstanceName(name);
             entry->setConcentrationValue(concentration);
-            entry->setCoefficientValue(2);
+            entry->setCoefficientValue(0.5);
             list.addObject(entry);
         }
     };
@@ -303,7 +303,7 @@ TEST(RememberedDrag, BetweenTwoListsOfOneToolRowsAreCopiedAndWithinEitherMoved)
     EXPECT_EQ(names(products), (QStringList{"NH3", "H2", "O2", "H2O"}));
     const QXEntry& copied = *products.arrangedObjects().at(1);
     EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
-    EXPECT_EQ(copied.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u);
+    EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolCoefficientValueKey), 0.5) << "a fractional coefficient travels";
     EXPECT_NE(&copied, reactants.arrangedObjects().at(0).get()) << "a copy, not the same entry";
 
     ASSERT_TRUE(transfer.writeRowsWithIndexes(products, {3}, pasteboard));

@@ -147,6 +147,18 @@ TEST_F(MolarMassWindowTest, RecentFormulaeKeepNewestLastAndOnce)
     EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("CO2")});
 }
 
+// A hydrate typed with its dot reads as its bracketed form; the recent list keeps what was typed.
+TEST_F(MolarMassWindowTest, HydrateDotReadsAsTheBracketedFormAndIsKeptAsTyped)
+{
+    for (const QString& formula : {QStringLiteral("CuSO4·5H2O"), QStringLiteral("CuSO4*5H2O")}) {
+        SCOPED_TRACE(formula.toStdString());
+        calculate(formula);
+        EXPECT_FALSE(m_controller->alert());
+        EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 249.677);
+        EXPECT_EQ(recentFormulae().last(), formula);
+    }
+}
+
 TEST_F(MolarMassWindowTest, RecentFormulaeSurviveARestartAndCanBePicked)
 {
     calculate(QStringLiteral("NaCl"));
