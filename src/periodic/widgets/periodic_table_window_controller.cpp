@@ -69,10 +69,11 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
     bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
-    bindings.action(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
-    bindings.action(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
-    bindings.action(QStringLiteral("showInformationWindow:"), this,
-                    &QXPeriodicTableWindowController::showInformationWindow);
+    // Sent from the window's toolbar ("PeriodicTableToolbar"), not from the form.
+    bindings.optionalAction(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
+    bindings.optionalAction(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
+    bindings.optionalAction(QStringLiteral("showInformationWindow:"), this,
+                            &QXPeriodicTableWindowController::showInformationWindow);
 }
 
 void QXPeriodicTableWindowController::awakeFromNib()

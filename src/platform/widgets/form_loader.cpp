@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 
 #include <vector>
 
@@ -64,6 +65,7 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
                     const QList<QObject*>& objects, const QString& ownerName,
                     const QString& formName)
 {
+    QSet<QString> sent;
     for (QObject* object : objects) {
         const QString actionName = object->property("action").toString();
         if (actionName.isEmpty())
@@ -79,7 +81,14 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
         if (!connectControl(object, context, perform)) {
             log(QStringLiteral("Form %1 gives action %2 to %3, which cannot send it.")
                     .arg(formName, actionName, object->objectName()));
+        } else {
+            sent.insert(actionName);
         }
+    }
+    // The other way: an action of the owner's that no control sends is a dead command.
+    for (const FormBindings::Action& action : bindings.actions()) {
+        if (!action.optional && !sent.contains(action.name))
+            log(QStringLiteral("Form %1 has no control that sends action %2 of %3.").arg(formName, action.name, ownerName));
     }
 }
 

@@ -140,6 +140,27 @@ TEST_F(FormLoaderTest, FillsOutletsCreatesOurClassesAndWakesInCreationOrder)
     EXPECT_EQ(log.messages().size(), 4) << log.messages().join('\n').toStdString();
 }
 
+// The other way round: an action the owner declares but no control of the form sends is a dead
+// command, reported by name, unless the owner marks it as sent from elsewhere.
+TEST_F(FormLoaderTest, AnActionNoControlSendsIsReportedUnlessOptional)
+{
+    struct OwnerWithMoreActions : TestOwner {
+        void declareBindings(FormBindings& bindings) override
+        {
+            TestOwner::declareBindings(bindings);
+            bindings.action("dead:", [](QObject*) {});
+            bindings.optionalAction("fromTheToolbar:", [](QObject*) {});
+        }
+    } owner;
+    LogCapture log;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "OwnerWithMoreActions"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(log.contains("Form tool_form has no control that sends action dead: of OwnerWithMoreActions."))
+        << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.messages().filter("fromTheToolbar:").isEmpty());
+    EXPECT_TRUE(log.messages().filter("calculate: of").isEmpty());
+}
+
 TEST_F(FormLoaderTest, ControlsFireTheirActionsWithThemselvesAsSender)
 {
     TestOwner owner;
