@@ -1,10 +1,8 @@
+#include "app/composition.h"
 #include "app/font_configuration_warmup.h"
-#include "numbers/widgets/number_widgets.h"
-#include "periodic/widgets/periodic_table_window_controller.h"
-#include "periodic/widgets/periodic_widgets.h"
-#include "shell/widgets/app_delegate.h"
+#include "platform/bundle.h"
+#include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
-#include "tools/widgets/tool_classes.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -37,9 +35,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
-    registerNumberWidgets();
-    registerQuellivarTools();
-    registerPeriodicWidgets();
+    QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
         qCInfo(lcStartup, "%s %.1f ms after start", phase,
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
@@ -47,10 +43,8 @@ int main(int argc, char* argv[])
     fontConfiguration.wait();
     trace("application ready");
 
-    // The periodic table's controller is made with the main interface; its window loads on first display.
-    QXPeriodicTableWindowController periodicTable;
-    Quellivar_AppDelegate delegate;
-    delegate.setPeriodicTableWindowController([&periodicTable](QObject* sender) { periodicTable.showWindow(sender); });
+    QuellivarComposition program(platform::Bundle::mainBundle(), platform::UserDefaults::standardUserDefaults());
+    Quellivar_AppDelegate& delegate = program.delegate;
     QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
                      [&trace] { trace("catalogue shown"); });
     if (!delegate.loadMainInterface()) {

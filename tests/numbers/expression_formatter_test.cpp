@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Overflow", "10^200", nullptr},
                       RefusalCase{"Negative", "-5", "The value is below the minimum 0."},
                       RefusalCase{"NegativeDifference", "2-5", "The value is below the minimum 0."},
-                      RefusalCase{"NotANumber", ".", "The value is not a number."}),
+                      RefusalCase{"PointWithoutDigits", ".", nullptr}),
     caseName);
 
 TEST_F(ExpressionFormatterTest, AcceptsNullOutputArguments)

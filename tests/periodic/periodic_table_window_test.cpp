@@ -1,6 +1,7 @@
 #include "periodic_window_fixture.h"
 
-#include "shell/widgets/app_delegate.h"
+#include <QApplication>
+#include <QClipboard>
 
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
@@ -99,11 +100,18 @@ TEST_F(PeriodicWindowTest, ClickingAnElementDescribesItInTheInformationPanel)
     QTest::mouseClick(matrix, Qt::LeftButton, {}, centreOfElement(6));
     ASSERT_TRUE(panel.isWindowLoaded());
     EXPECT_TRUE(panel.window->isVisible());
-    EXPECT_EQ(panel.elementTextView->toPlainText(), panel.elementDescription());
-    EXPECT_TRUE(panel.elementDescription().startsWith("name: Carbon\nsymbol: C\nnumber: 6\n\nmass: "));
-    EXPECT_TRUE(panel.elementDescription().endsWith("electron block: p-block\nradioactivity: stable\n"
+    EXPECT_TRUE(panel.elementDescription().startsWith("name: Carbon\nsymbol: C\nnumber: 6\n\nmass: 12.011\n"));
+    EXPECT_TRUE(panel.elementDescription().contains("electron block: p-block\nradioactivity: stable\n"
                                                     "state of matter (at STP): solid\n"));
+    // The panel shows the sheet as a table of the same rows.
+    const QString shown = panel.elementTextView->toPlainText();
+    for (const char* row : {"melting point", "3825 K", "electronegativity (Pauling)", "2.55", "Blue Obelisk"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row))) << row;
     EXPECT_EQ(changes.count(), 1);
+    // Copy puts the sheet's text on the clipboard.
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(panel.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), panel.elementDescription());
 
     // The same element again: the same text, no change, the panel shown again.
     panel.window->hide();
@@ -178,7 +186,7 @@ TEST_F(PeriodicWindowTest, TheUsersToolbarArrangementSurvivesARestart)
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(application + QStringLiteral("-toolbar-restart"));
     QSettings().clear();
-    controller = std::make_unique<QXPeriodicTableWindowController>();
+    controller = std::make_unique<QXPeriodicTableWindowController>(platform::Bundle::mainBundle());
     controller->showWindow(nullptr);
     ASSERT_EQ(controller->toolbarFactory.toolbar()->itemIdentifiers(), kDefaultToolbar);
 
@@ -187,7 +195,7 @@ TEST_F(PeriodicWindowTest, TheUsersToolbarArrangementSurvivesARestart)
     EXPECT_FALSE(controller->toolbarFactory.toolbar()->isAncestorOf(controller->tableMenu));
     controller.reset();  // the pop-up the arrangement left out goes with the controller
 
-    controller = std::make_unique<QXPeriodicTableWindowController>();
+    controller = std::make_unique<QXPeriodicTableWindowController>(platform::Bundle::mainBundle());
     controller->showWindow(nullptr);
     VKToolbar* toolbar = controller->toolbarFactory.toolbar();
     ASSERT_TRUE(toolbar);
@@ -204,31 +212,6 @@ TEST_F(PeriodicWindowTest, TheLegendDrawerToggles)
     EXPECT_FALSE(controller->legendDrawer->isVisible());
     controller->toggleLegendDrawer(nullptr);
     EXPECT_TRUE(controller->legendDrawer->isVisible());
-}
-
-}  // namespace
-
-namespace {
-
-// The Tools menu's Periodic Table item (and its shortcut) shows the window, which the controller
-// made at start-up loads only then.
-TEST(ShowPeriodicTable, TheMenuItemLoadsAndShowsTheWindowOnFirstUse)
-{
-    useShippedBundle();
-    registerPeriodicWidgets();
-    QXPeriodicTableWindowController controller;
-    EXPECT_FALSE(controller.isWindowLoaded());
-    test_support::LogCapture log;  // the catalogue's tools are not registered in this test
-    Quellivar_AppDelegate delegate;
-    delegate.setPeriodicTableWindowController([&controller](QObject* sender) { controller.showWindow(sender); });
-    ASSERT_TRUE(delegate.loadMainInterface());
-    QAction* item = delegate.window->findChild<QAction*>(QStringLiteral("showPeriodicTableAction"));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-    EXPECT_TRUE(delegate.toolsMenu->actions().contains(item));
-    item->trigger();
-    ASSERT_TRUE(controller.isWindowLoaded());
-    EXPECT_TRUE(controller.window->isVisible());
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
-QXPeriodicTableInformationWindowController::QXPeriodicTableInformationWindowController(QObject* parent)
-    : QObject(parent)
+QXPeriodicTableInformationWindowController::QXPeriodicTableInformationWindowController(
+    const platform::Bundle& bundle, QObject* parent)
+    : QObject(parent), m_bundle(bundle)
 {
 }
 
@@ -22,19 +25,52 @@ QString QXPeriodicTableInformationWindowController::elementDescription() const
 
 void QXPeriodicTableInformationWindowController::setElementDescription(const QString& description)
 {
+    setElementDescriptionWithHtml(description, QString());
+}
+
+void QXPeriodicTableInformationWindowController::setElementDescriptionWithHtml(const QString& description,
+                                                                               const QString& html)
+{
     {
         QMutexLocker lock(&m_mutex);
-        if (description == VK_elementDescription)
+        if (description == VK_elementDescription && html == m_html)
             return;
         VK_elementDescription = description;
+        m_html = html;
     }
+    showDescription();
     Q_EMIT elementDescriptionChanged(description);
+}
+
+void QXPeriodicTableInformationWindowController::showDescription()
+{
+    if (!elementTextView)
+        return;
+    QString description, html;
+    {
+        QMutexLocker lock(&m_mutex);
+        description = VK_elementDescription;
+        html = m_html;
+    }
+    if (html.isEmpty())
+        elementTextView->setPlainText(description);
+    else
+        elementTextView->setHtml(html);
+}
+
+void QXPeriodicTableInformationWindowController::copy(QObject*)
+{
+    const QString description = elementDescription();
+    if (!description.isEmpty())
+        QGuiApplication::clipboard()->setText(description);
 }
 
 void QXPeriodicTableInformationWindowController::declareBindings(platform::FormBindings& bindings)
 {
     bindings.outlet(QStringLiteral("window"), window);
     bindings.outlet(QStringLiteral("elementTextView"), elementTextView);
+    bindings.outlet(QStringLiteral("copyButton"), copyButton);
+    bindings.action(QStringLiteral("copy:"), this, &QXPeriodicTableInformationWindowController::copy);
 }
 
 void QXPeriodicTableInformationWindowController::awakeFromNib()
@@ -42,16 +78,15 @@ void QXPeriodicTableInformationWindowController::awakeFromNib()
     if (!elementTextView)
         return;  // the loader has logged the missing outlet
     elementTextView->setReadOnly(true);
-    elementTextView->setPlainText(elementDescription());
-    connect(this, &QXPeriodicTableInformationWindowController::elementDescriptionChanged, elementTextView,
-            &QPlainTextEdit::setPlainText);
+    elementTextView->setOpenLinks(false);
+    showDescription();
 }
 
 void QXPeriodicTableInformationWindowController::showWindow(QObject*)
 {
     Q_ASSERT(platform::isMainThread());
     if (!m_window) {
-        const QString path = platform::Bundle::mainBundle().pathForResourceOfType(
+        const QString path = m_bundle.pathForResourceOfType(
             QStringLiteral("PeriodicTableInformation"), QStringLiteral("ui"));
         if (path.isEmpty())
             return;

@@ -1,6 +1,7 @@
 #include "periodic/widgets/periodic_table_window_controller.h"
 
 #include "periodic/element_information.h"
+#include "periodic/element_sheet.h"
 #include "periodic/periodic_resources.h"
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
@@ -30,7 +31,10 @@ void QXPeriodicTableWindowController::initializeClass()
     });
 }
 
-QXPeriodicTableWindowController::QXPeriodicTableWindowController(QObject* parent) : QObject(parent) {}
+QXPeriodicTableWindowController::QXPeriodicTableWindowController(const platform::Bundle& bundle, QObject* parent)
+    : QObject(parent), m_bundle(bundle), m_informationWindowController(bundle)
+{
+}
 
 QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
 {
@@ -124,8 +128,7 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
         m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
-        const QString path = platform::Bundle::mainBundle().pathForResourceOfType(QStringLiteral("PeriodicTableMain"),
-                                                                                QStringLiteral("ui"));
+        const QString path = m_bundle.pathForResourceOfType(QStringLiteral("PeriodicTableMain"), QStringLiteral("ui"));
         if (path.isEmpty())
             return;
         QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("QXPeriodicTableWindowController"));
@@ -215,7 +218,7 @@ void QXPeriodicTableWindowController::showLegendDescription(const std::optional<
 {
     if (!legendDescriptionTextView)
         return;
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const platform::Bundle& bundle = m_bundle;
     const QString descriptionKey = key ? *key + QStringLiteral("Description") : QString();
     const QString description =
         key ? bundle.localizedStringForKeyValueTable(descriptionKey, QStringLiteral(" "), QStringLiteral("PeriodicTablesPlist"))
@@ -238,9 +241,10 @@ void QXPeriodicTableWindowController::showInformationWindowAndReloadData(QObject
 {
     const QXPeriodicTableButtonCell* cell = periodicTableMatrix ? periodicTableMatrix->selectedCell() : nullptr;
     const qsizetype index = (cell ? cell->tag() : 0) - 1;
-    if (index >= 0 && index < m_elementsArray.size())
-        m_informationWindowController.setElementDescription(
-            elementInformationText(m_elementsArray[index].toMap(), platform::Bundle::mainBundle()));
+    if (index >= 0 && index < m_elementsArray.size()) {
+        const QXElementSheet sheet = installedElementSheet(m_elementsArray[index].toMap(), m_bundle);
+        m_informationWindowController.setElementDescriptionWithHtml(sheet.text(), sheet.html());
+    }
     m_informationWindowController.showWindow(sender);
 }
 
@@ -261,5 +265,5 @@ void QXPeriodicTableWindowController::copy(QObject*)
     const qsizetype index = cells[current]->tag() - 1;
     if (index >= 0 && index < m_elementsArray.size())
         QGuiApplication::clipboard()->setText(
-            elementInformationText(m_elementsArray[index].toMap(), platform::Bundle::mainBundle()));
+            installedElementSheet(m_elementsArray[index].toMap(), m_bundle).text());
 }
