@@ -61,7 +61,7 @@ void BM_ShowPeriodicTableToPaintedWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto controller = std::make_unique<QXPeriodicTableWindowController>();
+        auto controller = std::make_unique<QXPeriodicTableWindowController>(platform::Bundle::mainBundle());
         state.ResumeTiming();
         controller->showWindow(nullptr);
         controller->window->repaint();

@@ -1,12 +1,10 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
+#include "app/composition.h"
 #include "app/font_configuration_warmup.h"
-#include "numbers/widgets/number_widgets.h"
-#include "periodic/widgets/periodic_table_window_controller.h"
-#include "periodic/widgets/periodic_widgets.h"
-#include "shell/widgets/app_delegate.h"
+#include "platform/bundle.h"
+#include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
-#include "tools/widgets/tool_classes.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -47,6 +45,7 @@ int main(int argc, char* argv[])
     // Qt has taken its own options; anything left is not ours either.
     if (const auto answer = checkRemainingArguments(QCoreApplication::arguments().mid(1)))
         return printCommandLineAnswer(*answer);
+
     // Qt's raster engine splits every fill of more than about a hundred rows into pieces for the
     // global thread pool, which grows to one thread per processor. For the first frame of the main
     // window that meant 135 hand-offs and, on a 15-processor machine, nine threads, each with its own
@@ -60,9 +59,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
-    registerNumberWidgets();
-    registerQuellivarTools();
-    registerPeriodicWidgets();
+    QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
         qCInfo(lcStartup, "%s %.1f ms after start", phase,
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
@@ -70,10 +67,8 @@ int main(int argc, char* argv[])
     fontConfiguration.wait();
     trace("application ready");
 
-    // The periodic table's controller is made with the main interface; its window loads on first display.
-    QXPeriodicTableWindowController periodicTable;
-    Quellivar_AppDelegate delegate;
-    delegate.setPeriodicTableWindowController([&periodicTable](QObject* sender) { periodicTable.showWindow(sender); });
+    QuellivarComposition program(platform::Bundle::mainBundle(), platform::UserDefaults::standardUserDefaults());
+    Quellivar_AppDelegate& delegate = program.delegate;
     QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
                      [&trace] { trace("catalogue shown"); });
     if (!delegate.loadMainInterface()) {

@@ -11,6 +11,8 @@ constexpr QStringView kPlus = u"+";
 constexpr QStringView kTimes = u"*";
 constexpr QStringView kOpen = u"(";
 constexpr QStringView kClose = u")";
+constexpr QStringView kOpenSquare = u"[";
+constexpr QStringView kCloseSquare = u"]";
 
 bool isOpening(QChar c)
 {
@@ -20,6 +22,12 @@ bool isOpening(QChar c)
 bool isClosing(QChar c)
 {
     return c == u')' || c == u']';
+}
+
+// The dot between the parts of an adduct: the middle dot, its mathematical look-alikes and '*'.
+bool isHydrateDot(QChar c)
+{
+    return c == u'*' || c == u'\u00B7' || c == u'\u22C5' || c == u'\u2219';
 }
 
 // Counts' and brackets' neighbours that pass into the expression as they stand.
@@ -135,10 +143,45 @@ bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QS
         }
     }
 
+    // A hydrate dot ends one part of an adduct and starts the next, which may begin with its
+    // count: 'CuSO4·5H2O' reads as 'CuSO4[H2O]5'. The part after a dot is bracketed up to the
+    // next dot or the end; its count follows the closing bracket.
+    qsizetype partStart = tokens.size();  // where the current part's tokens begin
+    qsizetype depth = 0;                  // brackets the user opened and has not closed
+    bool inAddedPart = false;
+    QStringView addedPartCount;
+    const auto closeAddedPart = [&] {
+        if (!inAddedPart)
+            return;
+        tokens << kCloseSquare;
+        if (!addedPartCount.isEmpty())
+            tokens << addedPartCount;
+    };
+
     const qsizetype size = formula.size();
     while (at < size) {
         const QChar c = formula[at];
-        if (c.isDigit()) {
+        if (isHydrateDot(c)) {
+            const QString character = quotedCharacterAt(formula, at);
+            const QString position = QString::number(at + 1);
+            if (depth > 0)
+                return fail(failure, QStringLiteral("the hydrate dot %1 at position %2 stands inside brackets")
+                                         .arg(character, position));
+            if (tokens.size() == partStart)
+                return fail(failure, QStringLiteral("nothing before the hydrate dot %1 at position %2")
+                                         .arg(character, position));
+            closeAddedPart();
+            const qsizetype countStart = ++at;
+            while (at < size && formula[at].isDigit())
+                ++at;
+            addedPartCount = formula.mid(countStart, at - countStart);
+            tokens << kOpenSquare;
+            partStart = tokens.size();
+            inAddedPart = true;
+            if (at == size || isHydrateDot(formula[at]))
+                return fail(failure, QStringLiteral("nothing after the hydrate dot %1 at position %2")
+                                         .arg(character, position));
+        } else if (c.isDigit()) {
             const qsizetype start = at;
             while (at < size && formula[at].isDigit())
                 ++at;
@@ -149,8 +192,10 @@ bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QS
             at += length;
         } else if (isOpening(c) && at + 1 < size && !formula[at + 1].isDigit()) {
             tokens << formula.mid(at++, 1);
+            ++depth;
         } else if (isClosing(c)) {
             tokens << formula.mid(at++, 1);
+            --depth;
         } else {
             const QString character = quotedCharacterAt(formula, at);
             const QString position = QString::number(at + 1);
@@ -164,9 +209,13 @@ bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QS
                 return fail(failure, QStringLiteral("a count cannot follow %1 at position %2").arg(character, position));
             if (c.isSpace())
                 return fail(failure, QStringLiteral("space at position %1").arg(position));
+            if (c == u'.')
+                return fail(failure, QStringLiteral("unexpected '.' at position %1 (a hydrate is written "
+                                                    "with '·' or '*': CuSO4·5H2O)").arg(position));
             return fail(failure, QStringLiteral("unexpected %1 at position %2").arg(character, position));
         }
     }
+    closeAddedPart();
     if (closeAtEnd)
         tokens << kClose;
     return !tokens.isEmpty() || fail(failure, QStringLiteral("the formula names no element"));
@@ -195,6 +244,12 @@ bool insertOperators(const QXFormulaTokens& tokens, QXFormulaTokens& result, QSt
         return fail(failure, QStringLiteral("unbalanced brackets"));
     }
     return !result.isEmpty() || fail(failure, QStringLiteral("the formula names no element"));
+}
+
+bool read(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure)
+{
+    QXFormulaTokens parsed;
+    return parse(formula, numberText, parsed, failure) && insertOperators(parsed, tokens, failure);
 }
 
 bool replaceSymbols(const QXFormulaTokens& tokens, const QXAtomicMassTable& table,

@@ -41,11 +41,9 @@ std::optional<QString> QXFormulaEvaluator::evaluate(const QXAtomicMassTable& tab
     }
     // Stops at the first pass that fails, so that failure names the first fault.
     QString numberText;
-    QXFormulaTokens parsed;
     QXFormulaTokens withOperators;
     QXFormulaTokens expression;
-    if (!QXFormulaPasses::parse(*formula, numberText, parsed, failure)
-        || !QXFormulaPasses::insertOperators(parsed, withOperators, failure)
+    if (!QXFormulaPasses::read(*formula, numberText, withOperators, failure)
         || !QXFormulaPasses::replaceSymbols(withOperators, table, expression, failure))
         return std::nullopt;
     return QXFormulaPasses::join(expression);

@@ -15,6 +15,9 @@ namespace QXFormulaPasses {
 
 bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure);
 bool insertOperators(const QXFormulaTokens& tokens, QXFormulaTokens& result, QString* failure);
+// The formula's one reading: parsed, with operators inserted. The molar mass and every
+// element's count are worked out from these tokens.
+bool read(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure);
 bool replaceSymbols(const QXFormulaTokens& tokens, const QXAtomicMassTable& table,
                     QXFormulaTokens& result, QString* failure);
 // The tokens joined by single spaces.

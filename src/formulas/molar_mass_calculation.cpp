@@ -1,79 +1,62 @@
 #include "formulas/molar_mass_calculation.h"
 
-#include "formulas/formula_evaluation.h"
-#include "formulas/formula_evaluator.h"
+#include "formulas/formula_passes.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-struct Atoms {
-    QString symbol;
-    QXDecimalNumber count;
-};
+constexpr QStringView kOne = u"1";
+constexpr QStringView kZero = u"0";
 
-// Multiplies the atoms from index `from` on by the count text.
-void multiply(std::vector<Atoms>& atoms, std::size_t from, const QString& count)
+bool isSymbol(QStringView token)
 {
-    const QXDecimalNumber factor = QXDecimalNumber::decimalNumberWithString(count);
-    for (std::size_t i = from; i < atoms.size(); ++i)
-        atoms[i].count = atoms[i].count.multiplyingBy(factor);
+    return !token.isEmpty() && token[0].isUpper();
+}
+
+// How many atoms of `symbol` the read formula holds: its expression with that symbol standing
+// for 1 and every other symbol for 0. The count comes from the very reading the molar mass
+// comes from, so the two always agree, whatever the brackets do.
+QXDecimalNumber countOf(const QXFormulaTokens& tokens, QStringView symbol)
+{
+    QXFormulaTokens counting;
+    counting.reserve(tokens.size());
+    for (QStringView token : tokens)
+        counting << (isSymbol(token) ? (token == symbol ? kOne : kZero) : token);
+    return QXExpressionEvaluator::evaluateExpression(QXFormulaPasses::join(counting));
+}
+
+// Each element of the read formula with its count, in order of first appearance. Throws the
+// evaluator's exception when the reading is no expression or a count is out of range.
+QList<std::pair<QString, QXDecimalNumber>> countsOf(const QXFormulaTokens& tokens)
+{
+    QList<std::pair<QString, QXDecimalNumber>> counts;
+    for (QStringView token : tokens) {
+        if (!isSymbol(token))
+            continue;
+        const bool seen = std::any_of(counts.cbegin(), counts.cend(),
+                                      [&](const auto& counted) { return counted.first == token; });
+        if (!seen)
+            counts.append({token.toString(), countOf(tokens, token)});
+    }
+    return counts;
 }
 
 }  // namespace
 
 QList<std::pair<QString, QXDecimalNumber>> elementCounts(const QString& formula)
 {
-    QStringList tokens = QXFormulaEvaluation::arrayByParsingFormula(formula);
-    if (QXFormulaEvaluation::arrayByInsertingOperators(tokens).isEmpty())
+    QString numberText;
+    QXFormulaTokens tokens;
+    if (!QXFormulaPasses::read(formula, numberText, tokens, nullptr))
         return {};
-
-    // A leading multiplier arrives as "n * ( ... )": it multiplies everything.
-    QString leading;
-    if (tokens.size() > 2 && tokens[1] == QLatin1String("*")) {
-        leading = tokens[0];
-        tokens = tokens.mid(2);
-    }
-
-    std::vector<Atoms> atoms;
-    std::vector<std::size_t> openGroups;  // where each open group's atoms start
-    // The atoms the next count multiplies: the last symbol, or the group just closed.
-    std::size_t lastItem = 0;
     try {
-        for (const QString& token : tokens) {
-            const QChar first = token[0];
-            if (first.isUpper()) {
-                lastItem = atoms.size();
-                atoms.push_back({token, QXDecimalNumber::one()});
-            } else if (first.isDigit()) {
-                multiply(atoms, lastItem, token);
-            } else if (first == u'(' || first == u'[') {
-                openGroups.push_back(atoms.size());
-            } else if (!openGroups.empty()) {
-                lastItem = openGroups.back();
-                openGroups.pop_back();
-            } else {
-                return {};
-            }
-        }
-        if (!leading.isEmpty())
-            multiply(atoms, 0, leading);
+        return countsOf(tokens);
     } catch (const QXException&) {
-        return {};  // a count beyond the decimal range
+        return {};
     }
-
-    QList<std::pair<QString, QXDecimalNumber>> counts;
-    for (const Atoms& entry : atoms) {
-        auto it = std::find_if(counts.begin(), counts.end(),
-                               [&](const auto& counted) { return counted.first == entry.symbol; });
-        if (it == counts.end())
-            counts.append({entry.symbol, entry.count});
-        else
-            it->second = it->second.adding(entry.count);
-    }
-    return counts;
 }
 
 QXMolarMassCalculation QXMolarMassCalculation::calculate(const QString& formula,
@@ -84,12 +67,14 @@ QXMolarMassCalculation QXMolarMassCalculation::calculate(const QString& formula,
         result.failure = QStringLiteral("empty formula");
         return result;
     }
-    const std::optional<QString> expression = QXFormulaEvaluator(formula).evaluate(table, &result.failure);
-    if (!expression)
+    QString numberText;
+    QXFormulaTokens tokens;
+    QXFormulaTokens expression;
+    if (!QXFormulaPasses::read(formula, numberText, tokens, &result.failure)
+        || !QXFormulaPasses::replaceSymbols(tokens, table, expression, &result.failure))
         return result;
     try {
-        QXExpressionEvaluator evaluator(*expression);
-        result.molarMass = evaluator.evaluate();
+        result.molarMass = QXExpressionEvaluator::evaluateExpression(QXFormulaPasses::join(expression));
         if (!result.molarMass.isZero())
             result.molarSubstance = QXDecimalNumber::one().dividingBy(result.molarMass);
     } catch (const QXException& failure) {
@@ -98,7 +83,7 @@ QXMolarMassCalculation QXMolarMassCalculation::calculate(const QString& formula,
     }
 
     try {
-        for (const auto& [symbol, count] : elementCounts(formula)) {
+        for (const auto& [symbol, count] : countsOf(tokens)) {
             QXElementShare share;
             share.symbol = symbol;
             share.count = count;

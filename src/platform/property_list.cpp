@@ -10,6 +10,7 @@
 
 #include <plist/plist.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -178,6 +179,32 @@ bool binaryStringsHoldNul(const QByteArray& data)
     return false;
 }
 
+// XML allows no NUL character, raw or as a character reference (&#0;, &#x0;); libplist takes
+// one and cuts the string short at it, so such a document is refused before it is read.
+bool xmlHoldsNul(const QByteArray& data)
+{
+    // Only text that opens like XML; anything else is left to libplist to refuse.
+    qsizetype start = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < data.size() && std::isspace(static_cast<unsigned char>(data.at(start))))
+        ++start;
+    if (start >= data.size() || data.at(start) != '<')
+        return false;
+    if (data.contains('\0'))
+        return true;
+    for (qsizetype at = data.indexOf("&#"); at >= 0; at = data.indexOf("&#", at + 2)) {
+        qsizetype digits = at + 2;
+        const bool hex = digits < data.size() && (data.at(digits) == 'x' || data.at(digits) == 'X');
+        if (hex)
+            ++digits;
+        qsizetype end = digits;
+        while (end < data.size() && data.at(end) == '0')
+            ++end;
+        if (end > digits && end < data.size() && data.at(end) == ';')
+            return true;
+    }
+    return false;
+}
+
 PlistPointer toNode(const QVariant& value, int depth);
 
 PlistPointer arrayNode(const QVariantList& items, int depth)
@@ -272,6 +299,8 @@ QVariant readPropertyListData(const QByteArray& data, QString* fault)
         return refuse("the file is empty");
     if (data.size() > qsizetype(std::numeric_limits<uint32_t>::max()))
         return refuse("the file is too large for a property list");
+    if (xmlHoldsNul(data))
+        return refuse("the XML property list holds a NUL character");
     if (binaryStringsHoldNul(data))
         return refuse("a string of the binary property list holds a NUL character");
     plist_t root = nullptr;

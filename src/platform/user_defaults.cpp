@@ -1,8 +1,131 @@
 #include "platform/user_defaults.h"
 
+#include "platform/log.h"
+
+#include <QFileInfo>
 #include <QStringList>
 
+#include <cmath>
+#include <optional>
+
 namespace platform {
+
+namespace {
+
+bool isWholeNumberType(int type)
+{
+    switch (type) {
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isText(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
+}
+
+std::optional<QVariant> converted(QVariant value, QMetaType type)
+{
+    if (!value.convert(type))
+        return std::nullopt;
+    return value;
+}
+
+// A stored value read as the type of its initial value, strictly: a whole number must be
+// written as one ("8", not "8.0" or "8x"), a boolean as true, false, 1 or 0. Settings files
+// keep plain values as text, so text is the usual case.
+std::optional<QVariant> readAs(const QVariant& stored, QMetaType type)
+{
+    if (stored.metaType() == type)
+        return stored;
+    const int id = type.id();
+    if (isWholeNumberType(id)) {
+        if (isWholeNumberType(stored.typeId()))
+            return converted(stored, type);
+        if (!isText(stored))
+            return std::nullopt;
+        bool ok = false;
+        const QString text = stored.toString().trimmed();
+        const QVariant number = id == QMetaType::UInt || id == QMetaType::ULong || id == QMetaType::ULongLong
+                                        || id == QMetaType::UShort
+                                    ? QVariant(text.toULongLong(&ok))
+                                    : QVariant(text.toLongLong(&ok));
+        return ok ? converted(number, type) : std::nullopt;
+    }
+    if (id == QMetaType::Double || id == QMetaType::Float) {
+        if (!isText(stored) && !isWholeNumberType(stored.typeId()))
+            return std::nullopt;
+        bool ok = false;
+        const double number = stored.toString().trimmed().toDouble(&ok);
+        return ok && std::isfinite(number) ? converted(QVariant(number), type) : std::nullopt;
+    }
+    if (id == QMetaType::Bool) {
+        const QString text = stored.toString().trimmed().toLower();
+        if (!isText(stored) && !isWholeNumberType(stored.typeId()))
+            return std::nullopt;
+        if (text == QLatin1String("true") || text == QLatin1String("1"))
+            return QVariant(true);
+        if (text == QLatin1String("false") || text == QLatin1String("0"))
+            return QVariant(false);
+        return std::nullopt;
+    }
+    if (id == QMetaType::QStringList || id == QMetaType::QVariantList) {
+        // A list of one written by hand reads back as plain text.
+        if (stored.typeId() == QMetaType::QString)
+            return converted(QVariant(QStringList{stored.toString()}), type);
+        if (stored.typeId() != QMetaType::QStringList && stored.typeId() != QMetaType::QVariantList)
+            return std::nullopt;
+        return converted(stored, type);
+    }
+    return converted(stored, type);
+}
+
+QString kindOf(QMetaType type)
+{
+    if (isWholeNumberType(type.id()))
+        return QStringLiteral("a whole number");
+    if (type.id() == QMetaType::Double || type.id() == QMetaType::Float)
+        return QStringLiteral("a number");
+    if (type.id() == QMetaType::Bool)
+        return QStringLiteral("true or false");
+    if (type.id() == QMetaType::QStringList || type.id() == QMetaType::QVariantList)
+        return QStringLiteral("a list");
+    return QStringLiteral("a value of type %1").arg(QString::fromLatin1(type.name()));
+}
+
+// A value as the log quotes it: its text, cut short when long.
+QString quoted(const QVariant& value)
+{
+    QString text = value.canConvert<QStringList>() && value.typeId() != QMetaType::QString
+                       ? value.toStringList().join(QStringLiteral(", "))
+                       : value.toString();
+    constexpr qsizetype kShown = 40;
+    if (text.size() > kShown)
+        text = text.left(kShown) + QStringLiteral("…");
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// Why a settings file that QSettings failed to write cannot be written.
+QString reasonForUnwritable(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (folder.exists() && !folder.isDir())
+        return QStringLiteral("%1 is a file where its folder should be").arg(folder.filePath());
+    if (!folder.exists())
+        return QStringLiteral("its folder %1 does not exist and cannot be made").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("its folder %1 is read-only").arg(folder.filePath());
+    return QStringLiteral("writing the file failed (the disk may be full)");
+}
+
+}  // namespace
 
 UserDefaults& UserDefaults::standardUserDefaults()
 {
@@ -18,6 +141,12 @@ UserDefaults::UserDefaults()
 UserDefaults::UserDefaults(const QString& settingsFile, QObject* parent)
     : QObject(parent), m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
 {
+}
+
+QString UserDefaults::fileName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_settings->fileName();
 }
 
 void UserDefaults::setInitialValues(const QVariantMap& values)
@@ -54,29 +183,37 @@ void UserDefaults::setValueForKey(const QString& key, const QVariant& value)
         removeValueForKey(key);
         return;
     }
+    QString failure;
     {
         QMutexLocker lock(&m_mutex);
-        if (effectiveValue(key) == value)
+        // A damaged stored value is replaced even by a value equal to the default it shows.
+        const bool damaged = m_settings->contains(key) && m_initialValues.contains(key)
+                             && !readAs(m_settings->value(key), m_initialValues.value(key).metaType());
+        if (effectiveValue(key) == value && !damaged)
             return;
         m_settings->setValue(key, value);
-        m_settings->sync();
+        failure = sync();
     }
+    reportStoreFailure(failure);
     Q_EMIT valueChanged(key);
 }
 
 void UserDefaults::removeValueForKey(const QString& key)
 {
+    QString failure;
+    bool changed = false;
     {
         QMutexLocker lock(&m_mutex);
         if (!m_settings->contains(key))
             return;
         const QVariant before = effectiveValue(key);
         m_settings->remove(key);
-        m_settings->sync();
-        if (effectiveValue(key) == before)
-            return;
+        failure = sync();
+        changed = effectiveValue(key) != before;
     }
-    Q_EMIT valueChanged(key);
+    reportStoreFailure(failure);
+    if (changed)
+        Q_EMIT valueChanged(key);
 }
 
 QVariant UserDefaults::effectiveValue(const QString& key) const
@@ -84,16 +221,38 @@ QVariant UserDefaults::effectiveValue(const QString& key) const
     const QVariant initial = m_initialValues.value(key);
     if (!m_settings->contains(key))
         return initial;
-    QVariant stored = m_settings->value(key);
-    // Settings files keep plain numbers and booleans as text; give them back in the type
-    // of the registered initial value.
-    if (initial.isValid() && stored.typeId() == QMetaType::QString
-        && initial.typeId() != QMetaType::QString) {
-        QVariant converted = stored;
-        if (converted.convert(initial.metaType()))
-            return converted;
+    const QVariant stored = m_settings->value(key);
+    if (!initial.isValid())
+        return stored;
+    if (std::optional<QVariant> value = readAs(stored, initial.metaType()))
+        return *value;
+    const QString damage = key + QLatin1Char('=') + quoted(stored);
+    if (!m_loggedDamage.contains(damage)) {
+        m_loggedDamage.insert(damage);
+        logFileFault(m_settings->fileName(),
+                     QStringLiteral("the setting %1 holds %2, which is not %3")
+                         .arg(key, quoted(stored), kindOf(initial.metaType())),
+                     QStringLiteral("the default %1 is used instead").arg(quoted(initial)));
     }
-    return stored;
+    return initial;
+}
+
+QString UserDefaults::sync()
+{
+    m_settings->sync();
+    if (m_settings->status() != QSettings::AccessError)
+        return {};
+    return reasonForUnwritable(m_settings->fileName());
+}
+
+void UserDefaults::reportStoreFailure(const QString& reason)
+{
+    if (reason.isEmpty() || m_storeFailureReported.exchange(true))
+        return;
+    const QString file = fileName();
+    logFileFault(file, QStringLiteral("the settings cannot be saved: %1").arg(reason),
+                 QStringLiteral("changes last only until the program quits"));
+    Q_EMIT storeFailed(file, reason);
 }
 
 }  // namespace platform

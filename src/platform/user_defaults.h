@@ -2,10 +2,12 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QVariant>
 #include <QVariantMap>
 
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -24,21 +26,35 @@ public:
     void setInitialValues(const QVariantMap& values);
     QVariantMap initialValues() const;
 
+    // The stored value in the type of the key's initial value. A stored value that does not
+    // read as that type (a damaged file: "abc" or "8.0" for a whole number) is ignored in
+    // favour of the initial value, and logged once per key and value.
     QVariant valueForKey(const QString& key) const;
     void setValueForKey(const QString& key, const QVariant& value);
     // Forgets the stored value, so the initial value shows again.
     void removeValueForKey(const QString& key);
 
+    QString fileName() const;
+
 Q_SIGNALS:
     void valueChanged(const QString& key);
+    // The settings file could not be written: changes last only until the program ends.
+    // Emitted once, at the first failure; the log names the file and the reason.
+    void storeFailed(const QString& fileName, const QString& reason);
 
 private:
     UserDefaults();
     // The stored value, else the initial one; the caller holds m_mutex.
     QVariant effectiveValue(const QString& key) const;
+    // Writes the settings out; the caller holds m_mutex. The failure's reason, or empty.
+    QString sync();
+    void reportStoreFailure(const QString& reason);
+
     mutable QMutex m_mutex;
     QVariantMap m_initialValues;
     std::unique_ptr<QSettings> m_settings;
+    mutable QSet<QString> m_loggedDamage;  // "key=value" already logged
+    std::atomic<bool> m_storeFailureReported{false};
 };
 
 }  // namespace platform

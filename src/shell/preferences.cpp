@@ -1,5 +1,8 @@
 #include "shell/preferences.h"
 
+#include "platform/notification_center.h"
+#include "shell/maximum_recent_items_controller.h"
+
 QVariantMap QXPreferenceDefaults()
 {
     return {
@@ -12,4 +15,13 @@ QVariantMap QXPreferenceDefaults()
 void QXRegisterPreferenceDefaults(platform::UserDefaults& defaults)
 {
     defaults.setInitialValues(QXPreferenceDefaults());
+}
+
+void QXApplyStoredMaximumNumberOfRecentItems(const platform::UserDefaults& defaults)
+{
+    const QVariant stored = defaults.valueForKey(QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
+    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(
+        static_cast<std::uint64_t>(stored.toLongLong()));
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
 }

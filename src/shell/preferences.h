@@ -24,3 +24,8 @@ QVariantMap QXPreferenceDefaults();
 
 // Registers the defaults above as initial values of the given user defaults.
 void QXRegisterPreferenceDefaults(platform::UserDefaults& defaults);
+
+// The launch step: gives the stored "numberOfRecentItems" to the shared maximum (which clamps
+// it) and posts "QXPrefencesNubmerOfRecentItemsUpdated" with no object, so that every
+// recent-items list trims itself to the user's maximum.
+void QXApplyStoredMaximumNumberOfRecentItems(const platform::UserDefaults& defaults);

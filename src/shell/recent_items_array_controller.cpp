@@ -1,5 +1,6 @@
 #include "shell/recent_items_array_controller.h"
 
+#include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "shell/maximum_recent_items_controller.h"
@@ -65,10 +66,15 @@ void QXRecentItemsArrayController::bindContentToUserDefaults(platform::UserDefau
     m_defaults = &defaults;
     m_defaultsKey = key;
     const QVariant stored = defaults.valueForKey(key);
-    replaceContent(stored.typeId() == QMetaType::QVariantList || stored.typeId() == QMetaType::QStringList
-                       ? stored.toList()
-                       : QVariantList());
-    trimObjects();
+    const bool isList = stored.typeId() == QMetaType::QVariantList || stored.typeId() == QMetaType::QStringList;
+    if (stored.isValid() && !isList) {
+        platform::logFileFault(defaults.fileName(), QStringLiteral("the setting %1 is not a list").arg(key),
+                               QStringLiteral("the list starts empty"));
+    }
+    // Not trimmed here: until the launch step applies the user's maximum, the shared one is
+    // still 1, and a trim now would be written back and lose the stored entries. The launch
+    // step's notification and every addition trim the list.
+    replaceContent(isList ? stored.toList() : QVariantList());
 }
 
 int QXRecentItemsArrayController::rowCount(const QModelIndex& parent) const

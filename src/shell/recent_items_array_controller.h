@@ -30,8 +30,8 @@ public:
     // The notification's handler.
     void updateMaxNumberOfRecentItems();
 
-    // Keeps the content in the user defaults under key: reads it now (a stored value that is no
-    // list counts as empty) and writes it back after every change.
+    // Keeps the content in the user defaults under key: reads it now, untrimmed (a stored value
+    // that is no list counts as empty, and is logged) and writes it back after every change.
     void bindContentToUserDefaults(platform::UserDefaults& defaults, const QString& key);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -2,6 +2,13 @@
 
 #include "tables/sequential_indices.h"
 
+#include <QLocale>
+
+QString textForCopiedNumber(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
 QXEntryRowTransfer::QXEntryRowTransfer(QString pasteboardType, const QXEntryClass& entryClass)
     : m_pasteboardType(std::move(pasteboardType)), m_entryClass(&entryClass)
 {

@@ -32,7 +32,7 @@ const QXEntryClass& QXEquilibriumToolEntry::objectClass()
         QStringLiteral("QXEquilibriumToolEntry"),
         {{QXEquilibriumToolSubstanceNameKey, QXEntryValueKind::String, untitled},
          {QXEquilibriumToolConcentrationValueKey, QXEntryValueKind::Real, 0.0},
-         {QXEquilibriumToolCoefficientValueKey, QXEntryValueKind::Unsigned, quint64(0)}},
+         {QXEquilibriumToolCoefficientValueKey, QXEntryValueKind::Real, 1.0}},
         factoryOf<QXEquilibriumToolEntry>());
     return entryClass;
 }

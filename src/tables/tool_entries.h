@@ -40,7 +40,9 @@ public:
     void setScaleValue(quint64 index) { setValueForKey(index, QXDaltonsLawToolScaleValueKey); }
 };
 
-// A reactant or product of the equilibrium tool: a plain concentration and a whole coefficient.
+// A reactant or product of the equilibrium tool: a plain concentration and its coefficient, a
+// real number (½ O2 is 0.5; a stored whole number reads as that number). A new row's coefficient
+// is 1, since a coefficient of 0 is refused.
 class QXEquilibriumToolEntry : public QXEntry {
 public:
     QXEquilibriumToolEntry();
@@ -50,8 +52,8 @@ public:
     void setSubstanceName(const QString& name) { setValueForKey(name, QXEquilibriumToolSubstanceNameKey); }
     double concentrationValue() const { return doubleForKey(QXEquilibriumToolConcentrationValueKey); }
     void setConcentrationValue(double value) { setValueForKey(value, QXEquilibriumToolConcentrationValueKey); }
-    quint64 coefficientValue() const { return unsignedForKey(QXEquilibriumToolCoefficientValueKey); }
-    void setCoefficientValue(quint64 value) { setValueForKey(value, QXEquilibriumToolCoefficientValueKey); }
+    double coefficientValue() const { return doubleForKey(QXEquilibriumToolCoefficientValueKey); }
+    void setCoefficientValue(double value) { setValueForKey(value, QXEquilibriumToolCoefficientValueKey); }
 };
 
 // A solute of the mole fractions tool: a quantity in the scale at soluteScale of "Mass-Moles"

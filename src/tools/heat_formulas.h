@@ -12,8 +12,9 @@ double mass(double q, double c, double t1, double t2);          // m = q / ((T2 
 double specificHeat(double q, double m, double t1, double t2);  // c = q / ((T2 − T1) · m)
 double temperatureChange(double q, double m, double c);         // ΔT = q / (m · c)
 
-// Whether heat q taken in by the sample makes the process endothermic, exothermic or neither.
-// A heat that is not a number has no sign: the verdict is then a dash, not a guess.
+// Whether heat q taken in by the sample makes the process endothermic, exothermic or neither,
+// as the key of its text in the default string table (the text says whose heat it is). A heat
+// that is not a number has no sign: the verdict is then a dash, not a guess.
 QString endoExoMessage(double q);
 
 }  // namespace heat_formulas

@@ -1,5 +1,7 @@
 #include "tools/limiting_reagents_formulas.h"
 
+#include "tools/positive_value.h"
+
 #include <cmath>
 #include <limits>
 
@@ -12,15 +14,11 @@ double reactantAmount(int quantityType, double moles, double mass, double molarM
     return molarMass == 0 ? 0.0 : mass / molarMass;
 }
 
-double reactantCoefficient(double typed)
+Coefficients coefficientsOf(double typed1, double typed2, double typedProduct)
 {
-    const double whole = std::trunc(typed);
-    return whole == 0 ? 1.0 : whole;
-}
-
-double productCoefficient(double typed)
-{
-    return std::trunc(typed);
+    return {requirePositive(typed1, QStringLiteral("The coefficient of reactant 1")),
+            requirePositive(typed2, QStringLiteral("The coefficient of reactant 2")),
+            requirePositive(typedProduct, QStringLiteral("The coefficient of the product"))};
 }
 
 Outcome limitingReagent(const Reaction& reaction)
@@ -29,8 +27,7 @@ Outcome limitingReagent(const Reaction& reaction)
     const double r1 = n1 / c1;
     const double r2 = n2 / c2;
     Outcome outcome;
-    if (c1 < 0 || c2 < 0 || cp < 0 || std::isnan(c1) || std::isnan(c2) || std::isnan(cp) || std::isnan(r1) ||
-        std::isnan(r2)) {
+    if (!(c1 > 0) || !(c2 > 0) || !(cp > 0) || std::isnan(r1) || std::isnan(r2)) {
         const double none = std::numeric_limits<double>::quiet_NaN();
         outcome = {Verdict::Undecided, none, none, none, none, none, none, none, none};
         return outcome;

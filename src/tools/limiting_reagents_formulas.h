@@ -14,21 +14,24 @@ inline constexpr int QuantityAsMass = 1;
 
 // A reactant's amount: its moles, or its mass over its molar mass (0 when the molar mass is 0).
 double reactantAmount(int quantityType, double moles, double mass, double molarMass);
-// Coefficients count by their whole part; a reactant's coefficient of 0 counts as 1.
-double reactantCoefficient(double typed);
-double productCoefficient(double typed);
+// The three coefficients as typed (fractions count: ½ is 0.5), each a positive number; a
+// QXException names the first that is empty, 0 or negative.
+struct Coefficients {
+    double c1, c2, cp;
+};
+Coefficients coefficientsOf(double typed1, double typed2, double typedProduct);
 
 enum class Verdict {
     Balanced,   // both run out together: "None" limits
     Reactant1,  // reactant 1 limits
     Reactant2,  // reactant 2 limits
-    Undecided,  // a negative coefficient, or ratios that cannot be compared (not a number)
+    Undecided,  // a coefficient that is not positive, or ratios that cannot be compared
 };
 
 struct Reaction {
     double n1 = 0, n2 = 0;          // amounts of the reactants
     double m1 = 0, m2 = 0, mp = 0;  // molar masses
-    double c1 = 1, c2 = 1, cp = 0;  // coefficients, as reactantCoefficient/productCoefficient give them
+    double c1 = 1, c2 = 1, cp = 1;  // coefficients, as coefficientsOf gives them
 };
 
 struct Outcome {

@@ -1,5 +1,8 @@
 #include "tools/table_tool_formulas.h"
 
+#include "tools/positive_value.h"
+
+#include <algorithm>
 #include <cmath>
 
 double daltonsLawTotal(const std::vector<double>& partialPressures)
@@ -12,11 +15,14 @@ double daltonsLawTotal(const std::vector<double>& partialPressures)
 
 namespace {
 
-double concentrationTerm(const QXReactionSide& side)
+double concentrationTerm(const QXReactionSide& side, const QString& sideName)
 {
     double term = 1.0;
-    for (const auto& [concentration, coefficient] : side)
-        term *= std::pow(concentration, static_cast<double>(coefficient));
+    for (const QXSpecies& species : side) {
+        const double coefficient = requirePositive(
+            species.coefficient, QStringLiteral("The coefficient of \u201c%1\u201d among the %2").arg(species.name, sideName));
+        term *= std::pow(species.concentration, coefficient);
+    }
     return term;
 }
 
@@ -24,7 +30,8 @@ double concentrationTerm(const QXReactionSide& side)
 
 double equilibriumQuotient(const QXReactionSide& reactants, const QXReactionSide& products)
 {
-    return concentrationTerm(products) / concentrationTerm(reactants);
+    const double reactantsTerm = concentrationTerm(reactants, QStringLiteral("reactants"));
+    return concentrationTerm(products, QStringLiteral("products")) / reactantsTerm;
 }
 
 QString equilibriumVerdictKey(double quotient)
@@ -35,6 +42,19 @@ QString equilibriumVerdictKey(double quotient)
         return QString::fromLatin1(QXEquilibriumVerdictReactantsFavored);
     if (quotient > 1.0)
         return QString::fromLatin1(QXEquilibriumVerdictProductsFavored);
+    return QString::fromLatin1(QXEquilibriumVerdictUndefined);
+}
+
+QString equilibriumComparisonKey(double quotient, double constant)
+{
+    requirePositive(constant, QStringLiteral("The equilibrium constant K"));
+    constexpr double rounding = 1e-12;
+    if (std::isfinite(quotient) && std::fabs(quotient - constant) <= rounding * std::max(quotient, constant))
+        return QString::fromLatin1(QXEquilibriumQuotientAtConstant);
+    if (quotient < constant)
+        return QString::fromLatin1(QXEquilibriumQuotientBelowConstant);
+    if (quotient > constant)
+        return QString::fromLatin1(QXEquilibriumQuotientAboveConstant);
     return QString::fromLatin1(QXEquilibriumVerdictUndefined);
 }
 

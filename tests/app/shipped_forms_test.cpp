@@ -1,16 +1,10 @@
-#include "formulas/widgets/molar_mass_window_controller.h"
-#include "numbers/widgets/number_widgets.h"
+#include "app/composition.h"
 #include "periodic/widgets/periodic_table_matrix.h"
-#include "periodic/widgets/periodic_table_window_controller.h"
-#include "periodic/widgets/periodic_widgets.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "shell/widgets/app_delegate.h"
-#include "shell/widgets/preferences_window_controller.h"
 #include "shell/widgets/tool_registry.h"
 #include "support/test_support.h"
-#include "tools/widgets/tool_classes.h"
 
 #include <QDir>
 #include <QSet>
@@ -36,9 +30,7 @@ protected:
     static void SetUpTestSuite()
     {
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
-        registerNumberWidgets();
-        registerQuellivarTools();
-        registerPeriodicWidgets();
+        QuellivarComposition::registerClasses();
     }
 };
 
@@ -77,7 +69,9 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
 {
     test_support::LogCapture log;
     {
-        Quellivar_AppDelegate delegate;
+        platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+        QuellivarComposition program(platform::Bundle::mainBundle(), defaults);
+        Quellivar_AppDelegate& delegate = program.delegate;
         ASSERT_TRUE(delegate.loadMainInterface());
         EXPECT_TRUE(delegate.window && delegate.mainView && delegate.toolsMenu && delegate.descriptionDrawer &&
                     delegate.toolsOutlineView && delegate.descriptionTextView);
@@ -92,7 +86,7 @@ TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
 {
     test_support::LogCapture log;
     {
-        QXPeriodicTableWindowController controller;
+        QXPeriodicTableWindowController controller(platform::Bundle::mainBundle());
         controller.showWindow(nullptr);
         ASSERT_TRUE(controller.isWindowLoaded());
         EXPECT_TRUE(controller.window && controller.searchField && controller.tableMenu &&
@@ -110,11 +104,11 @@ TEST_F(ShippedFormsTest, MolarMassAndPreferencesFormsHaveEveryOutlet)
 {
     test_support::LogCapture log;
     platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
-    QXPreferencesWindowController preferences(defaults);
+    QXPreferencesWindowController preferences(defaults, platform::Bundle::mainBundle());
     preferences.showWindow(nullptr);
     EXPECT_TRUE(preferences.window() && preferences.precisionTextField && preferences.recentsTextField &&
                 preferences.precisionControl && preferences.recentsControl);
-    QXMolarMassWindowController molarMass(defaults);
+    QXMolarMassWindowController molarMass(defaults, platform::Bundle::mainBundle());
     molarMass.showWindow(nullptr);
     EXPECT_TRUE(molarMass.window() && molarMass.formulaComboBox && molarMass.molarMassField &&
                 molarMass.molarSubstanceField && molarMass.compositionTable && molarMass.copyButton);

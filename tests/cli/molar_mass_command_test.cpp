@@ -37,6 +37,9 @@ TEST(MolarMassCommand, PrintsEveryDigitOfTheMolarMass)
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("NaCl")}).out, QStringLiteral("58.43976928\n"));
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("--"), QStringLiteral("2H2O")}).out,
               QStringLiteral("36.03\n"));
+    // A hydrate with its dot, or with '*' where the keyboard has no dot.
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("CuSO4·5H2O")}).out, QStringLiteral("249.677\n"));
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("CuSO4*5H2O")}).out, QStringLiteral("249.677\n"));
 }
 
 TEST(MolarMassCommand, FailureGoesToStandardErrorWithTheReason)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <thread>
@@ -71,7 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"LeadingMultiplierWithPlusSign", "+3O2", "3 * ( O * 2 )"},
         Form{"LeadingSpaceBeforeMultiplier", " 2H", "2 * ( H )"},
         Form{"HugeMultiplierClamped", "99999999999H", "2147483647 * ( H )"},
-        Form{"MismatchedKindsPassHere", "(H2O]", "( H * 2 + O ]"}),
+        Form{"MismatchedKindsPassHere", "(H2O]", "( H * 2 + O ]"},
+        Form{"HydrateDot", "CuSO4·5H2O", "Cu + S + O * 4 + [ H * 2 + O ] * 5"},
+        Form{"HydrateStar", "CuSO4*5H2O", "Cu + S + O * 4 + [ H * 2 + O ] * 5"},
+        Form{"HydrateDotOperator", "CuSO4⋅" "5H2O", "Cu + S + O * 4 + [ H * 2 + O ] * 5"},
+        Form{"HydrateWithoutCount", "CuSO4·H2O", "Cu + S + O * 4 + [ H * 2 + O ]"},
+        Form{"HydrateTwoParts", "CaSO4·" "2H2O·" "3NH3", "Ca + S + O * 4 + [ H * 2 + O ] * 2 + [ N + H * 3 ] * 3"},
+        Form{"HydrateUnderLeadingMultiplier", "2CuSO4·5H2O", "2 * ( Cu + S + O * 4 + [ H * 2 + O ] * 5 )"},
+        Form{"HydrateOfAGroup", "Fe2(SO4)3·9H2O", "Fe * 2 + ( S + O * 4 ) * 3 + [ H * 2 + O ] * 9"}),
     RowName());
 
 struct Refusal {
@@ -107,7 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OnlyANumberAndSpace", "12  ", "the formula names no element"},
         Refusal{"NegativeMultiplier", "-2H2O", "a negative multiplier (-2)"},
         Refusal{"Operator", "H2+O", "unexpected '+' at position 3"},
-        Refusal{"DecimalPoint", "H2.5", "unexpected '.' at position 3"},
+        Refusal{"DecimalPoint", "H2.5", "unexpected '.' at position 3 (a hydrate is written with '·' or '*': CuSO4·5H2O)"},
+        Refusal{"HydrateDotFirst", "·H2O", "nothing before the hydrate dot '·' at position 1"},
+        Refusal{"HydrateStarAfterMultiplier", "2*H2O", "nothing before the hydrate dot '*' at position 2"},
+        Refusal{"HydrateDotLast", "CuSO4·", "nothing after the hydrate dot '·' at position 6"},
+        Refusal{"HydrateOnlyCount", "CuSO4*5", "nothing after the hydrate dot '*' at position 6"},
+        Refusal{"HydrateTwoDots", "CuSO4**H2O", "nothing after the hydrate dot '*' at position 6"},
+        Refusal{"HydrateDotInBrackets", "(CuSO4·5H2O)2", "the hydrate dot '·' at position 7 stands inside brackets"},
         Refusal{"NonLatinCapital", "\xc3\x84", "unknown element symbol '\xc3\x84'"},
         Refusal{"Emoji", "H\xf0\x9f\x92\xa7", "unexpected '\xf0\x9f\x92\xa7' at position 2"},
         Refusal{"Empty", "", "the formula names no element"}),
@@ -164,7 +178,7 @@ class MolarMasses : public ::testing::TestWithParam<Mass> {};
 TEST_P(MolarMasses, EvaluatorComputesTheSum)
 {
     const QXMolarMassCalculation result =
-        QXMolarMassCalculation::calculate(QString::fromLatin1(GetParam().formula), table());
+        QXMolarMassCalculation::calculate(QString::fromUtf8(GetParam().formula), table());
     ASSERT_TRUE(result.succeeded()) << result.failure.toStdString();
     EXPECT_EQ(result.molarMass.description(), QString::fromLatin1(GetParam().molarMass));
 }
@@ -176,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 2 × 55.845 + 3 × (32.06 + 4 × 15.999)
                       Mass{"IronSulfate", "Fe2(SO4)3", "399.858"},
                       Mass{"HydratedCopperSulfate", "CuSO4[H2O]5", "249.677"},
+                      Mass{"HydrateDot", "CuSO4·5H2O", "249.677"},
+                      Mass{"HydrateStar", "CuSO4*5H2O", "249.677"},
                       Mass{"GroupsSideBySide", "(CH3)(CH2)", "29.062"}, Mass{"ZeroCount", "H0", "0"}),
     RowName());
 
@@ -229,6 +245,48 @@ TEST(MolarMassCalculation, CompositionMergesRepeatedSymbolsAndTellsCoFromCO)
     EXPECT_EQ(symbolsAndCounts("CO"), QStringLiteral("C:1 O:1"));
     EXPECT_EQ(symbolsAndCounts("Ca(OH)2"), QStringLiteral("Ca:1 O:2 H:2"));
     EXPECT_EQ(symbolsAndCounts("H2O)"), QString());
+}
+
+// The composition and the molar mass come from one reading of the formula, also where a ")"
+// closes the group of the leading multiplier early: '2H)(H' is 2 × H + H.
+TEST(MolarMassCalculation, CompositionAgreesWithTheMassWhereABracketClosesTheMultipliersGroup)
+{
+    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(QStringLiteral("2H)(H"), table());
+    ASSERT_TRUE(result.succeeded()) << result.failure.toStdString();
+    EXPECT_EQ(result.molarMass.description(), QStringLiteral("3.024"));
+    ASSERT_EQ(result.composition.size(), 1);
+    EXPECT_EQ(result.composition[0].count.description(), QStringLiteral("3"));
+    EXPECT_NEAR(result.composition[0].percent.value_or(0.0), 100.0, 1e-9);
+}
+
+// Random formulas over a small alphabet: wherever one is read, its percentages add up to 100 and
+// its counts times the atomic weights give its molar mass.
+TEST(MolarMassCalculation, CompositionReproducesTheMassOfRandomFormulas)
+{
+    const QStringList pieces = {"H", "O", "C", "Na", "Cl", "Fe", "S", "2", "3", "12", "(", ")",
+                                "[", "]", "·", "*", "0"};
+    QRandomGenerator random(19);
+    int read = 0;
+    for (int i = 0; i < 20000; ++i) {
+        QString formula = random.bounded(4) == 0 ? QString::number(random.bounded(1, 5)) : QString();
+        const int length = int(random.bounded(1, 12));
+        for (int j = 0; j < length; ++j)
+            formula += pieces[qsizetype(random.bounded(pieces.size()))];
+        const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(formula, table());
+        if (!result.succeeded() || result.molarMass.isZero())
+            continue;
+        SCOPED_TRACE(formula.toStdString());
+        ++read;
+        QXDecimalNumber sum = QXDecimalNumber::zero();
+        double percent = 0.0;
+        for (const QXElementShare& share : result.composition) {
+            sum = sum.adding(share.count.multiplyingBy(share.atomicWeight));
+            percent += share.percent.value_or(0.0);
+        }
+        ASSERT_EQ(sum, result.molarMass);
+        ASSERT_NEAR(percent, 100.0, 1e-9);
+    }
+    EXPECT_GT(read, 1000);
 }
 
 TEST(MolarMassCalculation, ZeroMassHasNoShares)

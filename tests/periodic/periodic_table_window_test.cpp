@@ -1,7 +1,5 @@
 #include "periodic_window_fixture.h"
 
-#include "shell/widgets/app_delegate.h"
-
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 
@@ -178,7 +176,7 @@ TEST_F(PeriodicWindowTest, TheUsersToolbarArrangementSurvivesARestart)
     const QString application = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName(application + QStringLiteral("-toolbar-restart"));
     QSettings().clear();
-    controller = std::make_unique<QXPeriodicTableWindowController>();
+    controller = std::make_unique<QXPeriodicTableWindowController>(platform::Bundle::mainBundle());
     controller->showWindow(nullptr);
     ASSERT_EQ(controller->toolbarFactory.toolbar()->itemIdentifiers(), kDefaultToolbar);
 
@@ -187,7 +185,7 @@ TEST_F(PeriodicWindowTest, TheUsersToolbarArrangementSurvivesARestart)
     EXPECT_FALSE(controller->toolbarFactory.toolbar()->isAncestorOf(controller->tableMenu));
     controller.reset();  // the pop-up the arrangement left out goes with the controller
 
-    controller = std::make_unique<QXPeriodicTableWindowController>();
+    controller = std::make_unique<QXPeriodicTableWindowController>(platform::Bundle::mainBundle());
     controller->showWindow(nullptr);
     VKToolbar* toolbar = controller->toolbarFactory.toolbar();
     ASSERT_TRUE(toolbar);
@@ -204,31 +202,6 @@ TEST_F(PeriodicWindowTest, TheLegendDrawerToggles)
     EXPECT_FALSE(controller->legendDrawer->isVisible());
     controller->toggleLegendDrawer(nullptr);
     EXPECT_TRUE(controller->legendDrawer->isVisible());
-}
-
-}  // namespace
-
-namespace {
-
-// The Tools menu's Periodic Table item (and its shortcut) shows the window, which the controller
-// made at start-up loads only then.
-TEST(ShowPeriodicTable, TheMenuItemLoadsAndShowsTheWindowOnFirstUse)
-{
-    useShippedBundle();
-    registerPeriodicWidgets();
-    QXPeriodicTableWindowController controller;
-    EXPECT_FALSE(controller.isWindowLoaded());
-    test_support::LogCapture log;  // the catalogue's tools are not registered in this test
-    Quellivar_AppDelegate delegate;
-    delegate.setPeriodicTableWindowController([&controller](QObject* sender) { controller.showWindow(sender); });
-    ASSERT_TRUE(delegate.loadMainInterface());
-    QAction* item = delegate.window->findChild<QAction*>(QStringLiteral("showPeriodicTableAction"));
-    ASSERT_TRUE(item);
-    EXPECT_EQ(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-    EXPECT_TRUE(delegate.toolsMenu->actions().contains(item));
-    item->trigger();
-    ASSERT_TRUE(controller.isWindowLoaded());
-    EXPECT_TRUE(controller.window->isVisible());
 }
 
 }  // namespace

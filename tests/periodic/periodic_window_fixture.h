@@ -20,7 +20,7 @@ protected:
 
     void SetUp() override
     {
-        controller = std::make_unique<QXPeriodicTableWindowController>();
+        controller = std::make_unique<QXPeriodicTableWindowController>(platform::Bundle::mainBundle());
         controller->showWindow(nullptr);
         ASSERT_TRUE(controller->isWindowLoaded());
         controller->window->resize(1200, 700);

@@ -161,6 +161,8 @@ TEST_P(PropertyListMalformed, YieldsInvalidValueAndSaysWhy)
 
 const char* const kNotAPropertyList = "not an XML or binary property list (malformed or truncated)";
 
+const char* const kXmlNul = "the XML property list holds a NUL character";
+
 const QByteArray kSampleXml = writeXmlPropertyList(
     QVariantMap{{"key", "value"}, {"list", QVariantList{1, 2.5, "three"}}});
 
@@ -196,6 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"BinaryHeaderOnly", QByteArray("bplist00"), kNotAPropertyList},
         MalformedCase{"BinaryKeyWithNul", binaryWithNul(true), "a string of the binary property list holds a NUL character"},
         MalformedCase{"BinaryStringWithNul", binaryWithNul(false), "a string of the binary property list holds a NUL character"},
+        MalformedCase{"XmlStringWithRawNul", QByteArray(kSampleXml).replace("value", QByteArray("va\0lue", 6)), kXmlNul},
+        MalformedCase{"XmlStringWithNulReference", QByteArray(kSampleXml).replace("value", "va&#0;lue"), kXmlNul},
+        MalformedCase{"XmlKeyWithHexNulReference", QByteArray(kSampleXml).replace("<key>key", "<key>k&#x000;ey"), kXmlNul},
         MalformedCase{"PlainText", QByteArray("not a property list"), kNotAPropertyList},
         MalformedCase{"UnbalancedTags", QByteArray("<plist><dict><key>a</key><string>b</dict></plist>"), kNotAPropertyList},
         MalformedCase{"TooDeep", nestedArrays(5000), "values nest too deeply or are of an unknown kind"}),

@@ -87,16 +87,25 @@ TEST(Entries, NewEntriesHoldTheirDefaults)
 
 TEST(Entries, NumbersKeepTheirKind)
 {
-    QXEquilibriumToolEntry entry;
-    EXPECT_TRUE(entry.setValueForKey(2.7, QXEquilibriumToolCoefficientValueKey));
-    EXPECT_EQ(entry.coefficientValue(), 2u) << "a fraction counts as its whole part";
-    EXPECT_EQ(entry.valueForKey(QXEquilibriumToolCoefficientValueKey).typeId(), QMetaType::ULongLong);
+    QXDaltonsLawToolEntry gas;
+    EXPECT_TRUE(gas.setValueForKey(2.7, QXDaltonsLawToolScaleValueKey));
+    EXPECT_EQ(gas.scaleValue(), 2u) << "an index counts by its whole part";
+    EXPECT_EQ(gas.valueForKey(QXDaltonsLawToolScaleValueKey).typeId(), QMetaType::ULongLong);
+    EXPECT_FALSE(gas.setValueForKey(-1.0, QXDaltonsLawToolScaleValueKey));
+    EXPECT_FALSE(gas.setValueForKey(std::nan(""), QXDaltonsLawToolScaleValueKey));
+    EXPECT_EQ(gas.scaleValue(), 2u);
 
-    EXPECT_FALSE(entry.setValueForKey(-1.0, QXEquilibriumToolCoefficientValueKey));
-    EXPECT_FALSE(entry.setValueForKey(std::nan(""), QXEquilibriumToolCoefficientValueKey));
+    // A coefficient counts as typed (½ O2 is 0.5); a stored whole number reads as that number.
+    QXEquilibriumToolEntry entry;
+    EXPECT_EQ(entry.coefficientValue(), 1.0) << "a new row's coefficient is 1";
+    EXPECT_TRUE(entry.setValueForKey(0.5, QXEquilibriumToolCoefficientValueKey));
+    EXPECT_EQ(entry.coefficientValue(), 0.5);
+    EXPECT_TRUE(entry.setValueForKey(qint64(2), QXEquilibriumToolCoefficientValueKey));
+    EXPECT_EQ(entry.coefficientValue(), 2.0);
+    EXPECT_EQ(entry.valueForKey(QXEquilibriumToolCoefficientValueKey).typeId(), QMetaType::Double);
+
     EXPECT_FALSE(entry.setValueForKey(QStringLiteral("3"), QXEquilibriumToolConcentrationValueKey));
     EXPECT_FALSE(entry.setValueForKey(1.0, QStringLiteral("noSuchKey")));
-    EXPECT_EQ(entry.coefficientValue(), 2u);
 
     EXPECT_TRUE(entry.setValueForKey(QVariant(), QXEquilibriumToolSubstanceNameKey));
     EXPECT_FALSE(entry.valueForKey(QXEquilibriumToolSubstanceNameKey).isValid());

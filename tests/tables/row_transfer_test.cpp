@@ -153,6 +153,13 @@ QVariantMap with(const char* key, const QVariant& value)
     return record;
 }
 
+// A row whose name holds a NUL, raw or as a character reference: no XML document may hold one.
+QByteArray withNulInName(const QByteArray& nul)
+{
+    QByteArray data = plist(QVariantList{with("gasName", QStringLiteral("Argon"))});
+    return data.replace("<string>Argon</string>", "<string>Ar" + nul + "gon</string>");
+}
+
 class MalformedRows : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedRows, AreRefusedWholeAndChangeNothing)
@@ -185,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ScaleIsAFraction", plist(QVariantList{with("scaleValue", 1.5)})},
         MalformedCase{"NegativeScale", plist(QVariantList{with("scaleValue", qint64(-1))})},
         MalformedCase{"ScalePastTheList", plist(QVariantList{with("scaleValue", qint64(1) << 40)})},
+        MalformedCase{"NameHoldsARawNul", withNulInName(QByteArray(1, '\0'))},
+        MalformedCase{"NameHoldsANulReference", withNulInName("&#0;")},
+        MalformedCase{"NameHoldsAHexNulReference", withNulInName("&#x00;")},
         MalformedCase{"RowPastTheEnd", plist(QVariantList{goodRecord()}), 3},
         MalformedCase{"NegativeRow", plist(QVariantList{goodRecord()}), -1}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -204,6 +214,38 @@ TEST(Pasteboard, WellFormedRowsArePastedAsNewEntries)
     EXPECT_EQ(gases.orderHints(), (QList<qint64>{0, 1, 2, 3})) << "the list numbers rows itself";
     EXPECT_EQ(gases.list.index(2, 1).data().toDouble(), 2.0) << "a whole number is a real of the row";
     EXPECT_EQ(gases.list.selectionIndexes(), (QList<int>{1, 2}));
+}
+
+// Copied numbers: the shortest text that reads back as the same double, and rows that travel
+// through the pasteboard keep every digit.
+TEST(CopiedNumbers, AreTheShortestTextThatReadsBackTheSameDouble)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.30000000000000004, "0.30000000000000004"}, {123456789.12345679, "123456789.12345679"},
+                 {0.1, "0.1"}, {101.325, "101.325"}, {100.0, "100"}, {-2.5, "-2.5"}, {0.0, "0"},
+                 {6.02214076e23, "6.02214076e+23"}, {1.8e-5, "1.8e-05"}, {5e-324, "5e-324"},
+                 {1.7976931348623157e308, "1.7976931348623157e+308"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        const QString text = textForCopiedNumber(row.value);
+        EXPECT_EQ(text, QString::fromLatin1(row.text));
+        bool ok = false;
+        EXPECT_EQ(text.toDouble(&ok), row.value);
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST(CopiedNumbers, RowsKeepEveryDigitThroughThePasteboard)
+{
+    DaltonList gases({"A"});
+    gases.list.arrangedObjects().at(0)->setValueForKey(0.30000000000000004, "pressureValue");
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QMimeData pasteboard;
+    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {0}, pasteboard));
+    ASSERT_TRUE(transfer.paste(gases.target, pasteboard, 1));
+    EXPECT_EQ(gases.list.arrangedObjects().at(1)->valueForKey("pressureValue").toDouble(), 0.30000000000000004);
 }
 
 // ---- Remembered drags
@@ -239,7 +281,7 @@ TEST(RememberedDrag, BetweenTwoListsOfOneToolRowsAreCopiedAndWithinEitherMoved)
             auto entry = std::make_shared<QXEquilibriumToolEntry>();
             entry->setSubstanceName(name);
             entry->setConcentrationValue(concentration);
-            entry->setCoefficientValue(2);
+            entry->setCoefficientValue(0.5);
             list.addObject(entry);
         }
     };
@@ -261,7 +303,7 @@ TEST(RememberedDrag, BetweenTwoListsOfOneToolRowsAreCopiedAndWithinEitherMoved)
     EXPECT_EQ(names(products), (QStringList{"NH3", "H2", "O2", "H2O"}));
     const QXEntry& copied = *products.arrangedObjects().at(1);
     EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
-    EXPECT_EQ(copied.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u);
+    EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolCoefficientValueKey), 0.5) << "a fractional coefficient travels";
     EXPECT_NE(&copied, reactants.arrangedObjects().at(0).get()) << "a copy, not the same entry";
 
     ASSERT_TRUE(transfer.writeRowsWithIndexes(products, {3}, pasteboard));

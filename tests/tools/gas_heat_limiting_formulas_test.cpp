@@ -5,6 +5,7 @@
 #include "tools/limiting_reagents_formulas.h"
 
 #include "numbers/calculator.h"
+#include "numbers/qx_exception.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
 
@@ -134,10 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
         LimitingCase{"SecondReactantLimits", water(2, 0.5), lr::Verdict::Reactant2, 0.5, 1, 1, 16, 2, 2, 1, 18},
         LimitingCase{"FirstReactantLimits", water(1, 2), lr::Verdict::Reactant1, 1, 0.5, 1.5, 2, 16, 48, 1, 18},
         LimitingCase{"BothRunOutTogether", water(2, 1), lr::Verdict::Balanced, 2, 1, 0, 4, 32, 0, 2, 36},
-        LimitingCase{"EmptyFormIsBalancedAtZero", {0, 0, 0, 0, 0, 1, 1, 0}, lr::Verdict::Balanced, 0, 0, 0, 0, 0,
-                     0, 0, 0},
-        LimitingCase{"NoProductWithProductCoefficientZero", {1, 2, 0, 0, 0, 1, 1, 0}, lr::Verdict::Reactant1, 1, 1,
-                     1, 0, 0, 0, 0, 0},
+        LimitingCase{"EmptyAmountsAreBalancedAtZero", {0, 0, 0, 0, 0, 1, 1, 1}, lr::Verdict::Balanced, 0, 0, 0, 0,
+                     0, 0, 0, 0},
+        // H2 + ½ O2 → H2O with 2 mol H2 and 0.8 mol O2: oxygen limits, 1.6 mol water, 0.4 mol H2 left.
+        LimitingCase{"HalfCoefficientCountsAsHalf", {2, 0.8, 2, 32, 18, 1, 0.5, 1}, lr::Verdict::Reactant2, 0.8,
+                     1.6, 0.4, 25.6, 3.2, 0.8, 1.6, 28.8},
+        LimitingCase{"FractionalProductCoefficient", {1, 3, 2, 32, 18, 2, 1, 1.5}, lr::Verdict::Reactant1, 1, 0.5,
+                     2.5, 2, 16, 80, 0.75, 13.5},
         LimitingCase{"NegativeCoefficientIsUndecided", {1, 2, 1, 1, 1, -1, 1, 1}, lr::Verdict::Undecided,
                      notANumber, notANumber, notANumber, notANumber, notANumber, notANumber, notANumber, notANumber},
         LimitingCase{"IncomparableRatiosAreUndecided", {notANumber, 2, 1, 1, 1, 1, 1, 1}, lr::Verdict::Undecided,
@@ -149,11 +153,34 @@ TEST(LimitingReagents, AmountsAndCoefficientsAreReadAsTheToolReadsThem)
     EXPECT_EQ(lr::reactantAmount(lr::QuantityInMoles, 3, 99, 2), 3);
     EXPECT_EQ(lr::reactantAmount(lr::QuantityAsMass, 99, 4, 2), 2);
     EXPECT_EQ(lr::reactantAmount(lr::QuantityAsMass, 99, 4, 0), 0) << "a zero molar mass gives no amount";
-    EXPECT_EQ(lr::reactantCoefficient(0), 1);
-    EXPECT_EQ(lr::reactantCoefficient(2.7), 2);
-    EXPECT_EQ(lr::productCoefficient(0), 0);
-    EXPECT_EQ(lr::productCoefficient(3.9), 3);
-    EXPECT_TRUE(std::isnan(lr::reactantCoefficient(notANumber)));
+    const lr::Coefficients typed = lr::coefficientsOf(1, 0.5, 2.7);
+    EXPECT_EQ(typed.c1, 1);
+    EXPECT_EQ(typed.c2, 0.5) << "a fraction counts as typed";
+    EXPECT_EQ(typed.cp, 2.7);
+}
+
+// A coefficient of 0 (or an empty field, which reads 0), a negative one or not-a-number is
+// refused with a message naming it, never counted as 1 or 0.
+TEST(LimitingReagents, RefusesCoefficientsThatAreNotPositive)
+{
+    const struct {
+        double c1, c2, cp;
+        const char* reason;
+    } cases[] = {
+        {0, 1, 1, "The coefficient of reactant 1 is empty or 0: it must be a positive number."},
+        {1, 0, 1, "The coefficient of reactant 2 is empty or 0: it must be a positive number."},
+        {1, 1, 0, "The coefficient of the product is empty or 0: it must be a positive number."},
+        {1, -2, 1, "The coefficient of reactant 2 is -2: it must be a positive number."},
+        {notANumber, 1, 1, "The coefficient of reactant 1 is not a number: it must be a positive number."},
+    };
+    for (const auto& c : cases) {
+        try {
+            lr::coefficientsOf(c.c1, c.c2, c.cp);
+            ADD_FAILURE() << c.reason;
+        } catch (const QXException& failure) {
+            EXPECT_EQ(failure.reason(), QString::fromUtf8(c.reason));
+        }
+    }
 }
 
 TEST(LimitingReagents, NamesOfEachVerdict)

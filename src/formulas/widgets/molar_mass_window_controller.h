@@ -3,6 +3,7 @@
 #include "formulas/molar_mass_calculation.h"
 #include "platform/bundle.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
 #include "shell/recent_items_array_controller.h"
 
@@ -29,15 +30,16 @@ inline constexpr const char* QXMolarMassesRecentFormulaeKey = "molarMassRecentIt
 // of its own; results, the error sheet and the recent-formulae update reach the window on the
 // main thread, in the order they were handed over. The window ("MolarMass") loads when first
 // shown; the recent formulae are kept in the user defaults.
-class QXMolarMassWindowController : public QObject, public platform::FormOwner {
+class QXMolarMassWindowController : public QObject,
+                                    public platform::FormOwner,
+                                    public platform::AuxiliaryWindowController {
     Q_OBJECT
 public:
-    explicit QXMolarMassWindowController(platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults(),
-                                         const platform::Bundle& bundle = platform::Bundle::mainBundle());
+    QXMolarMassWindowController(platform::UserDefaults& defaults, const platform::Bundle& bundle);
     // Waits for calculations still running; their hand-offs are dropped.
     ~QXMolarMassWindowController() override;
 
-    void showWindow(QObject* sender);
+    void showWindow(QObject* sender) override;
     QWidget* window() const { return m_window.get(); }
 
     // Starts a calculation of the combo box's text and returns at once.

@@ -7,8 +7,9 @@
 #include <QScreen>
 #include <QWindow>
 
-QXPeriodicTableInformationWindowController::QXPeriodicTableInformationWindowController(QObject* parent)
-    : QObject(parent)
+QXPeriodicTableInformationWindowController::QXPeriodicTableInformationWindowController(
+    const platform::Bundle& bundle, QObject* parent)
+    : QObject(parent), m_bundle(bundle)
 {
 }
 
@@ -51,7 +52,7 @@ void QXPeriodicTableInformationWindowController::showWindow(QObject*)
 {
     Q_ASSERT(platform::isMainThread());
     if (!m_window) {
-        const QString path = platform::Bundle::mainBundle().pathForResourceOfType(
+        const QString path = m_bundle.pathForResourceOfType(
             QStringLiteral("PeriodicTableInformation"), QStringLiteral("ui"));
         if (path.isEmpty())
             return;

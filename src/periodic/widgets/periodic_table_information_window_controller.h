@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
 
 #include <QMutex>
@@ -17,7 +18,8 @@ class QXPeriodicTableInformationWindowController : public QObject, public platfo
     Q_OBJECT
     Q_PROPERTY(QString elementDescription READ elementDescription WRITE setElementDescription NOTIFY elementDescriptionChanged)
 public:
-    explicit QXPeriodicTableInformationWindowController(QObject* parent = nullptr);
+    // The panel's form comes from bundle.
+    explicit QXPeriodicTableInformationWindowController(const platform::Bundle& bundle, QObject* parent = nullptr);
     ~QXPeriodicTableInformationWindowController() override;
 
     QString elementDescription() const;
@@ -41,6 +43,7 @@ Q_SIGNALS:
     void elementDescriptionChanged(const QString& description);
 
 private:
+    platform::Bundle m_bundle;
     mutable QMutex m_mutex;
     QString VK_elementDescription;
     QPointer<QWidget> m_parentWindow;

@@ -30,7 +30,10 @@ void QXPeriodicTableWindowController::initializeClass()
     });
 }
 
-QXPeriodicTableWindowController::QXPeriodicTableWindowController(QObject* parent) : QObject(parent) {}
+QXPeriodicTableWindowController::QXPeriodicTableWindowController(const platform::Bundle& bundle, QObject* parent)
+    : QObject(parent), m_bundle(bundle), m_informationWindowController(bundle)
+{
+}
 
 QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
 {
@@ -124,8 +127,7 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
         m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
-        const QString path = platform::Bundle::mainBundle().pathForResourceOfType(QStringLiteral("PeriodicTableMain"),
-                                                                                QStringLiteral("ui"));
+        const QString path = m_bundle.pathForResourceOfType(QStringLiteral("PeriodicTableMain"), QStringLiteral("ui"));
         if (path.isEmpty())
             return;
         QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("QXPeriodicTableWindowController"));
@@ -215,7 +217,7 @@ void QXPeriodicTableWindowController::showLegendDescription(const std::optional<
 {
     if (!legendDescriptionTextView)
         return;
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const platform::Bundle& bundle = m_bundle;
     const QString descriptionKey = key ? *key + QStringLiteral("Description") : QString();
     const QString description =
         key ? bundle.localizedStringForKeyValueTable(descriptionKey, QStringLiteral(" "), QStringLiteral("PeriodicTablesPlist"))
@@ -240,7 +242,7 @@ void QXPeriodicTableWindowController::showInformationWindowAndReloadData(QObject
     const qsizetype index = (cell ? cell->tag() : 0) - 1;
     if (index >= 0 && index < m_elementsArray.size())
         m_informationWindowController.setElementDescription(
-            elementInformationText(m_elementsArray[index].toMap(), platform::Bundle::mainBundle()));
+            elementInformationText(m_elementsArray[index].toMap(), m_bundle));
     m_informationWindowController.showWindow(sender);
 }
 
@@ -261,5 +263,5 @@ void QXPeriodicTableWindowController::copy(QObject*)
     const qsizetype index = cells[current]->tag() - 1;
     if (index >= 0 && index < m_elementsArray.size())
         QGuiApplication::clipboard()->setText(
-            elementInformationText(m_elementsArray[index].toMap(), platform::Bundle::mainBundle()));
+            elementInformationText(m_elementsArray[index].toMap(), m_bundle));
 }

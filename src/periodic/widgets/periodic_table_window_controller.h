@@ -2,6 +2,8 @@
 
 #include "periodic/widgets/legend_table_model.h"
 #include "periodic/widgets/periodic_table_information_window_controller.h"
+#include "platform/bundle.h"
+#include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
 #include "shell/widgets/vk_toolbar_factory.h"
 
@@ -26,12 +28,16 @@ class QXPeriodicTableMatrix;
 // drawer and the element information panel. Made at start-up; its window ("PeriodicTableMain")
 // loads on first display. Its toolbar ("PeriodicTableToolbar") holds the table pop-up, the search
 // field and the legend and information commands.
-class QXPeriodicTableWindowController : public QObject, public platform::FormOwner, public VKToolbarDelegate {
+class QXPeriodicTableWindowController : public QObject,
+                                        public platform::FormOwner,
+                                        public platform::AuxiliaryWindowController,
+                                        public VKToolbarDelegate {
     Q_OBJECT
     Q_PROPERTY(QStringList currentLegendTerms READ currentLegendTerms WRITE setCurrentLegendTerms NOTIFY currentLegendTermsChanged)
 public:
-    // Reads nothing yet: "Legends" and "Elements" are read when the window first loads.
-    explicit QXPeriodicTableWindowController(QObject* parent = nullptr);
+    // Reads nothing yet: "Legends" and "Elements" are read when the window first loads. The
+    // window's form and texts come from bundle.
+    explicit QXPeriodicTableWindowController(const platform::Bundle& bundle, QObject* parent = nullptr);
     ~QXPeriodicTableWindowController() override;
 
     // Registers "LocalizeLegendStrings" and "ColorFromLegendTerm"; runs once, when the first
@@ -39,7 +45,7 @@ public:
     static void initializeClass();
 
     // Loads the window on first use, then brings it to the front.
-    void showWindow(QObject* sender);
+    void showWindow(QObject* sender) override;
     bool isWindowLoaded() const { return bool(m_window); }
 
     void switchTable(QObject* sender);
@@ -88,6 +94,7 @@ private:
     void fillTableMenu();
     void showLegendDescription(const std::optional<QString>& key);
 
+    platform::Bundle m_bundle;
     QVariantMap m_legendsDictionary;  // read with the window
     QVariantList m_elementsArray;
     mutable QMutex m_mutex;

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The dynamic property of a form's control that names the owner's action it sends.
+inline constexpr char ActionPropertyName[] = "action";
+
 // What an owner of a form declares: outlets (fields filled with the form's objects found by
 // objectName) and actions (operations run when a control whose dynamic property "action"
 // names them fires). Action names keep the selector form, e.g. "calculate:".

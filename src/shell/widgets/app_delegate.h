@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bundle.h"
+#include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
 #include "shell/main_window_rules.h"
 #include "shell/vk_node.h"
@@ -22,23 +23,32 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 class QXChemTool;
-class QXMolarMassWindowController;
-class QXPreferencesWindowController;
 
 // The application controller: owns the main window, loads the tool catalogue on a thread of its
 // own, offers the tools in the outline and the Tools menu, and swaps the window's content between
-// the catalogue and the chosen tool.
+// the catalogue and the chosen tool. The auxiliary windows' controllers are handed to it by
+// main(), each under the command that opens it.
 class Quellivar_AppDelegate : public QObject, public platform::FormOwner, public VKToolbarDelegate {
     Q_OBJECT
 public:
-    Quellivar_AppDelegate();
+    // The catalogue, its titles and the welcome text come from bundle.
+    explicit Quellivar_AppDelegate(const platform::Bundle& bundle);
     ~Quellivar_AppDelegate() override;
 
-    // Loads the main form ("MainWindow.ui") with this controller as its owner; awakeFromNib then
-    // starts the catalogue thread. False when the form is missing or broken.
-    bool loadMainInterface(const platform::Bundle& bundle = platform::Bundle::mainBundle());
+    // The command `action` (for example "showPeriodicTable:") opens the controller's window,
+    // from the menus and the toolbar alike. Hand every controller over before the main interface
+    // loads; each must outlive this controller.
+    void addWindowController(const QString& action, platform::AuxiliaryWindowController& controller);
+
+    // Loads the main form ("MainWindow.ui", from this controller's bundle unless another is
+    // given) with this controller as its owner; awakeFromNib then starts the catalogue thread.
+    // False when the form is missing or broken.
+    bool loadMainInterface();
+    bool loadMainInterface(const platform::Bundle& formBundle);
 
     void declareBindings(platform::FormBindings& bindings) override;
     void awakeFromNib() override;
@@ -55,14 +65,9 @@ public:
     void toggleDescriptionDrawer(QObject* sender);
     void terminate(QObject* sender);
     void orderFrontStandardAboutPanel(QObject* sender);
-    void showPreferencesWindow(QObject* sender);
-    void showMolarMassCalculator(QObject* sender);
     // Runs once the event loop has started: applies the stored recent-items maximum and
     // announces it, so every recent-items list trims itself.
     void applicationDidFinishLaunching(QObject* sender);
-    // Shows the periodic table window through the operation main() hands over.
-    void showPeriodicTable(QObject* sender);
-    void setPeriodicTableWindowController(std::function<void(QObject* sender)> showWindow);
 
     std::shared_ptr<QTextDocument> currentDescription() const;
     void setCurrentDescription(const std::shared_ptr<QTextDocument>& description);
@@ -88,16 +93,15 @@ public:
     QTextBrowser* descriptionTextView = nullptr;
     // Holds the catalogue tree that the outline shows; its selection is the outline's.
     VKNodeTreeModel* const toolsTreeController;
-    // Live for the whole run; their windows load on first display.
-    const std::unique_ptr<QXPreferencesWindowController> preferencesWindowController;
-    const std::unique_ptr<QXMolarMassWindowController> molarMassWindowController;
     // Builds the main window's toolbar ("MainToolbar") with this controller as its delegate.
     VKToolbarFactory* const toolbarFactory;
 
-    // The toolbar's delegate: this controller's commands, those whose window exists.
+    // The toolbar's delegate: this controller's commands, those whose window was handed over.
     std::function<void(QObject* sender)> toolbarAction(const QString& name) override;
     bool validateToolbarItem(const QAction* item) const override;
     void runToolbarCustomizationPalette(QObject* sender);
+    // Tells the user, in a sheet on the main window, that the settings file cannot be written.
+    void settingsCannotBeSaved(const QString& fileName, const QString& reason);
 
 Q_SIGNALS:
     // The catalogue thread's hand-offs, as they arrive on the main thread.
@@ -118,9 +122,12 @@ private:
     std::unique_ptr<QWidget> blankView;
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
-    std::function<void(QObject*)> m_showPeriodicTable;
+    platform::Bundle m_bundle;
+    std::vector<std::pair<QString, platform::AuxiliaryWindowController*>> m_windowControllers;
     QXEditCommands m_editCommands;
     std::shared_ptr<QTextDocument> VK_currentDescription;
+    // The text the drawer's view shows; it outlives the window, whose view shows it to the end.
+    std::shared_ptr<QTextDocument> m_descriptionInView;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
     bool VK_mainInterfaceIsLoaded = false;
     int m_resizeAnimationMilliseconds = 180;

@@ -2,6 +2,7 @@
 
 #include "platform/bundle.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
 
 #include <QLabel>
@@ -14,15 +15,16 @@
 // The preferences window: decimal places of results (1-6) and the length of recent-items lists
 // (1-12). Creating the controller registers the preference defaults; its window ("Preferences")
 // is loaded when first shown. Each change applies at once and is stored.
-class QXPreferencesWindowController : public QObject, public platform::FormOwner {
+class QXPreferencesWindowController : public QObject,
+                                      public platform::FormOwner,
+                                      public platform::AuxiliaryWindowController {
     Q_OBJECT
 public:
-    explicit QXPreferencesWindowController(platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults(),
-                                           const platform::Bundle& bundle = platform::Bundle::mainBundle());
+    QXPreferencesWindowController(platform::UserDefaults& defaults, const platform::Bundle& bundle);
     ~QXPreferencesWindowController() override;
 
     // Loads the window on first use and brings it to the front.
-    void showWindow(QObject* sender);
+    void showWindow(QObject* sender) override;
     // Null until the window was first shown (or when its form is missing).
     QWidget* window() const { return m_window.get(); }
 

@@ -285,7 +285,7 @@ QString VKTableView::tabSeparatedText(const QList<int>& rows) const
             if (scaleCell)
                 cell = scaleCell->displayText(value, locale());
             else if (value.typeId() == QMetaType::Double)
-                cell = QString::number(value.toDouble(), 'g', 15);
+                cell = textForCopiedNumber(value.toDouble());
             else
                 cell = value.toString();
             cell.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));

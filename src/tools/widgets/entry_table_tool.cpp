@@ -12,6 +12,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 
 namespace {
@@ -39,19 +40,20 @@ QAbstractItemDelegate* scalePopUpCellOfCategory(const QString& category, QObject
 // Numbers line up at the right, names and units at the left.
 Qt::Alignment alignmentOf(QXColumnCell cell)
 {
-    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::WholeNumber;
+    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::Coefficient;
     return (isNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-// Counts such as coefficients are typed like any number (a fraction counts as its whole part)
-// and shown as the whole numbers they are.
-class QXWholeNumberCell : public QXExpressionTextFieldCell {
+// Coefficients are typed like any number and count as typed (½ is 0.5); a whole one shows as
+// the whole number it is, "2" rather than "2.00".
+class QXCoefficientCell : public QXExpressionTextFieldCell {
 public:
     using QXExpressionTextFieldCell::QXExpressionTextFieldCell;
     QString displayText(const QVariant& value, const QLocale& locale) const override
     {
-        if (value.typeId() == QMetaType::ULongLong || value.typeId() == QMetaType::LongLong)
-            return QString::number(value.toLongLong());
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
+            return QString::number(qint64(number));
         return QXExpressionTextFieldCell::displayText(value, locale);
     }
 };
@@ -135,8 +137,8 @@ void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableVie
         QAbstractItemDelegate* cell = nullptr;
         if (column.cell == QXColumnCell::Number)
             cell = new QXExpressionTextFieldCell(&view);
-        else if (column.cell == QXColumnCell::WholeNumber)
-            cell = new QXWholeNumberCell(&view);
+        else if (column.cell == QXColumnCell::Coefficient)
+            cell = new QXCoefficientCell(&view);
         else if (column.cell == QXColumnCell::Scale)
             cell = scalePopUpCellOfCategory(column.category, &view);
         if (cell)

@@ -16,7 +16,7 @@
 enum class QXColumnCell {
     Name,    // text edited in place
     Number,  // an expression cell: typed arithmetic, negative values refused
-    WholeNumber,  // an expression cell that shows whole numbers without decimals
+    Coefficient,  // an expression cell that shows a whole coefficient without decimals
     Scale,   // the scale pop-up cell of the column's category
 };
 

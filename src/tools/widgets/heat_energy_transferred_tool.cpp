@@ -1,5 +1,6 @@
 #include "tools/widgets/heat_energy_transferred_tool.h"
 
+#include "platform/bundle.h"
 #include "tools/heat_formulas.h"
 
 using namespace heat_formulas;
@@ -17,11 +18,13 @@ QXQuantity temperatureOf(const QString& group, const char* which)
     return QXQuantity::scaled(group + which, QStringLiteral("degrees Celsius"));
 }
 
-// The verdict follows the heat: the h group's as shown, the others' given heat (input 0).
+// The verdict follows the heat: the h group's as shown, the others' given heat (input 0). The
+// message is the key of its text in the default string table.
 QXPanelNote verdictOf(const QString& group, bool fromResult)
 {
     return {group + QStringLiteral("EndoExoField"), [fromResult](const QXPanelValues& values) {
-                return endoExoMessage(fromResult ? values.shown.at(0) : values.inputs.at(0));
+                const QString key = endoExoMessage(fromResult ? values.shown.at(0) : values.inputs.at(0));
+                return platform::Bundle::mainBundle().localizedStringForKeyValueTable(key, key, QString());
             }};
 }
 

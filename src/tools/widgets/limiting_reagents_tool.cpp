@@ -25,14 +25,15 @@ enum Input { Type1, Moles1, Mass1, Type2, Moles2, Mass2, Molar1, Molar2, MolarP,
 Reaction reactionOf(const std::vector<double>& in)
 {
     const auto type = [](double tag) { return tag == QuantityAsMass ? QuantityAsMass : QuantityInMoles; };
+    const Coefficients coefficients = coefficientsOf(in[Coef1], in[Coef2], in[CoefP]);
     return {reactantAmount(type(in[Type1]), in[Moles1], in[Mass1], in[Molar1]),
             reactantAmount(type(in[Type2]), in[Moles2], in[Mass2], in[Molar2]),
             in[Molar1],
             in[Molar2],
             in[MolarP],
-            reactantCoefficient(in[Coef1]),
-            reactantCoefficient(in[Coef2]),
-            productCoefficient(in[CoefP])};
+            coefficients.c1,
+            coefficients.c2,
+            coefficients.cp};
 }
 
 QXPanel limitingReagentsPanel()
@@ -87,6 +88,10 @@ void QXLimitingReagentsTool::awakeFromNib()
     tieReactant(2);
     setReactant1QuantityType(QuantityInMoles);
     setReactant2QuantityType(QuantityInMoles);
+    // An empty or zero coefficient is refused, so the form starts with the commonest one.
+    for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
+        if (QXExpressionTextField* coefficient = field(QString::fromLatin1(name)))
+            coefficient->setDoubleValue(1);
 }
 
 void QXLimitingReagentsTool::tieReactant(int number)

@@ -83,7 +83,7 @@ QXEntryTableDescription equilibriumTable(const QString& stem)
             stem + QStringLiteral("ArrayController"),
             {{QXEquilibriumToolSubstanceNameKey, QStringLiteral("Substance")},
              {QXEquilibriumToolConcentrationValueKey, QStringLiteral("Concentration"), QXColumnCell::Number},
-             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::WholeNumber}},
+             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::Coefficient}},
             QXEquilibriumToolSubstanceNameKey};
 }
 
@@ -92,7 +92,7 @@ QXReactionSide reactionSide(const QXSortingArrayController& list)
     QXReactionSide side;
     for (const QXEntryPointer& entry : list.arrangedObjects()) {
         const auto& species = as<QXEquilibriumToolEntry>(entry);
-        side.emplace_back(species.concentrationValue(), species.coefficientValue());
+        side.push_back({species.substanceName(), species.concentrationValue(), species.coefficientValue()});
     }
     return side;
 }
@@ -110,6 +110,7 @@ void QXEquilibriumTool::declareBindings(platform::FormBindings& bindings)
     QXEntryTableTool::declareBindings(bindings);
     bindings.outlet(QStringLiteral("equilibriumTextField"), equilibriumTextField);
     bindings.outlet(QStringLiteral("favorTextField"), favorTextField);
+    bindings.outlet(QStringLiteral("equilibriumConstantField"), equilibriumConstantField);
     bindings.action(QStringLiteral("calculate:"), this, &QXEquilibriumTool::calculate);
 }
 
@@ -122,14 +123,22 @@ void QXEquilibriumTool::awakeFromNib()
 
 void QXEquilibriumTool::calculate(QObject*)
 {
-    if (!equilibriumTextField || !favorTextField) {
+    if (!equilibriumTextField || !favorTextField || !equilibriumConstantField) {
         platform::beep();
         return;
     }
-    const double quotient = equilibriumQuotient(reactionSide(*reactantsArrayController()),
-                                                reactionSide(*productsArrayController()));
-    equilibriumTextField->setDoubleValue(quotient);
-    favorTextField->setText(localized(equilibriumVerdictKey(quotient)));
+    // The known K is optional: left empty (or 0, which no K is), the quotient is judged against 1.
+    if (!equilibriumConstantField->commitEditing())
+        return;
+    const double constant = equilibriumConstantField->doubleValue();
+    runCalculation([&] {
+        const double quotient = equilibriumQuotient(reactionSide(*reactantsArrayController()),
+                                                    reactionSide(*productsArrayController()));
+        const QString verdict = constant != 0 ? equilibriumComparisonKey(quotient, constant)
+                                              : equilibriumVerdictKey(quotient);
+        equilibriumTextField->setDoubleValue(quotient);
+        favorTextField->setText(localized(verdict));
+    });
 }
 
 // Mole fractions -----------------------------------------------------------------------------

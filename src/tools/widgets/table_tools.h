@@ -29,7 +29,8 @@ private:
 };
 
 // The equilibrium expression of a reaction: the products' concentration terms over the
-// reactants', and which side it favours. Rows dragged from one table to the other are copied.
+// reactants', and which side it favours; given a known K, where the quotient stands against it.
+// Rows dragged from one table to the other are copied.
 class QXEquilibriumTool : public QXEntryTableTool {
     Q_OBJECT
 public:
@@ -51,6 +52,7 @@ public:
 private:
     QXExpressionTextField* equilibriumTextField = nullptr;
     QLabel* favorTextField = nullptr;
+    QXExpressionTextField* equilibriumConstantField = nullptr;  // a known K, optional
 };
 
 // Mole fractions: each solute's share of the whole amount of substance, in percent, listed by

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(8);
-        m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults);
+        m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults, platform::Bundle::mainBundle());
         m_controller->showWindow(nullptr);
         ASSERT_TRUE(m_controller->window());
     }
@@ -147,12 +147,24 @@ TEST_F(MolarMassWindowTest, RecentFormulaeKeepNewestLastAndOnce)
     EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("CO2")});
 }
 
+// A hydrate typed with its dot reads as its bracketed form; the recent list keeps what was typed.
+TEST_F(MolarMassWindowTest, HydrateDotReadsAsTheBracketedFormAndIsKeptAsTyped)
+{
+    for (const QString& formula : {QStringLiteral("CuSO4·5H2O"), QStringLiteral("CuSO4*5H2O")}) {
+        SCOPED_TRACE(formula.toStdString());
+        calculate(formula);
+        EXPECT_FALSE(m_controller->alert());
+        EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 249.677);
+        EXPECT_EQ(recentFormulae().last(), formula);
+    }
+}
+
 TEST_F(MolarMassWindowTest, RecentFormulaeSurviveARestartAndCanBePicked)
 {
     calculate(QStringLiteral("NaCl"));
     calculate(QStringLiteral("H2O"));
     m_controller.reset();
-    m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults);
+    m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults, platform::Bundle::mainBundle());
     m_controller->showWindow(nullptr);
     EXPECT_EQ(recentFormulae(), (QStringList{QStringLiteral("NaCl"), QStringLiteral("H2O")}));
     ASSERT_EQ(m_controller->formulaComboBox->count(), 2);

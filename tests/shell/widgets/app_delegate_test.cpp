@@ -35,7 +35,17 @@ QString fixtureBundle(const char* name)
     return test_support::fixturePath(QStringLiteral("shell/") + QString::fromLatin1(name));
 }
 
-// A main window over a fixture catalogue; the main form is the shipped one.
+// Stands in for an auxiliary window's controller: counts the times its window was asked for.
+struct CountingWindowController : platform::AuxiliaryWindowController {
+    void showWindow(QObject*) override { ++shown; }
+    int shown = 0;
+};
+
+// The commands of the main form that open auxiliary windows.
+const char* const WindowCommands[] = {"showPreferencesWindow:", "showMolarMassCalculator:", "showPeriodicTable:"};
+
+// A main window over a fixture catalogue; the main form is the shipped one, and every window
+// command has a stand-in controller.
 class AppDelegateTest : public ::testing::Test {
 protected:
     void start(const char* bundle) { startOver(fixtureBundle(bundle)); }
@@ -45,8 +55,10 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         platform::Bundle::setMainBundle(platform::Bundle(bundleDirectory, {QStringLiteral("en")}));
         QXToolRegistry::registerToolClass<QXFixtureTool>(QStringLiteral("QXFixtureTool"));
-        delegate = std::make_unique<Quellivar_AppDelegate>();
+        delegate = std::make_unique<Quellivar_AppDelegate>(platform::Bundle::mainBundle());
         delegate->setResizeAnimationMilliseconds(0);
+        for (std::size_t index = 0; index < std::size(WindowCommands); ++index)
+            delegate->addWindowController(QLatin1String(WindowCommands[index]), windows[index]);
         QObject::connect(delegate.get(), &Quellivar_AppDelegate::catalogueContentSet, delegate.get(),
                          [this] { handOffs << QStringLiteral("content"); });
         QObject::connect(delegate.get(), &Quellivar_AppDelegate::toolsMenuCategoryAdded, delegate.get(),
@@ -93,6 +105,7 @@ protected:
             delegate->toolsTreeController->nodeForIndex(outlineIndex(category, tool))->representedObject().get());
     }
 
+    CountingWindowController windows[std::size(WindowCommands)];
     std::unique_ptr<Quellivar_AppDelegate> delegate;
     QStringList handOffs;
 };
@@ -396,8 +409,8 @@ TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
     QApplication::clipboard()->clear();
 }
 
-// The shipped main toolbar: its commands with their images, enabled by the window's rules;
-// the periodic table's item appears once its window is handed over.
+// The shipped main toolbar: its commands with their images, enabled by the window's rules; a
+// window's item sends its command to the controller handed over for it.
 TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
 {
     QSettings().remove(QStringLiteral("Toolbars"));
@@ -413,8 +426,7 @@ TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
     EXPECT_TRUE(log.messages().filter(QStringLiteral("MainToolbar")).isEmpty())
         << log.messages().join(QLatin1Char('\n')).toStdString();
 
-    EXPECT_EQ(toolbar->actionForIdentifier(QStringLiteral("PeriodicTable")), nullptr);
-    for (const char* identifier : {"ShowCatalogue", "ToggleDescription", "MolarMass", "Preferences"}) {
+    for (const char* identifier : {"ShowCatalogue", "ToggleDescription", "PeriodicTable", "MolarMass", "Preferences"}) {
         QAction* item = toolbar->actionForIdentifier(QLatin1String(identifier));
         ASSERT_TRUE(item) << identifier;
         EXPECT_FALSE(item->icon().isNull()) << identifier;
@@ -427,12 +439,27 @@ TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
     toolbar->actionForIdentifier(QStringLiteral("ToggleDescription"))->trigger();
     EXPECT_NE(delegate->descriptionDrawer->isVisible(), drawerOpen);
 
-    int shown = 0;
-    delegate->setPeriodicTableWindowController([&shown](QObject*) { ++shown; });
-    QAction* periodic = toolbar->actionForIdentifier(QStringLiteral("PeriodicTable"));
-    ASSERT_TRUE(periodic);
-    periodic->trigger();
-    EXPECT_EQ(shown, 1);
+    const char* const windowItems[] = {"Preferences", "MolarMass", "PeriodicTable"};
+    for (std::size_t index = 0; index < std::size(windowItems); ++index) {
+        toolbar->actionForIdentifier(QLatin1String(windowItems[index]))->trigger();
+        EXPECT_EQ(windows[index].shown, 1) << windowItems[index];
+    }
+    QSettings().remove(QStringLiteral("Toolbars"));
+}
+
+// Without a controller for a window, its toolbar item is not offered.
+TEST(AppDelegateWithoutWindows, MainToolbarLeavesOutTheWindowsItHasNot)
+{
+    QSettings().remove(QStringLiteral("Toolbars"));
+    const platform::Bundle shipped(test_support::shippedBundleDirectory(), {QStringLiteral("en")});
+    test_support::LogCapture log;  // the form's window commands have no owner here
+    Quellivar_AppDelegate delegate(shipped);
+    ASSERT_TRUE(delegate.loadMainInterface());
+    VKToolbar* toolbar = delegate.toolbarFactory->toolbar();
+    ASSERT_TRUE(toolbar);
+    EXPECT_TRUE(toolbar->actionForIdentifier(QStringLiteral("ShowCatalogue")));
+    for (const char* identifier : {"PeriodicTable", "MolarMass", "Preferences"})
+        EXPECT_EQ(toolbar->actionForIdentifier(QLatin1String(identifier)), nullptr) << identifier;
     QSettings().remove(QStringLiteral("Toolbars"));
 }
 
@@ -583,6 +610,35 @@ TEST_F(AppDelegateTest, MissingWelcomeTextShowsNothing)
     waitForCatalogue(0);
     EXPECT_EQ(delegate->welcomeAttributedString(), nullptr);
     EXPECT_TRUE(delegate->currentDescription()->isEmpty());
+}
+
+// Without a welcome text the catalogue's description is a text of its own, which the controller
+// lets go of when a tool is shown. The drawer's view, hidden meanwhile, must still be able to
+// show the tool's text when it is opened again (under ASan, a freed text here is a crash).
+TEST_F(AppDelegateTest, DrawerReopenedAfterAToolReplacedTheMissingWelcomeShowsTheTool)
+{
+    QTemporaryDir bundle;
+    ASSERT_TRUE(bundle.isValid());
+    for (const char* file : {"FixtureTool.ui", "FixtureTool.rtf", "Tools.plist"})
+        ASSERT_TRUE(QFile::copy(fixtureBundle("catalogue") + QLatin1Char('/') + QLatin1String(file),
+                                bundle.filePath(QLatin1String(file))));
+    startOver(bundle.path());
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    ASSERT_EQ(delegate->welcomeAttributedString(), nullptr);
+    if (!delegate->descriptionDrawer->isVisible())
+        delegate->toggleDescriptionDrawer(nullptr);
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->isVisible(); }));
+
+    delegate->toggleDescriptionDrawer(nullptr);  // closed
+    QXChemTool* tool = toolAt(1, 0);
+    ASSERT_TRUE(tool);
+    delegate->showTool(tool);
+    delegate->toggleDescriptionDrawer(nullptr);  // open again
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->isVisible(); }));
+    EXPECT_EQ(delegate->descriptionTextView->document(), tool->summary().get());
+    EXPECT_FALSE(delegate->descriptionTextView->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "shell/preferences.h"
 #include "shell/recent_items_array_controller.h"
 #include "shell/widgets/app_delegate.h"
-#include "formulas/widgets/molar_mass_window_controller.h"
 #include "shell/widgets/preferences_window_controller.h"
 #include "support/test_support.h"
 
@@ -18,6 +17,7 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -60,7 +60,7 @@ TEST_F(PreferencesTest, DefaultsApplyWhileNothingIsStored)
     EXPECT_EQ(m_defaults.valueForKey(QString::fromLatin1(QXPreferencesDecimalPrecisionKey)).toInt(), 4);
     EXPECT_TRUE(m_defaults.valueForKey(QString::fromLatin1(QXPreferencesCheckForUpdatesAtStartupKey)).toBool());
 
-    QXPreferencesWindowController controller(m_defaults);
+    QXPreferencesWindowController controller(m_defaults, platform::Bundle::mainBundle());
     EXPECT_EQ(QXExpressionFormatter::sharedInstance().decimalPlaces(), 4);
     EXPECT_FALSE(controller.window()) << "the window loads on first display only";
 }
@@ -131,7 +131,7 @@ TEST_F(PreferencesTest, AddObjectsTrimsTheWholeBatch)
 // it again brings nothing back.
 TEST_F(PreferencesTest, ChangingTheMaximumInTheWindowTrimsEveryListAtOnce)
 {
-    QXPreferencesWindowController controller(m_defaults);
+    QXPreferencesWindowController controller(m_defaults, platform::Bundle::mainBundle());
     controller.showWindow(nullptr);
     ASSERT_TRUE(controller.recentsControl && controller.recentsTextField);
     QXRecentItemsArrayController first(items(1, 8));
@@ -151,7 +151,7 @@ TEST_F(PreferencesTest, ChangingTheMaximumInTheWindowTrimsEveryListAtOnce)
 // The precision slider changes every open field's display at once, and the choice is stored.
 TEST_F(PreferencesTest, ChangingThePrecisionRedisplaysOpenFields)
 {
-    QXPreferencesWindowController controller(m_defaults);
+    QXPreferencesWindowController controller(m_defaults, platform::Bundle::mainBundle());
     controller.showWindow(nullptr);
     ASSERT_TRUE(controller.precisionControl && controller.precisionTextField);
     EXPECT_EQ(controller.precisionControl->value(), 4);
@@ -167,7 +167,7 @@ TEST_F(PreferencesTest, ChangingThePrecisionRedisplaysOpenFields)
     EXPECT_EQ(m_defaults.valueForKey(QString::fromLatin1(QXPreferencesDecimalPrecisionKey)).toInt(), 2);
 
     // A later start applies the stored choice.
-    QXPreferencesWindowController restarted(m_defaults);
+    QXPreferencesWindowController restarted(m_defaults, platform::Bundle::mainBundle());
     EXPECT_EQ(QXExpressionFormatter::sharedInstance().decimalPlaces(), 2);
     controller.precisionControl->setValue(4);
 }
@@ -184,7 +184,7 @@ TEST_F(PreferencesTest, LaunchStepAppliesTheStoredMaximum)
         this, QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName),
         [&announced](const platform::Notification& notification) { announced = notification.object; });
 
-    Quellivar_AppDelegate delegate;
+    Quellivar_AppDelegate delegate(platform::Bundle::mainBundle());
     delegate.applicationDidFinishLaunching(nullptr);
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     defaults.removeValueForKey(QString::fromLatin1(QXPreferencesNumberOfRecentItemsKey));
@@ -192,31 +192,6 @@ TEST_F(PreferencesTest, LaunchStepAppliesTheStoredMaximum)
     EXPECT_EQ(holder().maxNumberOfRecentItems(), 5u);
     EXPECT_EQ(list.arrangedObjects(), items(5, 9));
     EXPECT_EQ(announced, nullptr);
-}
-
-// The two windows open from the menus, each loading its form only then.
-TEST_F(PreferencesTest, MenuItemsOpenPreferencesAndTheMolarMassCalculator)
-{
-    Quellivar_AppDelegate delegate;
-    ASSERT_TRUE(delegate.loadMainInterface());
-    const struct {
-        const char* action;
-        const char* shortcut;
-        std::function<QWidget*()> window;
-    } items[] = {
-        {"preferencesAction", "Ctrl+,", [&] { return delegate.preferencesWindowController->window(); }},
-        {"molarMassAction", "Ctrl+M", [&] { return delegate.molarMassWindowController->window(); }},
-    };
-    for (const auto& item : items) {
-        SCOPED_TRACE(item.action);
-        auto* action = delegate.window->findChild<QAction*>(QString::fromLatin1(item.action));
-        ASSERT_TRUE(action);
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(item.shortcut)));
-        EXPECT_FALSE(item.window());
-        action->trigger();
-        ASSERT_TRUE(item.window());
-        EXPECT_TRUE(item.window()->isVisible());
-    }
 }
 
 TEST_F(PreferencesTest, ListBoundToTheDefaultsKeepsItsContent)

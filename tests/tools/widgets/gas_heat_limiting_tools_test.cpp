@@ -133,7 +133,7 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
                                {"hH", "", "kilojoules"}}));
     ASSERT_TRUE(tool_driver::press(*tool, "hButton"));
     EXPECT_TRUE(sameValue(0.2, hH->doubleValue()));
-    EXPECT_EQ(hVerdict->text(), "The reaction is endothermic.");
+    EXPECT_EQ(hVerdict->text(), "The sample takes in heat (endothermic).");
     EXPECT_TRUE(mVerdict->text().isEmpty()) << "another group was touched";
     EXPECT_EQ(mM->doubleValue(), 0.0);
 
@@ -147,7 +147,7 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
                                {"mM", "", "grams"}}));
     ASSERT_TRUE(tool_driver::press(*tool, "mButton"));
     EXPECT_TRUE(sameValue(-10, mM->doubleValue()));
-    EXPECT_EQ(mVerdict->text(), "The reaction is endothermic.");
+    EXPECT_EQ(mVerdict->text(), "The sample takes in heat (endothermic).");
     EXPECT_TRUE(sameValue(0.2, hH->doubleValue()));
 
     // Temperature change: 200 J into 10 g at 2 J/(g·K) is 10 K, which reads 18 °F as an interval.
@@ -157,13 +157,13 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
                                {"tT", "", "degrees Fahrenheit"}}));
     ASSERT_TRUE(tool_driver::press(*tool, "tButton"));
     EXPECT_TRUE(sameValue(18, tT->doubleValue()));
-    EXPECT_EQ(tVerdict->text(), "The reaction is endothermic.");
+    EXPECT_EQ(tVerdict->text(), "The sample takes in heat (endothermic).");
 
     // No heat: no change, and neither verdict.
     ASSERT_TRUE(fillIn(*tool, {{"tH", "0", nullptr}}));
     ASSERT_TRUE(tool_driver::press(*tool, "tButton"));
     EXPECT_EQ(tT->doubleValue(), 0.0);
-    EXPECT_EQ(tVerdict->text(), "The reaction is neither endothermic nor exothermic.");
+    EXPECT_EQ(tVerdict->text(), "The sample neither takes in nor gives off heat.");
 }
 
 TEST(HeatEnergyTransferredForm, SpecificHeatInCaloriesFromAHeatInKilojoules)
@@ -268,6 +268,36 @@ TEST_F(LimitingReagentsForm, FindsTheLimitingReagentFromAMassAndAnAmount)
     EXPECT_TRUE(sameValue(2, value("excessReagentRemainingMassTextField")));
     EXPECT_TRUE(sameValue(1, value("productMolesTextField")));
     EXPECT_TRUE(sameValue(0.018, value("productMassTextField")));
+}
+
+// H2 + ½ O2 → H2O with 2 mol H2 and 0.8 mol O2: 1.6 mol water and 0.4 mol H2 left.
+TEST_F(LimitingReagentsForm, AHalfCoefficientCountsAsHalf)
+{
+    type("reactant1MolesTextField", "2");
+    type("reactant2MolesTextField", "0.8");
+    type("reactant1CoefficientTextField", "1");
+    type("reactant2CoefficientTextField", "1/2");
+    type("productCoefficientTextField", "1");
+    ASSERT_TRUE(tool_driver::press(*tool, "calculateButton"));
+    EXPECT_EQ(text("limitingReagentFormulaTextField"), "Reactant 2");
+    EXPECT_TRUE(sameValue(1.6, value("productMolesTextField")));
+    EXPECT_TRUE(sameValue(0.4, value("excessReagentRemainingMolesTextField")));
+}
+
+TEST_F(LimitingReagentsForm, AnEmptyOrZeroCoefficientIsRefused)
+{
+    type("reactant1MolesTextField", "2");
+    type("reactant2MolesTextField", "1");
+    ASSERT_TRUE(tool_driver::press(*tool, "calculateButton"));
+    EXPECT_EQ(text("limitingReagentFormulaTextField"), "Reactant 2") << "the form starts with coefficients of 1";
+    for (const char* typed : {"", "0"}) {
+        type("reactant1MolesTextField", "5");
+        type("reactant2CoefficientTextField", typed);
+        const int beeps = platform::beepCount();
+        ASSERT_TRUE(tool_driver::press(*tool, "calculateButton"));
+        EXPECT_GT(platform::beepCount(), beeps) << "coefficient \"" << typed << "\"";
+        EXPECT_NE(text("limitingReagentFormulaTextField"), "Reactant 1") << "not counted as 1";
+    }
 }
 
 TEST_F(LimitingReagentsForm, RefusedTextInAFieldNotInUseDoesNotStopTheCalculation)

@@ -118,15 +118,17 @@ TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
 {
     const auto tool = equilibriumTool();
     VKTableView& reactants = *tool->reactantsTableView();
-    addFilledRow(reactants, QStringLiteral("A"), {QStringLiteral("0.25*2"), QStringLiteral("2.7")});
+    addFilledRow(reactants, QStringLiteral("A"), {QStringLiteral("0.25*2"), QStringLiteral("1/2")});
     ASSERT_EQ(tool->reactantsArrayController()->rowCount(), 1);
     const QXEntry& entry = *tool->reactantsArrayController()->arrangedObjects().first();
     EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
-    EXPECT_EQ(entry.unsignedForKey(QXEquilibriumToolCoefficientValueKey), 2u) << "a coefficient counts whole";
+    EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolCoefficientValueKey), 0.5) << "a coefficient counts as typed";
     const QModelIndex coefficient = reactants.model()->index(0, 2);
     auto* cell = qobject_cast<QStyledItemDelegate*>(reactants.itemDelegateForIndex(coefficient));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(cell->displayText(coefficient.data(), QLocale::c()), "2");
+    EXPECT_NE(cell->displayText(coefficient.data(), QLocale::c()), "0") << "a fraction is not shown whole";
+    editCell(reactants, 0, 2, QStringLiteral("2"));
+    EXPECT_EQ(cell->displayText(coefficient.data(), QLocale::c()), "2") << "a whole coefficient shows no decimals";
 
     const int beeps = platform::beepCount();
     editCell(reactants, 0, 1, QStringLiteral("-3"));
@@ -209,7 +211,7 @@ TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
     auto* verdict = control<QLabel>(*tool, QStringLiteral("favorTextField"));
     tool->calculate(nullptr);
     EXPECT_EQ(shownValue(*tool, "equilibriumTextField"), 1.0);
-    EXPECT_EQ(verdict->text(), "Reaction is at equilibrium.");
+    EXPECT_EQ(verdict->text(), "Neither side is favoured (K = 1).");
 
     addFilledRow(*tool->reactantsTableView(), QStringLiteral("N2O4"), {0.5, 1});
     addFilledRow(*tool->productsTableView(), QStringLiteral("NO2"), {3, 2});
@@ -222,6 +224,57 @@ TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
     tool->calculate(nullptr);
     EXPECT_TRUE(std::isnan(shownValue(*tool, "equilibriumTextField")));
     EXPECT_EQ(verdict->text(), "The quotient is undefined: check the concentrations.");
+}
+
+// SO2 + ½ O2 ⇌ SO3 at 0.1, 0.04 and 0.5 mol/L: K = 0.5 / (0.1 · 0.04^½) = 25.
+void fillSulfurTrioxide(QXEquilibriumTool& tool, const QString& oxygenCoefficient)
+{
+    addFilledRow(*tool.reactantsTableView(), QStringLiteral("SO2"), {0.1, 1});
+    addFilledRow(*tool.reactantsTableView(), QStringLiteral("O2"), {0.04, oxygenCoefficient});
+    addFilledRow(*tool.productsTableView(), QStringLiteral("SO3"), {0.5, 1});
+}
+
+TEST(Equilibrium, AHalfCoefficientCountsAsHalf)
+{
+    const auto tool = equilibriumTool();
+    fillSulfurTrioxide(*tool, QStringLiteral("1/2"));
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_TRUE(sameValue(25.0, shownValue(*tool, "equilibriumTextField")));
+    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("favorTextField"))->text(), "Products are favored.");
+}
+
+TEST(Equilibrium, AKnownConstantIsComparedWithTheQuotient)
+{
+    const auto tool = equilibriumTool();
+    fillSulfurTrioxide(*tool, QStringLiteral("0.5"));
+    auto* constant = control<QXExpressionTextField>(*tool, QStringLiteral("equilibriumConstantField"));
+    auto* verdict = control<QLabel>(*tool, QStringLiteral("favorTextField"));
+    const struct {
+        const char* constant;
+        const char* verdict;
+    } cases[] = {
+        {"100", "Q < K: the reaction proceeds toward the products"},
+        {"5", "Q > K: toward the reactants"},
+        {"25", "Q = K: at equilibrium"},
+        {"", "Products are favored."},
+        {"0", "Products are favored."},
+    };
+    for (const auto& c : cases) {
+        tool_driver::type(*constant, QString::fromLatin1(c.constant));
+        ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+        EXPECT_EQ(verdict->text(), QString::fromUtf8(c.verdict)) << c.constant;
+    }
+}
+
+TEST(Equilibrium, ACoefficientOfZeroIsRefused)
+{
+    const auto tool = equilibriumTool();
+    fillSulfurTrioxide(*tool, QStringLiteral("0"));
+    auto* verdict = control<QLabel>(*tool, QStringLiteral("favorTextField"));
+    const int beeps = platform::beepCount();
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_GT(platform::beepCount(), beeps);
+    EXPECT_NE(verdict->text(), "Neither side is favoured (K = 1).") << "a 0 coefficient does not count as 1";
 }
 
 // ---- Mole fractions

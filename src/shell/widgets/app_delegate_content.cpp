@@ -1,0 +1,114 @@
+// The window's content: the catalogue or a tool, swapped behind a blank view while the window
+// resizes, and the description the drawer shows beside it.
+#include "shell/widgets/app_delegate.h"
+
+#include "platform/main_thread.h"
+#include "shell/widgets/chem_tool.h"
+#include "shell/widgets/window_resize.h"
+
+namespace {
+
+// The size a view asks for: its own when it has one (from its form, or the user's last resize),
+// else its layout's, and never below what its contents need.
+QSize preferredSize(const QWidget& view)
+{
+    const QSize size = view.testAttribute(Qt::WA_Resized) ? view.size() : view.sizeHint();
+    return size.expandedTo(view.minimumSizeHint()).expandedTo(view.minimumSize());
+}
+
+}  // namespace
+
+void Quellivar_AppDelegate::setContentView(QWidget* view)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (window->centralWidget() == view)
+        return;
+    window->takeCentralWidget();
+    window->setCentralWidget(view);
+    view->show();
+}
+
+void Quellivar_AppDelegate::resizeContentTo(QWidget* view)
+{
+    const QSize size = preferredSize(*view);
+    setContentView(blankView.get());
+    window->setWindowTitle(QStringLiteral("Quellivar"));
+    resizeToSize(*window, QSizeF(size), m_resizeAnimationMilliseconds);
+}
+
+void Quellivar_AppDelegate::showMainView(QObject*)
+{
+    if (!window || !mainView)
+        return;
+    resizeContentTo(mainView);
+    setContentView(mainView);
+    setMainInterfaceLoaded(true);
+    setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
+                                                    : std::make_shared<QTextDocument>());
+}
+
+void Quellivar_AppDelegate::showTool(QXChemTool* tool)
+{
+    if (!tool || !window)
+        return;
+    QWidget* view = viewForTool(tool);
+    resizeContentTo(view);
+    window->setWindowTitle(tool->title());
+    setContentView(view);
+    setMainInterfaceLoaded(false);
+    setCurrentDescription(tool->summary());
+}
+
+QWidget* Quellivar_AppDelegate::viewForTool(QXChemTool* tool)
+{
+    if (tool->toolView())
+        return tool->toolView();
+    // A tool whose form failed to load says so in place of its form.
+    if (!m_missingFormView) {
+        m_missingFormView = std::make_unique<QLabel>();
+        m_missingFormView->setAlignment(Qt::AlignCenter);
+        m_missingFormView->setWordWrap(true);
+        m_missingFormView->setMargin(24);
+        m_missingFormView->resize(460, 180);
+    }
+    m_missingFormView->setText(
+        tr("The form of the tool \u201c%1\u201d could not be loaded, so the tool cannot be used. "
+           "Its resource files are missing or damaged; reinstalling Quellivar restores them.")
+            .arg(tool->title()));
+    return m_missingFormView.get();
+}
+
+void Quellivar_AppDelegate::toggleDescriptionDrawer(QObject*)
+{
+    if (!descriptionDrawer || !window)
+        return;
+    // The drawer opens beside the content: the content keeps its size, the window changes.
+    const QSize contentSize = window->centralWidget() ? window->centralWidget()->size() : QSize();
+    descriptionDrawer->setVisible(!descriptionDrawer->isVisible());
+    resizeToSize(*window, QSizeF(contentSize), 0);
+}
+
+std::shared_ptr<QTextDocument> Quellivar_AppDelegate::currentDescription() const
+{
+    return VK_currentDescription;
+}
+
+void Quellivar_AppDelegate::setCurrentDescription(const std::shared_ptr<QTextDocument>& description)
+{
+    if (description == VK_currentDescription)
+        return;
+    VK_currentDescription = description;
+    Q_EMIT currentDescriptionChanged();
+}
+
+// The drawer's text view takes the current description only while it is visible: a hidden view
+// would lay the text out at a size it is about to lose (the window's first showing resizes it
+// several times, and each layout shapes the whole text again). Whatever it shows, it holds: a
+// hidden view keeps its last text, which the controller may have let go of long since.
+void Quellivar_AppDelegate::showCurrentDescriptionInView()
+{
+    if (descriptionTextView && descriptionTextView->isVisible() && m_descriptionInView != VK_currentDescription) {
+        descriptionTextView->setDocument(VK_currentDescription.get());
+        m_descriptionInView = VK_currentDescription;
+    }
+}
