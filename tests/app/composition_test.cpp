@@ -27,6 +27,7 @@ TEST(Composition, EveryWindowOpensFromItsMenuItemOnFirstUse)
         {"molarMassAction", "Ctrl+Shift+M", [&] { return program.molarMass.window() && program.molarMass.window()->isVisible(); }},
         {"showPeriodicTableAction", "Ctrl+Shift+P",
          [&] { return program.periodicTable.isWindowLoaded() && program.periodicTable.window->isVisible(); }},
+        {"helpAction", "F1", [&] { return program.handbook.window() && program.handbook.window()->isVisible(); }},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.action);
@@ -53,6 +54,7 @@ TEST(Composition, EveryAuxiliaryWindowClosesWithCloseAndEscape)
         {"preferencesAction", [&] { return program.preferences.window(); }},
         {"molarMassAction", [&] { return program.molarMass.window(); }},
         {"showPeriodicTableAction", [&]() -> QWidget* { return program.periodicTable.window; }},
+        {"helpAction", [&] { return program.handbook.window(); }},
     };
     for (const auto& item : windows) {
         SCOPED_TRACE(item.action);
