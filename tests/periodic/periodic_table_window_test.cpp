@@ -1,5 +1,8 @@
 #include "periodic_window_fixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 
@@ -97,11 +100,18 @@ TEST_F(PeriodicWindowTest, ClickingAnElementDescribesItInTheInformationPanel)
     QTest::mouseClick(matrix, Qt::LeftButton, {}, centreOfElement(6));
     ASSERT_TRUE(panel.isWindowLoaded());
     EXPECT_TRUE(panel.window->isVisible());
-    EXPECT_EQ(panel.elementTextView->toPlainText(), panel.elementDescription());
-    EXPECT_TRUE(panel.elementDescription().startsWith("name: Carbon\nsymbol: C\nnumber: 6\n\nmass: "));
-    EXPECT_TRUE(panel.elementDescription().endsWith("electron block: p-block\nradioactivity: stable\n"
+    EXPECT_TRUE(panel.elementDescription().startsWith("name: Carbon\nsymbol: C\nnumber: 6\n\nmass: 12.011\n"));
+    EXPECT_TRUE(panel.elementDescription().contains("electron block: p-block\nradioactivity: stable\n"
                                                     "state of matter (at STP): solid\n"));
+    // The panel shows the sheet as a table of the same rows.
+    const QString shown = panel.elementTextView->toPlainText();
+    for (const char* row : {"melting point", "3825 K", "electronegativity (Pauling)", "2.55", "Blue Obelisk"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row))) << row;
     EXPECT_EQ(changes.count(), 1);
+    // Copy puts the sheet's text on the clipboard.
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(panel.copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), panel.elementDescription());
 
     // The same element again: the same text, no change, the panel shown again.
     panel.window->hide();

@@ -4,6 +4,8 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -23,19 +25,52 @@ QString QXPeriodicTableInformationWindowController::elementDescription() const
 
 void QXPeriodicTableInformationWindowController::setElementDescription(const QString& description)
 {
+    setElementDescriptionWithHtml(description, QString());
+}
+
+void QXPeriodicTableInformationWindowController::setElementDescriptionWithHtml(const QString& description,
+                                                                               const QString& html)
+{
     {
         QMutexLocker lock(&m_mutex);
-        if (description == VK_elementDescription)
+        if (description == VK_elementDescription && html == m_html)
             return;
         VK_elementDescription = description;
+        m_html = html;
     }
+    showDescription();
     Q_EMIT elementDescriptionChanged(description);
+}
+
+void QXPeriodicTableInformationWindowController::showDescription()
+{
+    if (!elementTextView)
+        return;
+    QString description, html;
+    {
+        QMutexLocker lock(&m_mutex);
+        description = VK_elementDescription;
+        html = m_html;
+    }
+    if (html.isEmpty())
+        elementTextView->setPlainText(description);
+    else
+        elementTextView->setHtml(html);
+}
+
+void QXPeriodicTableInformationWindowController::copy(QObject*)
+{
+    const QString description = elementDescription();
+    if (!description.isEmpty())
+        QGuiApplication::clipboard()->setText(description);
 }
 
 void QXPeriodicTableInformationWindowController::declareBindings(platform::FormBindings& bindings)
 {
     bindings.outlet(QStringLiteral("window"), window);
     bindings.outlet(QStringLiteral("elementTextView"), elementTextView);
+    bindings.outlet(QStringLiteral("copyButton"), copyButton);
+    bindings.action(QStringLiteral("copy:"), this, &QXPeriodicTableInformationWindowController::copy);
 }
 
 void QXPeriodicTableInformationWindowController::awakeFromNib()
@@ -43,9 +78,8 @@ void QXPeriodicTableInformationWindowController::awakeFromNib()
     if (!elementTextView)
         return;  // the loader has logged the missing outlet
     elementTextView->setReadOnly(true);
-    elementTextView->setPlainText(elementDescription());
-    connect(this, &QXPeriodicTableInformationWindowController::elementDescriptionChanged, elementTextView,
-            &QPlainTextEdit::setPlainText);
+    elementTextView->setOpenLinks(false);
+    showDescription();
 }
 
 void QXPeriodicTableInformationWindowController::showWindow(QObject*)

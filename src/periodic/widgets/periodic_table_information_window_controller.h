@@ -5,15 +5,17 @@
 
 #include <QMutex>
 #include <QObject>
-#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
-// The element information panel: shows, as plain text, the description of the element the user
-// last chose. Its window ("PeriodicTableInformation") loads when first shown.
+// The element information panel: shows the data sheet of the element the user last chose, as a
+// table of properties; Copy puts the sheet's text on the clipboard. Its window
+// ("PeriodicTableInformation") loads when first shown.
 class QXPeriodicTableInformationWindowController : public QObject, public platform::FormOwner {
     Q_OBJECT
     Q_PROPERTY(QString elementDescription READ elementDescription WRITE setElementDescription NOTIFY elementDescriptionChanged)
@@ -22,8 +24,13 @@ public:
     explicit QXPeriodicTableInformationWindowController(const platform::Bundle& bundle, QObject* parent = nullptr);
     ~QXPeriodicTableInformationWindowController() override;
 
+    // The sheet as text, as Copy puts it on the clipboard.
     QString elementDescription() const;
+    // A description without a sheet's table: the panel shows it as plain text.
     void setElementDescription(const QString& description);
+    // The sheet's text becomes the description; the panel shows its table.
+    void setElementDescriptionWithHtml(const QString& description, const QString& html);
+    void copy(QObject* sender);
 
     // Loads the panel if needed and brings it to the front. parentWindow, when given the first
     // time, keeps the panel above that window.
@@ -37,15 +44,19 @@ public:
 
     // Outlets, connected by the panel's form.
     QWidget* window = nullptr;
-    QPlainTextEdit* elementTextView = nullptr;
+    QTextBrowser* elementTextView = nullptr;
+    QPushButton* copyButton = nullptr;
 
 Q_SIGNALS:
     void elementDescriptionChanged(const QString& description);
 
 private:
+    void showDescription();
+
     platform::Bundle m_bundle;
     mutable QMutex m_mutex;
     QString VK_elementDescription;
+    QString m_html;  // the table the panel shows; empty for a plain description
     QPointer<QWidget> m_parentWindow;
     std::unique_ptr<QWidget> m_window;
 };

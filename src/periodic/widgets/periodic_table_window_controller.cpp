@@ -1,6 +1,7 @@
 #include "periodic/widgets/periodic_table_window_controller.h"
 
 #include "periodic/element_information.h"
+#include "periodic/element_sheet.h"
 #include "periodic/periodic_resources.h"
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
@@ -241,9 +242,10 @@ void QXPeriodicTableWindowController::showInformationWindowAndReloadData(QObject
 {
     const QXPeriodicTableButtonCell* cell = periodicTableMatrix ? periodicTableMatrix->selectedCell() : nullptr;
     const qsizetype index = (cell ? cell->tag() : 0) - 1;
-    if (index >= 0 && index < m_elementsArray.size())
-        m_informationWindowController.setElementDescription(
-            elementInformationText(m_elementsArray[index].toMap(), m_bundle));
+    if (index >= 0 && index < m_elementsArray.size()) {
+        const QXElementSheet sheet = installedElementSheet(m_elementsArray[index].toMap(), m_bundle);
+        m_informationWindowController.setElementDescriptionWithHtml(sheet.text(), sheet.html());
+    }
     m_informationWindowController.showWindow(sender);
 }
 
@@ -264,5 +266,5 @@ void QXPeriodicTableWindowController::copy(QObject*)
     const qsizetype index = cells[current]->tag() - 1;
     if (index >= 0 && index < m_elementsArray.size())
         QGuiApplication::clipboard()->setText(
-            elementInformationText(m_elementsArray[index].toMap(), m_bundle));
+            installedElementSheet(m_elementsArray[index].toMap(), m_bundle).text());
 }

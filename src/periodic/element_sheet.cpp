@@ -1,0 +1,192 @@
+#include "periodic/element_sheet.h"
+
+#include "periodic/element_information.h"
+
+#include <QJsonValue>
+#include <QLocale>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QString figureText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString superscriptDigits(const QString& digits)
+{
+    static const char16_t superscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString text;
+    for (QChar c : digits)
+        text += c.isDigit() ? QChar(superscripts[c.digitValue()]) : c;
+    return text;
+}
+
+const QString kNoValue = QString::fromUtf16(QXNoValueText);
+
+}  // namespace
+
+QString atomicWeightText(const QVariant& mass)
+{
+    bool ok = false;
+    const double value = mass.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value <= 0.0)
+        return {};
+    if (value == std::floor(value))
+        return QStringLiteral("[%1]").arg(qint64(value));
+    return figureText(value);
+}
+
+QString electronConfigurationText(const QString& configuration)
+{
+    QStringList parts = configuration.split(u' ', Qt::SkipEmptyParts);
+    for (QString& part : parts) {
+        if (!part.isEmpty() && part.front().isUpper()) {
+            part = u'[' + part + u']';  // the noble-gas core
+        } else {
+            qsizetype letter = 0;
+            while (letter < part.size() && part[letter].isDigit())
+                ++letter;
+            if (letter < part.size())
+                part = part.left(letter + 1) + superscriptDigits(part.mid(letter + 1));
+        }
+    }
+    return parts.join(u' ');
+}
+
+const QXElementSheetRow* QXElementSheet::row(const QString& key) const
+{
+    for (const QXElementSheetRow& r : rows)
+        if (r.key == key)
+            return &r;
+    return nullptr;
+}
+
+QString QXElementSheet::text() const
+{
+    QString text;
+    for (const QXElementSheetRow& r : rows)
+        text += r.key.isEmpty() ? QStringLiteral("\n") : r.label + QStringLiteral(": ") + r.value + u'\n';
+    return text;
+}
+
+QString QXElementSheet::html() const
+{
+    QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"2\">").arg(title.toHtmlEscaped());
+    for (const QXElementSheetRow& r : rows) {
+        if (r.key.isEmpty()) {
+            html += QStringLiteral("<tr><td colspan=\"2\" style=\"font-size:4pt\">&nbsp;</td></tr>");
+        } else if (r.key == QLatin1String("sources")) {
+            html += QStringLiteral("<tr><td colspan=\"2\"><small>%1: %2</small></td></tr>")
+                        .arg(r.label.toHtmlEscaped(), r.value.toHtmlEscaped());
+        } else {
+            html += QStringLiteral("<tr><td style=\"padding-right:12px\">%1</td><td>%2</td></tr>")
+                        .arg(r.label.toHtmlEscaped(), r.value.toHtmlEscaped());
+        }
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QJsonObject QXElementSheet::json() const
+{
+    QJsonObject object{{QStringLiteral("title"), title}};
+    for (const QXElementSheetRow& r : rows) {
+        if (r.key.isEmpty())
+            continue;
+        QJsonObject entry{{QStringLiteral("label"), r.label}, {QStringLiteral("value"), r.value}};
+        entry.insert(QStringLiteral("number"), r.number ? QJsonValue(*r.number) : QJsonValue());
+        if (!r.unit.isEmpty())
+            entry.insert(QStringLiteral("unit"), r.unit);
+        if (r.estimate)
+            entry.insert(QStringLiteral("estimate"), true);
+        object.insert(r.key, entry);
+    }
+    return object;
+}
+
+QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties* properties,
+                            bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale)
+{
+    QXElementSheet sheet;
+    const auto field = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
+    const auto term = [&](const char* tableKey) {
+        const QString value = field(tableKey);
+        return value.isEmpty() ? value
+                               : bundle.localizedStringForKeyValueTable(value, value, QStringLiteral("LegendsPlist"));
+    };
+    const auto add = [&sheet](const char* key, const char* label, const QString& value) {
+        sheet.rows.append({QLatin1String(key), QLatin1String(label), value, std::nullopt, {}, false});
+    };
+    const auto blank = [&sheet] { sheet.rows.append(QXElementSheetRow()); };
+    const int number = field("elementNumber").toInt();
+    const bool estimate = elementFiguresAreEstimates(number);
+    // A figure with its unit; "≈ " before an estimate, "—" when there is none.
+    const auto addFigure = [&](const char* key, const char* label, const std::optional<double>& value, const char* unit,
+                               const std::function<QString(double)>& format) {
+        QXElementSheetRow r{QLatin1String(key), QLatin1String(label), kNoValue, value, QString::fromUtf8(unit),
+                            value && estimate};
+        if (value)
+            r.value = (r.estimate ? QStringLiteral("≈ ") : QString()) + format(*value);
+        sheet.rows.append(r);
+    };
+    const auto withUnit = [](const char* unit) {
+        return [unit](double v) { return figureText(v) + (*unit ? u' ' + QString::fromUtf8(unit) : QString()); };
+    };
+    const auto inScale = [&scale](double kelvin) { return scale.text(kelvin); };
+
+    sheet.title = QStringLiteral("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
+    add("name", "name", field("elementName"));
+    add("symbol", "symbol", field("elementSymbol"));
+    add("number", "number", field("elementNumber"));
+    blank();
+    add("mass", "mass", atomicWeightText(record.value(QStringLiteral("mass"))));
+    if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
+        sheet.rows.last().number = mass.toDouble();
+    add("crystalStructure", "crystal structure", term(ORVCrystalStructuresPeriodicTable));
+    add("electronBlock", "electron block", term(ORVElectronBlocksPeriodicTable));
+    add("radioactivity", "radioactivity", term(ORVRadioactivityPeriodicTable));
+    add("stateOfMatter", "state of matter (at STP)", term(ORVStatesOfMatterPeriodicTable));
+    blank();
+
+    const QXElementProperties none;
+    const QXElementProperties& p = properties ? *properties : none;
+    add("electronConfiguration", "electron configuration",
+        p.electronConfiguration.isEmpty() ? kNoValue : electronConfigurationText(p.electronConfiguration));
+    addFigure("electronegativity", "electronegativity (Pauling)", p.electronegativity, "", withUnit(""));
+    addFigure("ionizationEnergy", "first ionisation energy", p.ionizationEnergy, "eV", withUnit("eV"));
+    addFigure("electronAffinity", "electron affinity", p.electronAffinity, "eV", withUnit("eV"));
+    addFigure("covalentRadius", "covalent radius", p.covalentRadius, "Å", withUnit("Å"));
+    addFigure("vanDerWaalsRadius", "van der Waals radius", p.vanDerWaalsRadius, "Å", withUnit("Å"));
+    addFigure("meltingPoint", "melting point", p.meltingPoint, "K", inScale);
+    addFigure("boilingPoint", "boiling point", p.boilingPoint, "K", inScale);
+    // An estimate only for bulk figures: the discovery year is a record.
+    QXElementSheetRow discovered{QStringLiteral("discoveryYear"), QStringLiteral("discovered"), kNoValue, std::nullopt, {}, false};
+    if (p.discoveryYear && *p.discoveryYear > 0) {
+        discovered.value = QString::number(*p.discoveryYear);
+        discovered.number = *p.discoveryYear;
+    } else if (p.discoveryYear && number <= 92) {  // a year of 0 marks an element known since antiquity
+        discovered.value = QStringLiteral("known since antiquity");
+        discovered.number = 0;
+    }
+    sheet.rows.append(discovered);
+    add("discoverers", "discovered by", p.discoverers.isEmpty() ? kNoValue : p.discoverers.join(QStringLiteral(", ")));
+    add("discoveryCountries", "discovered in",
+        p.discoveryCountries.isEmpty() ? kNoValue : p.discoveryCountries.join(QStringLiteral(", ")).toUpper());
+    add("nameOrigin", "name origin", p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
+    blank();
+    add("sources", "sources",
+        QStringLiteral("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: ") +
+            (propertiesAvailable ? QStringLiteral("Blue Obelisk Data Repository (bodr, MIT licence)")
+                                 : QStringLiteral("not available (the Blue Obelisk Data Repository, package bodr, "
+                                                  "could not be read)")));
+    return sheet;
+}
+
+QXElementSheet installedElementSheet(const QVariantMap& record, const platform::Bundle& bundle)
+{
+    const QXElementPropertiesTable& table = QXElementPropertiesTable::sharedTable();
+    return elementSheet(record, table.propertiesOfElement(record.value(QStringLiteral("elementNumber")).toInt()),
+                        !table.isEmpty(), bundle, QXTemperatureScale::chosen());
+}

@@ -1,0 +1,106 @@
+#include "periodic/element_sheet.h"
+#include "periodic/periodic_resources.h"
+#include "periodic_fixture_bundle.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records of the shipped "Elements" with the fixture copy of the repository's file.
+class ElementSheetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        useShippedBundle();
+        properties = new QXElementPropertiesTable(QXElementPropertiesTable::fromFile(
+            test_support::fixturePath(QStringLiteral("periodic/bodr/elements.xml"))));
+    }
+    static void TearDownTestSuite() { delete properties; }
+
+    static QXElementSheet sheet(int number, const QString& scale = QStringLiteral("kelvin"))
+    {
+        const QVariantMap record = periodic_resources::readArray("Elements").value(number - 1).toMap();
+        return elementSheet(record, properties->propertiesOfElement(number), true, platform::Bundle::mainBundle(),
+                            QXTemperatureScale::named(scale));
+    }
+    static QString value(const QXElementSheet& sheet, const char* key)
+    {
+        const QXElementSheetRow* row = sheet.row(QLatin1String(key));
+        return row ? row->value : QStringLiteral("<no row>");
+    }
+
+    static inline QXElementPropertiesTable* properties = nullptr;
+};
+
+TEST_F(ElementSheetTest, ShowsEveryPropertyWithItsUnitAfterTheTermsAndNamesTheSources)
+{
+    EXPECT_EQ(sheet(1).text(),
+              QStringLiteral("name: Hydrogen\nsymbol: H\nnumber: 1\n\nmass: 1.008\n"
+                             "crystal structure: liquid or gas at room temperature\nelectron block: s-block\nradioactivity: stable\n"
+                             "state of matter (at STP): gas\n\n"
+                             "electron configuration: 1s¹\nelectronegativity (Pauling): 2.2\n"
+                             "first ionisation energy: 13.5984 eV\nelectron affinity: 0.75420375 eV\n"
+                             "covalent radius: 0.37 Å\nvan der Waals radius: 1.2 Å\n"
+                             "melting point: 14.01 K\nboiling point: 20.28 K\n"
+                             "discovered: 1766\ndiscovered by: C. Cavendish\ndiscovered in: UK\n"
+                             "name origin: Greek 'hydro' and 'gennao' for 'forms water'\n\n"
+                             "sources: atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
+                             "Blue Obelisk Data Repository (bodr, MIT licence)\n"));
+}
+
+TEST_F(ElementSheetTest, MissingFiguresShowADashMassNumbersBracketsAndEstimatesAnApproximateSign)
+{
+    const QXElementSheet helium = sheet(2);
+    EXPECT_EQ(value(helium, "electronegativity"), "—");
+    EXPECT_EQ(value(helium, "vanDerWaalsRadius"), "—");
+    EXPECT_EQ(value(helium, "electronAffinity"), "0 eV");
+    EXPECT_EQ(value(sheet(43), "mass"), "[98]");
+    EXPECT_EQ(value(sheet(80), "discoveryYear"), "known since antiquity");
+    EXPECT_EQ(value(sheet(80), "electronConfiguration"), "[Xe] 4f¹⁴ 5d¹⁰ 6s²");
+    const QXElementSheet fermium = sheet(100);
+    EXPECT_EQ(value(fermium, "meltingPoint"), "≈ 1800 K");
+    EXPECT_EQ(value(fermium, "electronegativity"), "≈ 1.3");
+    EXPECT_EQ(value(fermium, "boilingPoint"), "—");
+    EXPECT_EQ(value(fermium, "mass"), "[257]");
+    // An element the repository lacks still shows the program's own data.
+    const QXElementSheet lithium = sheet(3);
+    EXPECT_EQ(value(lithium, "name"), "Lithium");
+    EXPECT_EQ(value(lithium, "mass"), "6.94");
+    EXPECT_EQ(value(lithium, "meltingPoint"), "—");
+}
+
+TEST_F(ElementSheetTest, NeverShowsTheRepositorysMass)
+{
+    // The fixture gives beryllium the repository's 9.012182; the program's weight is CIAAW's.
+    const QXElementSheet beryllium = sheet(4);
+    EXPECT_EQ(value(beryllium, "mass"), "9.0121831");
+    EXPECT_FALSE(beryllium.text().contains("9.012182\n"));
+    EXPECT_FALSE(beryllium.html().contains("9.012182<"));
+    EXPECT_EQ(beryllium.json().value("mass").toObject().value("number").toDouble(), 9.0121831);
+}
+
+TEST_F(ElementSheetTest, TemperaturesFollowTheChosenScale)
+{
+    EXPECT_EQ(value(sheet(31, "degrees Celsius"), "meltingPoint"), "29.77 °C");
+    EXPECT_EQ(value(sheet(80, "degrees Fahrenheit"), "meltingPoint"), "-37.91 °F");
+    EXPECT_EQ(value(sheet(80, "degrees Rankine"), "boilingPoint"), "1133.78 °R");
+    EXPECT_EQ(value(sheet(80, "no such scale"), "boilingPoint"), "629.88 K");
+    // The JSON form keeps the figure in kelvin beside the text shown.
+    const QJsonObject melting = sheet(31, "degrees Celsius").json().value("meltingPoint").toObject();
+    EXPECT_EQ(melting.value("number").toDouble(), 302.92);
+    EXPECT_EQ(melting.value("unit").toString(), "K");
+    EXPECT_EQ(melting.value("value").toString(), "29.77 °C");
+}
+
+TEST_F(ElementSheetTest, WithoutTheRepositoryTheSourcesLineSaysSo)
+{
+    const QVariantMap record = periodic_resources::readArray("Elements").value(0).toMap();
+    const QXElementSheet alone =
+        elementSheet(record, nullptr, false, platform::Bundle::mainBundle(), QXTemperatureScale::kelvin());
+    EXPECT_EQ(value(alone, "meltingPoint"), "—");
+    EXPECT_TRUE(value(alone, "sources").contains("could not be read"));
+}
+
+}  // namespace
