@@ -76,6 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NothingForAValue", {"convert", "Pressure", ""}, {}, {"kilopascals", "Pressure"}},
         CompletionCase{"OptionsOfTheCommand", {"convert", "Mass-Moles", "36", "grams", "moles", "--"},
                        {"--molar-mass"}, {"--composition"}},
+        CompletionCase{"OptionBeforeTheOperands", {"convert", "--molar-mass=18", "Mass-Moles", "36", "micro"},
+                       {"micromoles"}, {"Mass-Moles"}},
+        CompletionCase{"OptionValueAsNextWord", {"convert", "--molar-mass", "18", "Mass-Moles", "36", "micro"},
+                       {"micromoles"}, {}},
         CompletionCase{"MolarMassOptions", {"molar-mass", "--c"}, {"--composition"}, {}}),
     [](const ::testing::TestParamInfo<CompletionCase>& param) { return std::string(param.param.name); });
 
