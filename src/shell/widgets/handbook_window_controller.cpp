@@ -42,10 +42,10 @@ void QXHandbookWindowController::showWindow(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
-        QWidget* topLevel = nullptr;
-        if (!platform::loadNibNamedOwner(QStringLiteral("Handbook"), *this, QStringLiteral("QXHandbookWindowController"),
-                                         &topLevel, m_bundle)
-            || !topLevel)
+        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("Handbook"), *this,
+                                                     QStringLiteral("QXHandbookWindowController"),
+                                                     tr("Quellivar Handbook"));
+        if (!topLevel)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);
