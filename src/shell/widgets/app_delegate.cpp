@@ -2,17 +2,20 @@
 // the window's content live in app_delegate_catalogue.cpp and app_delegate_content.cpp.
 #include "shell/widgets/app_delegate.h"
 
+#include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/user_defaults.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
+#include "shell/about_text.h"
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/edit_commands.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStatusBar>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -67,16 +70,25 @@ bool Quellivar_AppDelegate::loadMainInterface()
 
 bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle)
 {
-    const QString path = formBundle.pathForResourceOfType(QStringLiteral("MainWindow"), QStringLiteral("ui"));
+    QString path = formBundle.pathForResourceOfType(QStringLiteral("MainWindow"), QStringLiteral("ui"));
     if (path.isEmpty())
-        return false;
-    QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"));
-    if (!topLevel)
-        return false;
-    if (topLevel != window) {
+        path = QDir(formBundle.directory()).filePath(QStringLiteral("MainWindow.ui"));
+    QString failure;
+    QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"), &failure);
+    if (topLevel && topLevel != window) {
         // The form must have the main window at its top.
         delete topLevel;
+        topLevel = nullptr;
         window = nullptr;
+        mainView = nullptr;
+        toolsMenu = nullptr;
+        descriptionDrawer = nullptr;
+        toolsOutlineView = nullptr;
+        descriptionTextView = nullptr;
+        failure = QStringLiteral("the form's top-level widget is not the main window");
+    }
+    if (!topLevel) {
+        platform::logFileFault(path, failure, QStringLiteral("Quellivar cannot start"));
         return false;
     }
     m_windowOwner.reset(window);
@@ -175,11 +187,7 @@ void Quellivar_AppDelegate::terminate(QObject*)
 
 void Quellivar_AppDelegate::orderFrontStandardAboutPanel(QObject*)
 {
-    QMessageBox::about(window, tr("About Quellivar"),
-                       tr("<h3>Quellivar %1</h3><p>A chemistry toolbox: unit conversions, gas laws, "
-                          "solutions, heat and equilibrium calculators that accept arithmetic "
-                          "in every number field.</p>")
-                           .arg(QCoreApplication::applicationVersion()));
+    QMessageBox::about(window, tr("About Quellivar"), quellivarAboutText(QCoreApplication::applicationVersion()));
 }
 
 void Quellivar_AppDelegate::setMainInterfaceLoaded(bool loaded)

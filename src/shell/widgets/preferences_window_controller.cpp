@@ -9,7 +9,6 @@
 #include "shell/preferences.h"
 
 #include <QKeySequence>
-#include <QShortcut>
 
 #include <cstdint>
 
@@ -47,18 +46,16 @@ void QXPreferencesWindowController::showWindow(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
-        QWidget* topLevel = nullptr;
         m_loading = true;
-        const bool loaded = platform::loadNibNamedOwner(QStringLiteral("Preferences"), *this,
-                                                        QStringLiteral("QXPreferencesWindowController"),
-                                                        &topLevel, m_bundle);
+        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("Preferences"), *this,
+                                                     QStringLiteral("QXPreferencesWindowController"),
+                                                     tr("Preferences"));
         m_loading = false;
-        if (!loaded || !topLevel)
+        if (!topLevel)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);
-        for (const QKeySequence& close : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
-            connect(new QShortcut(close, m_window.get()), &QShortcut::activated, m_window.get(), &QWidget::close);
+        platform::closeOnStandardKeys(*m_window);
         awakeFromNib();
         // Each slider reports its integer value as it moves.
         if (precisionControl)
