@@ -80,7 +80,7 @@ int digits128(u128 value)
     return digits;
 }
 
-// (high:low) / divisor in one hardware division; high must be below divisor.
+// (high:low) / divisor; high must be below divisor, so the quotient fits 64 bits.
 inline u64 divideWide(u64 high, u64 low, u64 divisor, u64* remainder)
 {
 #if defined(__x86_64__)
@@ -96,7 +96,7 @@ inline u64 divideWide(u64 high, u64 low, u64 divisor, u64* remainder)
 #endif
 }
 
-// value / divisor in two hardware divisions (the library's 128-bit division is a call).
+// value / divisor for a divisor below 2^64, as two 128-by-64-bit divisions of which each quotient fits 64 bits.
 inline u128 divide128(u128 value, u64 divisor, u64* remainder)
 {
     const u64 high = static_cast<u64>(value >> 64);
@@ -120,7 +120,7 @@ inline bool divisibleByTen(u128 value)
 }
 
 // value / 10 for a multiple of ten: half of it times the inverse of 5 modulo 2^128, which is
-// exact for a multiple of 5, in three multiplications instead of two hardware divisions.
+// the exact quotient for every multiple of 5 (and only for those).
 inline u128 exactTenth(u128 value)
 {
     constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
@@ -200,7 +200,7 @@ void writeNineteenDigits(u64 value, char* end)
 // 43 bytes of room before it; returns the first digit's position.
 char* writeDigits(u128 value, char* end)
 {
-    // Two halves of nineteen digits, from one hardware division at most.
+    // Two halves of at most nineteen digits each: value = high * 10^19 + low.
     u64 high = 0;
     u64 low = static_cast<u64>(value);
     if ((value >> 64) != 0) {
@@ -458,8 +458,7 @@ struct QXDecimalArithmetic {
                          a.m_isNegative != b.m_isNegative);
     }
 
-    // a / b for a divisor below 2^64: exactly 38 quotient digits from two hardware divisions,
-    // rounded by the remainder (up when it is at least half the divisor, which is rounding half
+    // a / b for a divisor below 2^64: exactly 38 quotient digits, rounded by the remainder (up when it is at least half the divisor, which is rounding half
     // away from zero of the exact quotient). A quotient at an exponent limit is left to
     // divideWide256().
     static QXDecimalNumber divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b)
