@@ -2,6 +2,7 @@
 
 #include "periodic/element_information.h"
 
+#include <QHash>
 #include <QJsonValue>
 #include <QLocale>
 
@@ -25,6 +26,23 @@ QString superscriptDigits(const QString& digits)
 }
 
 const QString kNoValue = QString::fromUtf16(QXNoValueText);
+
+// The repository's country codes by name; "ancient" is no country (the year says antiquity).
+QString countriesText(const QStringList& codes)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("de"), QStringLiteral("Germany")},       {QStringLiteral("dk"), QStringLiteral("Denmark")},
+        {QStringLiteral("es"), QStringLiteral("Spain")},         {QStringLiteral("fi"), QStringLiteral("Finland")},
+        {QStringLiteral("fr"), QStringLiteral("France")},        {QStringLiteral("it"), QStringLiteral("Italy")},
+        {QStringLiteral("ru"), QStringLiteral("Russia")},        {QStringLiteral("se"), QStringLiteral("Sweden")},
+        {QStringLiteral("uk"), QStringLiteral("United Kingdom")}, {QStringLiteral("us"), QStringLiteral("United States")},
+    };
+    QStringList shown;
+    for (const QString& code : codes)
+        if (code != QLatin1String("ancient"))
+            shown.append(names.value(code, code.toUpper()));
+    return shown.isEmpty() ? kNoValue : shown.join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -172,8 +190,7 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     }
     sheet.rows.append(discovered);
     add("discoverers", "discovered by", p.discoverers.isEmpty() ? kNoValue : p.discoverers.join(QStringLiteral(", ")));
-    add("discoveryCountries", "discovered in",
-        p.discoveryCountries.isEmpty() ? kNoValue : p.discoveryCountries.join(QStringLiteral(", ")).toUpper());
+    add("discoveryCountries", "discovered in", countriesText(p.discoveryCountries));
     add("nameOrigin", "name origin", p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
     blank();
     add("sources", "sources",

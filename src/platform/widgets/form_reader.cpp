@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -60,6 +62,7 @@ const std::pair<const char*, QWidget* (*)(QWidget*)> qtWidgetClasses[] = {
     {"QTableWidget", make<QTableWidget>}, {"QMainWindow", make<QMainWindow>},
     {"QMenuBar", make<QMenuBar>},         {"QMenu", make<QMenu>},
     {"QDockWidget", make<QDockWidget>},   {"Line", makeLine},
+    {"QCheckBox", make<QCheckBox>},       {"QDoubleSpinBox", make<QDoubleSpinBox>},
 };
 
 QWidget* makeWidget(const QString& className, QWidget* parent)
