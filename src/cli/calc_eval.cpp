@@ -92,21 +92,25 @@ int evaluateLines(CalcStreams& streams)
         }
         const char* const end = buffer.data() + filled + count;
         const char* lineStart = buffer.data();
-        while (const void* found = std::memchr(lineStart, '\n', static_cast<std::size_t>(end - lineStart))) {
+        // The bytes kept from earlier reads hold no line break: only the new ones are searched,
+        // so a long line costs time in proportion to its length, not to its square.
+        const char* searchFrom = buffer.data() + filled;
+        while (const void* found = std::memchr(searchFrom, '\n', static_cast<std::size_t>(end - searchFrom))) {
             const char* const lineEnd = static_cast<const char*>(found);
             if (!evaluateLine(std::string_view(lineStart, static_cast<std::size_t>(lineEnd - lineStart)),
                               streams.out))
                 status = kCalcFailure;
             lineStart = lineEnd + 1;
+            searchFrom = lineStart;
         }
         filled = static_cast<std::size_t>(end - lineStart);
         std::memmove(buffer.data(), lineStart, filled);
     }
 }
 
-int evaluate(const QStringList& arguments, CalcStreams& streams)
+int evaluate(const CalcArguments& arguments, CalcStreams& streams)
 {
-    const QStringList operands = calcOperands(arguments);
+    const QStringList& operands = arguments.operands;
     if (operands.size() > 1)
         return calcUsageError(streams, QStringLiteral("eval takes one expression (quote it)"));
     if (operands.isEmpty() || operands.first() == u"-")
@@ -125,8 +129,8 @@ int evaluate(const QStringList& arguments, CalcStreams& streams)
 CalcSubcommand calcEvalCommand()
 {
     return {"eval", "[EXPR | -]",
-            "print the value of the expression EXPR; without EXPR, or with \"-\",\n"
-            "evaluate each line of standard input and print one line per line read\n"
-            "(\"error: ...\" for a line that fails)",
+            "print the value of the expression EXPR; without EXPR, or with\n"
+            "\"-\", evaluate each line of standard input and print one line per\n"
+            "line read (\"error: ...\" for a line that fails)",
             false, &evaluate};
 }

@@ -3,6 +3,7 @@
 #include "numbers/conversion_tables.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
+#include "numbers/scale_keys.h"
 #include "numbers/scale_menus.h"
 #include "platform/bundle.h"
 
@@ -32,13 +33,20 @@ QString tableFileNote(const QString& name)
     return QStringLiteral(" in ") + path;
 }
 
-// The symbol a scale's title shows in its last parentheses: "kilopascals (kPa)" gives "kPa".
+// The symbol a scale's title shows in its last parentheses, which may hold parentheses of their
+// own: "kilopascals (kPa)" gives "kPa", "joules per gram kelvin (J/(g·K))" gives "J/(g·K)".
 QString symbolOfTitle(const QString& title)
 {
     if (!title.endsWith(u')'))
         return {};
-    const qsizetype open = title.lastIndexOf(u'(');
-    return open < 0 ? QString() : title.mid(open + 1, title.size() - open - 2);
+    int depth = 0;
+    for (qsizetype i = title.size() - 1; i >= 0; --i) {
+        if (title[i] == u')')
+            ++depth;
+        else if (title[i] == u'(' && --depth == 0)
+            return title.mid(i + 1, title.size() - i - 2);
+    }
+    return {};
 }
 
 struct ScaleName {
@@ -50,6 +58,8 @@ struct ScaleName {
 // the category shows it. Anything else stays as typed, for the conversion to refuse by name.
 ScaleName resolveScale(const QString& text, const QString& category)
 {
+    // "*" stands for the "·" of a compound symbol, which few keyboards have: J/(g*K).
+    const QString symbol = QString(text).replace(u'*', QChar(0x00B7));
     const QXScaleMenu menu = menus().value(category);
     QStringList matches;
     for (const QXScaleMenuItem& item : menu) {
@@ -57,7 +67,7 @@ ScaleName resolveScale(const QString& text, const QString& category)
             continue;
         if (item.representedObject == text)
             return {text, {}};
-        if (symbolOfTitle(item.title) == text)
+        if (symbolOfTitle(item.title) == symbol)
             matches.append(item.representedObject);
     }
     if (matches.size() > 1) {
@@ -73,84 +83,50 @@ QString kindOf(const QString& scale)
     return isMolarScale(scale) ? QStringLiteral("an amount of substance") : QStringLiteral("a mass");
 }
 
-struct ConvertArguments {
-    QStringList operands;
-    std::optional<QString> molarMass;
-    QString problem;
-};
-
-// Operands with "--molar-mass M" (or "--molar-mass=M") taken out, until a "--".
-ConvertArguments parseConvertArguments(const QStringList& arguments)
+int convert(const CalcArguments& arguments, CalcStreams& streams)
 {
-    ConvertArguments parsed;
-    const QString option = QStringLiteral("--molar-mass");
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == u"--") {
-            parsed.operands += arguments.mid(i + 1);
-            break;
-        }
-        if (argument == option || argument.startsWith(option + u'=')) {
-            if (parsed.molarMass) {
-                parsed.problem = QStringLiteral("--molar-mass given twice");
-            } else if (argument == option) {
-                if (++i == arguments.size()) {
-                    parsed.problem = QStringLiteral("--molar-mass needs a value");
-                    break;
-                }
-                parsed.molarMass = arguments[i];
-            } else {
-                parsed.molarMass = argument.mid(option.size() + 1);
-            }
-            continue;
-        }
-        parsed.operands.append(argument);
-    }
-    return parsed;
-}
-
-int convert(const QStringList& arguments, CalcStreams& streams)
-{
-    const ConvertArguments parsed = parseConvertArguments(arguments);
-    if (!parsed.problem.isEmpty())
-        return calcUsageError(streams, parsed.problem);
-    if (parsed.operands.size() != 4)
+    const QStringList& operands = arguments.operands;
+    const std::optional<QString> molarMassText = arguments.value("--molar-mass");
+    if (operands.size() != 4)
         return calcUsageError(streams, QStringLiteral("convert takes CATEGORY VALUE FROM TO"));
-    const QString& category = parsed.operands[0];
-    const ScaleName from = resolveScale(parsed.operands[2], category);
-    const ScaleName to = resolveScale(parsed.operands[3], category);
+    const QString& category = operands[0];
+    const ScaleName from = resolveScale(operands[2], category);
+    const ScaleName to = resolveScale(operands[3], category);
     for (const ScaleName* scale : {&from, &to}) {
         if (!scale->problem.isEmpty())
             return calcFailure(streams, scale->problem);
     }
 
     const QXConversionTables& tables = QXConversionTables::sharedTables();
-    const bool throughMolarMass = isMolarScale(from.name) != isMolarScale(to.name);
+    // Only Mass-Moles has masses and amounts side by side; within Moles, molecules and moles are
+    // both amounts and convert without a molar mass.
+    const bool throughMolarMass = category == QLatin1StringView(QXScaleMassMolesKey)
+                                  && isMolarScale(from.name) != isMolarScale(to.name);
     try {
         tables.requireScaleInCategory(from.name, category);
         tables.requireScaleInCategory(to.name, category);
-        const double value = QXExpressionEvaluator::evaluateExpression(parsed.operands[1]).doubleValue();
+        const double value = QXExpressionEvaluator::evaluateExpression(operands[1]).doubleValue();
         double result = 0;
         if (!throughMolarMass) {
-            if (parsed.molarMass) {
+            if (molarMassText) {
                 return calcUsageError(streams, QStringLiteral("--molar-mass applies only between a mass "
                                                               "scale and a mole scale"));
             }
             result = tables.convertToScaleCategory(
                 tables.convertFromScaleCategory(value, from.name, category), to.name, category);
         } else {
-            if (!parsed.molarMass) {
+            if (!molarMassText) {
                 return calcFailure(streams,
                                    QStringLiteral("converting %1 (%2) to %3 (%4) needs the molar mass: "
                                                   "add --molar-mass M (in g/mol)")
                                        .arg(from.name, kindOf(from.name), to.name, kindOf(to.name)),
                                    kCalcUsageError);
             }
-            const double molarMass = QXExpressionEvaluator::evaluateExpression(*parsed.molarMass).doubleValue();
+            const double molarMass = QXExpressionEvaluator::evaluateExpression(*molarMassText).doubleValue();
             // A molar mass of 0 would be taken as 1 on the way, a silently wrong answer.
             if (!(molarMass > 0) || !std::isfinite(molarMass)) {
                 return calcFailure(streams, QStringLiteral("the molar mass must be a positive number, not %1")
-                                                .arg(*parsed.molarMass));
+                                                .arg(*molarMassText));
             }
             result = tables.convertToScaleCategoryMolarMass(
                 tables.convertFromScaleCategoryMolarMass(value, from.name, category, molarMass),
@@ -164,9 +140,9 @@ int convert(const QStringList& arguments, CalcStreams& streams)
     }
 }
 
-int listScales(const QStringList& arguments, CalcStreams& streams)
+int listScales(const CalcArguments& arguments, CalcStreams& streams)
 {
-    const QStringList operands = calcOperands(arguments);
+    const QStringList& operands = arguments.operands;
     if (operands.size() != 1)
         return calcUsageError(streams, QStringLiteral("scales takes one CATEGORY"));
     const auto found = menus().constFind(operands.first());
@@ -183,9 +159,9 @@ int listScales(const QStringList& arguments, CalcStreams& streams)
     return kCalcSuccess;
 }
 
-int listCategories(const QStringList& arguments, CalcStreams& streams)
+int listCategories(const CalcArguments& arguments, CalcStreams& streams)
 {
-    if (!calcOperands(arguments).isEmpty())
+    if (!arguments.operands.isEmpty())
         return calcUsageError(streams, QStringLiteral("categories takes no operand"));
     const QStringList categories = QXConversionTables::sharedTables().categories();
     if (categories.isEmpty())
@@ -199,19 +175,22 @@ int listCategories(const QStringList& arguments, CalcStreams& streams)
 
 CalcSubcommand calcConvertCommand()
 {
-    return {"convert", "CATEGORY VALUE FROM TO [--molar-mass M]",
-            "convert VALUE (an expression) from scale FROM to scale TO of CATEGORY;\n"
-            "a scale is named as \"scales\" lists it or by the symbol in its title\n"
-            "(\"kPa\", \"°C\"); between a mass and a mole scale, M (an expression,\n"
-            "in g/mol) is the molar mass",
-            true, &convert};
+    return {"convert",
+            "CATEGORY VALUE FROM TO",
+            "convert VALUE (an expression) from scale FROM to scale TO of\n"
+            "CATEGORY; a scale is named as \"scales\" lists it or by the symbol\n"
+            "in its title (\"kPa\", \"°C\", \"J/(g·K)\")",
+            true,
+            &convert,
+            {{"--molar-mass", "M", "the molar mass in g/mol (an expression),\n"
+                                   "needed between a mass and an amount of Mass-Moles"}}};
 }
 
 CalcSubcommand calcScalesCommand()
 {
     return {"scales", "CATEGORY",
-            "list the scales of CATEGORY, one per line: name, tab, title (\"-\" for a\n"
-            "separator)",
+            "list the scales of CATEGORY, one per line: name, tab, title\n"
+            "(\"-\" for a separator)",
             true, &listScales};
 }
 

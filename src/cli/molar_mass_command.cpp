@@ -5,6 +5,8 @@
 #include "formulas/molar_mass_calculation.h"
 #include "formulas/molar_mass_text.h"
 
+#include <vector>
+
 namespace {
 
 constexpr int kPercentDecimals = 3;
@@ -44,19 +46,22 @@ bool answerLine(QByteArray line, bool composition, CalcOutput& out)
 int calculateLines(bool composition, CalcStreams& streams)
 {
     QByteArray pending;
-    char block[16 * 1024];
+    std::vector<char> block(static_cast<std::size_t>(kCalcBlock));
     int status = kCalcSuccess;
     for (;;) {
         // Whoever reads the answers interactively sees them before the program waits again.
         streams.out.flush();
-        const qsizetype count = streams.in.readSome(block, sizeof block);
+        const qsizetype count = streams.in.readSome(block.data(), kCalcBlock);
         if (count < 0)
             return calcFailure(streams, QStringLiteral("cannot read standard input: ") + streams.in.errorString());
         if (count == 0)
             break;
-        pending.append(block, count);
+        // What is pending from earlier reads holds no line break: only the new bytes are
+        // searched, so a long line costs time in proportion to its length.
+        qsizetype searchFrom = pending.size();
+        pending.append(block.data(), count);
         qsizetype start = 0;
-        for (qsizetype end; (end = pending.indexOf('\n', start)) >= 0; start = end + 1) {
+        for (qsizetype end; (end = pending.indexOf('\n', searchFrom)) >= 0; start = searchFrom = end + 1) {
             if (!answerLine(pending.mid(start, end - start), composition, streams.out))
                 status = kCalcFailure;
         }
@@ -69,18 +74,10 @@ int calculateLines(bool composition, CalcStreams& streams)
     return status;
 }
 
-int runMolarMass(const QStringList& arguments, CalcStreams& streams)
+int runMolarMass(const CalcArguments& arguments, CalcStreams& streams)
 {
-    QStringList operands = arguments;
-    bool composition = false;
-    while (!operands.isEmpty() && operands.first().startsWith(QLatin1String("--"))) {
-        const QString option = operands.takeFirst();
-        if (option == u"--")
-            break;
-        if (option != u"--composition")
-            return calcUsageError(streams, QStringLiteral("unknown option \"%1\" for molar-mass").arg(option));
-        composition = true;
-    }
+    const QStringList& operands = arguments.operands;
+    const bool composition = arguments.has("--composition");
     if (operands.size() > 1)
         return calcUsageError(streams, QStringLiteral("molar-mass takes one formula (quote it)"));
     if (operands.isEmpty() || operands.first() == u"-")
@@ -102,9 +99,11 @@ int runMolarMass(const QStringList& arguments, CalcStreams& streams)
 
 CalcSubcommand calcMolarMassCommand()
 {
-    return {"molar-mass", "[--composition] [FORMULA | -]",
-            "print the molar mass (g/mol) of FORMULA, such as Fe2(SO4)3; without FORMULA,\n"
-            "or with \"-\", of each line of standard input; --composition adds each\n"
-            "element's atoms, atomic weight and share of the mass",
-            true, runMolarMass};
+    return {"molar-mass",
+            "[FORMULA | -]",
+            "print the molar mass (g/mol) of FORMULA, such as Fe2(SO4)3;\n"
+            "without FORMULA, or with \"-\", of each line of standard input",
+            true,
+            runMolarMass,
+            {{"--composition", nullptr, "add each element's atoms, atomic weight and\nshare of the mass"}}};
 }

@@ -23,24 +23,6 @@ constexpr u128 kTenToThe19 = 10'000'000'000'000'000'000ULL;
 constexpr u128 kMantissaLimit = kTenToThe19 * kTenToThe19;  // 10^38
 constexpr u128 kTenToThe37 = kMantissaLimit / 10;
 
-[[noreturn]] void raiseOverflow()
-{
-    throw QXException(QString::fromLatin1(QXDecimalNumberOverflowException),
-                      QStringLiteral("Arithmetic overflow"));
-}
-
-[[noreturn]] void raiseUnderflow()
-{
-    throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException),
-                      QStringLiteral("Arithmetic underflow"));
-}
-
-[[noreturn]] void raiseDivisionByZero()
-{
-    throw QXException(QString::fromLatin1(QXDecimalNumberDivideByZeroException),
-                      QStringLiteral("Division by zero"));
-}
-
 int digitsOf(u128 value)
 {
     return wide::decimalDigits(U256::from(value));
@@ -264,7 +246,7 @@ struct QXDecimalArithmetic {
                                    QXDecimalNumber::minimumExponent - exponent);
         if (drop > 0) {
             if (drop > digits)
-                raiseUnderflow();
+                raiseArithmeticUnderflow();
             // Halves round away from zero, so the first dropped digit alone decides.
             std::uint64_t firstDropped = 0;
             U256 kept = wide::divideSmall(divideByPowerOfTen(magnitude, static_cast<int>(drop - 1)),
@@ -272,7 +254,7 @@ struct QXDecimalArithmetic {
             if (firstDropped >= 5)
                 kept = wide::add(kept, U256::from(1));
             if (kept.isZero())
-                raiseUnderflow();
+                raiseArithmeticUnderflow();
             magnitude = kept;
             exponent += drop;
         }
@@ -295,7 +277,7 @@ struct QXDecimalArithmetic {
             --exponent;
         }
         if (exponent > QXDecimalNumber::maximumExponent)
-            raiseOverflow();
+            raiseArithmeticOverflow();
         return make(mantissa, static_cast<int>(exponent), isNegative);
     }
 
@@ -644,8 +626,39 @@ struct QXDecimalArithmetic {
         if (firstDropped >= 5)
             ++mantissa;
         if (mantissa == 0)
-            raiseUnderflow();
+            raiseArithmeticUnderflow();
         return normalize(U256::from(mantissa), exponent, false);
+    }
+
+    // digits[.digits] times 10^exponent. Significant digits past the 76th are dropped: the one
+    // rounding to 38 digits, or to the smallest exponent, reads no digit beyond them.
+    template <typename Char>
+    static QXDecimalNumber parseScaled(const Char* begin, const Char* end, std::int64_t exponent)
+    {
+        U256 mantissa;
+        int kept = 0;
+        bool anyDigit = false;
+        bool afterPoint = false;
+        for (const Char* cursor = begin; cursor != end; ++cursor) {
+            const char16_t c = static_cast<std::make_unsigned_t<Char>>(*cursor);
+            if (c == u'.') {
+                afterPoint = true;
+                continue;
+            }
+            anyDigit = true;
+            if (kept < wide::maxPowerOfTen - 1) {
+                if (kept > 0 || c != u'0') {
+                    mantissa = wide::add(wide::multiplySmall(mantissa, 10), U256::from(c - u'0'));
+                    ++kept;
+                }
+                exponent -= afterPoint ? 1 : 0;
+            } else {
+                exponent += afterPoint ? 0 : 1;
+            }
+        }
+        if (!anyDigit)
+            return QXDecimalNumber::notANumber();
+        return normalize(mantissa, exponent, false);
     }
 };
 
@@ -687,6 +700,17 @@ QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin,
 QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char* begin, const char* end)
 {
     return QXDecimalArithmetic::parse(begin, end);
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char16_t* begin, const char16_t* end,
+                                                          std::int64_t exponent)
+{
+    return QXDecimalArithmetic::parseScaled(begin, end, exponent);
+}
+
+QXDecimalNumber QXDecimalNumber::decimalNumberWithNumeral(const char* begin, const char* end, std::int64_t exponent)
+{
+    return QXDecimalArithmetic::parseScaled(begin, end, exponent);
 }
 
 QXDecimalNumber QXDecimalNumber::adding(const QXDecimalNumber& other) const

@@ -49,6 +49,14 @@ public:
     // The same over a run of UTF-16 code units or ASCII bytes.
     static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
     static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);
+    // A numeral of digits with at most one "." (nothing else), times 10^exponent, as "1.8e-5"
+    // writes it: rounded once like any result, so that it over- and underflows like one. No
+    // digit gives not-a-number.
+    static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end,
+                                                    std::int64_t exponent);
+    static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end, std::int64_t exponent);
+    // pi to 38 digits.
+    static QXDecimalNumber pi();
 
     QXDecimalNumber adding(const QXDecimalNumber& other) const;
     QXDecimalNumber subtracting(const QXDecimalNumber& other) const;
@@ -72,6 +80,19 @@ public:
     // reciprocal too small to represent underflows.
     QXDecimalNumber raisingToSignedIntegralPower(const QXDecimalNumber& power) const;
 
+    // Any real power: an integral exponent as raisingToSignedIntegralPower() (and so with its
+    // results), any other computed far beyond 38 digits and rounded once, within one unit of
+    // the 38th digit. A negative base has no real power (QXInvalidArgumentException); 0 to a
+    // negative power divides by zero; results out of range over- or underflow.
+    QXDecimalNumber raisingToRealPower(const QXDecimalNumber& power) const;
+    // Square root, natural and base-10 logarithm and exponential, each within one unit of the
+    // 38th digit. An operand outside the function's domain (below 0 for the root, 0 or below
+    // for the logarithms) raises QXInvalidArgumentException with a message that names it.
+    QXDecimalNumber squareRoot() const;
+    QXDecimalNumber naturalLogarithm() const;
+    QXDecimalNumber commonLogarithm() const;
+    QXDecimalNumber exponential() const;
+
     QXDecimalNumber negated() const;
     QXDecimalNumber negatedIf(bool condition) const { return condition ? negated() : *this; }
     QXDecimalNumber absoluteValue() const;
@@ -88,6 +109,7 @@ public:
     bool isNaN() const { return m_isNaN; }
     bool isNegative() const { return m_isNegative; }
     bool isZero() const { return !m_isNaN && m_mantissa == 0; }
+    bool isIntegral() const;
     // The correctly rounded double; NaN for not-a-number.
     double doubleValue() const;
     // Plain decimal notation: "." point, leading "-", no exponent, no trailing fraction zeros,

@@ -144,16 +144,6 @@ Approximation reciprocal(u128 mantissa, int exponent, int digits)
     return result;
 }
 
-[[noreturn]] void raiseOverflow()
-{
-    throw QXException(QString::fromLatin1(QXDecimalNumberOverflowException), QStringLiteral("Arithmetic overflow"));
-}
-
-[[noreturn]] void raiseUnderflow()
-{
-    throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException), QStringLiteral("Arithmetic underflow"));
-}
-
 constexpr u128 kMantissaLimit = static_cast<u128>(kTenToThe19) * kTenToThe19;  // 10^38
 
 // a * b when the product stays below 10^38.
@@ -190,8 +180,8 @@ bool exactPower(u128 mantissa, unsigned n, u128* power)
 [[noreturn]] void raiseOutOfRange(bool grows)
 {
     if (grows)
-        raiseOverflow();
-    raiseUnderflow();
+        raiseArithmeticOverflow();
+    raiseArithmeticUnderflow();
 }
 
 // Far beyond the exponent range (10^-166 .. 10^165): the result can only over- or underflow.

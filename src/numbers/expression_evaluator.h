@@ -7,10 +7,13 @@
 #include <cstddef>
 #include <string_view>
 
-// Evaluates arithmetic text over decimal numbers: "+", "-", "*", "/", "^" (integer powers),
-// parentheses, square brackets and signs on numbers. Failures raise QXException: the parse
-// errors as QXInvalidArgumentException with the message as reason, arithmetic errors with the
-// decimal number's own names. An evaluator is meant to be evaluated once.
+// Evaluates arithmetic text over decimal numbers: "+", "-", "*", "/", "^" (real powers),
+// parentheses, square brackets, signs on numbers and names, numerals with an exponent
+// ("6.022e23"), the functions sqrt, ln, log (base 10) and exp, and the constants pi, NA, R, F,
+// kB, h and c. The typographic minus sign reads as "-", the multiplication sign and the middle
+// dot as "*". Failures raise QXException: the parse and domain errors as
+// QXInvalidArgumentException with the message as reason, arithmetic errors with the decimal
+// number's own names. An evaluator is meant to be evaluated once.
 class QXExpressionEvaluator {
 public:
     // Brackets may nest this deep; deeper text fails with a parse error of its own.

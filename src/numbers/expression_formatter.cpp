@@ -73,7 +73,8 @@ QXExpressionFormatter& QXExpressionFormatter::sharedInstance()
 }
 
 bool QXExpressionFormatter::getObjectValueForStringRangeError(const QString& text, double* value,
-                                                              QString* error) const
+                                                              QString* error,
+                                                              const QXValueMinimum& minimum) const
 {
     QString canonical;
     try {
@@ -90,9 +91,9 @@ bool QXExpressionFormatter::getObjectValueForStringRangeError(const QString& tex
             *error = QStringLiteral("The value is not a number.");
         return false;
     }
-    if (number < minimum()) {
+    if (minimum.excludes(number)) {
         if (error)
-            *error = QStringLiteral("The value is below the minimum %1.").arg(minimum());
+            *error = minimum.refusal();
         return false;
     }
     if (value)
@@ -113,13 +114,18 @@ QString QXExpressionFormatter::stringForObjectValue(double value) const
     const int places = decimalPlaces();
     std::string shown;
     bool isZero = magnitude == 0.0;
+    bool tooFewDigits = false;
     if (magnitude < QXExpressionFormatterScientificMagnitude) {
         shown = roundDecimalNumeral(shortestPlainNumeral(magnitude), places);
         isZero = shown.find_first_not_of("0.") == std::string::npos;
+        // Below 0.1 the fixed form spends decimals on leading zeros ("0.01" for 0.008632);
+        // scientific notation shows one digit more than the decimals, at every precision.
+        tooFewDigits = shown.starts_with("0.0");
     }
-    // Huge values would be a run of digits wider than any field, and tiny ones a row of zeros:
-    // both read as the same number of decimals in scientific notation instead.
-    if (magnitude >= QXExpressionFormatterScientificMagnitude || (isZero && magnitude != 0.0)) {
+    // Huge values would be a run of digits wider than any field, and small ones would lose
+    // their digits to leading zeros: both read as the same number of decimals in scientific
+    // notation instead.
+    if (magnitude >= QXExpressionFormatterScientificMagnitude || (tooFewDigits && magnitude != 0.0)) {
         shown = scientificNumeral(magnitude, places);
         isZero = false;
     }

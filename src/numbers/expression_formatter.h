@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/value_minimum.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,8 +19,9 @@ inline constexpr const char* QXExpressionFormatterUpdatedNotificationName =
     "QXExpressionFormatterUpdatedNotification";
 
 // The one formatter behind every numeric field: it reads typed text as an arithmetic expression
-// and shows values with a fixed number of decimal places ("0.0000"). Values below the minimum 0
-// are refused. All operations are safe from any thread.
+// and shows values with a fixed number of decimal places ("0.0000"). Values below the field's
+// minimum (0 unless the field says otherwise) are refused. All operations are safe from any
+// thread.
 class QXExpressionFormatter {
 public:
     // The single instance; created on first use (from any thread) and never freed.
@@ -31,15 +34,18 @@ public:
     // returns true. A text the evaluator rejects is refused with *error left untouched; a value
     // below the minimum, or one that is not a number, is refused with a description in *error.
     // value and error may be null.
-    bool getObjectValueForStringRangeError(const QString& text, double* value,
-                                           QString* error) const;
+    bool getObjectValueForStringRangeError(const QString& text, double* value, QString* error,
+                                           const QXValueMinimum& minimum = QXValueMinimum::zero()) const;
 
     // The value rounded half away from zero to decimalPlaces(), with at least one digit before
     // the point, "." as the point and no grouping, whatever the locale. "-0.00" shows as "0.00";
     // infinities show as "∞" and "-∞", not-a-number as "NaN". A magnitude of
     // QXExpressionFormatterScientificMagnitude or more, or one that is not zero but would show
-    // as zero, is written in scientific notation with as many decimals: "1.6022e-19",
-    // "-1.2044e+30".
+    // below 0.1, is written in scientific notation with as many decimals: "1.6022e-19",
+    // "-1.2044e+30", "8.63e-03". So a value that is not zero shows at least three significant
+    // digits, or the precision if smaller, and raising the precision never shows fewer (the
+    // fixed form of a value below 0.1 would, at the precision where it reached three).
+    // Every text shown but the infinities and "NaN" reads back as the value it shows.
     QString stringForObjectValue(double value) const;
 
     // Clamps the precision to QXExpressionFormatterMinimumLength..MaximumLength, installs the
@@ -49,7 +55,6 @@ public:
     // "0." followed by decimalPlaces() zeros.
     QString format() const;
     int decimalPlaces() const;
-    double minimum() const { return 0.0; }
 
 private:
     QXExpressionFormatter() = default;

@@ -2,24 +2,28 @@
 
 #include "numbers/decimal_number.h"
 #include "numbers/digit_run.h"
+#include "numbers/expression_names.h"
 #include "numbers/qx_exception.h"
 
 #include <QChar>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <utility>
 
 // The evaluator's grammar over a run of characters: UTF-16 code units (char16_t) for text
 // from the interface, plain ASCII bytes (char) for the command line's input. Tokens are read
 // as they are needed and never stored: an operator is one character, a number the longest run
-// of digits, "." and ",". A stray character anywhere fails the text before any grammar or
-// arithmetic error earlier in it, so a failure looks through the rest of the text first.
+// of digits, "." and "," with an optional exponent ("e-5"), a name a letter followed by letters
+// and digits. A stray character anywhere fails the text before any grammar or arithmetic error
+// earlier in it, so a failure looks through the rest of the text first.
 namespace qx_expression {
 
-enum CharacterClass : std::uint8_t { kOther, kWhite, kOperator, kNumber };
+enum CharacterClass : std::uint8_t { kOther, kWhite, kOperator, kNumber, kLetter };
 
 inline constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
     std::array<std::uint8_t, 128> classes{};
@@ -29,8 +33,18 @@ inline constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
         classes[static_cast<unsigned char>(c)] = kOperator;
     for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', ','})
         classes[static_cast<unsigned char>(c)] = kNumber;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        classes[static_cast<unsigned char>(c)] = kLetter;
+        classes[static_cast<unsigned char>(c - 'a' + 'A')] = kLetter;
+    }
     return classes;
 }();
+
+// Signs as books and web pages print them: the minus sign reads as "-", the multiplication
+// sign and the middle dot as "*".
+inline constexpr char16_t kMinusSign = u'\u2212';
+inline constexpr char16_t kMultiplicationSign = u'\u00d7';
+inline constexpr char16_t kMiddleDot = u'\u00b7';
 
 // The same for every byte: none beyond ASCII belongs to the text.
 inline constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
@@ -48,10 +62,26 @@ inline CharacterClass classOf(Char character)
     const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(character));
     if (unit < 128)
         return static_cast<CharacterClass>(kAsciiClasses[unit]);
-    // Beyond ASCII only the Unicode space separators are white space; nothing else belongs.
-    if constexpr (sizeof(Char) == 2)
+    // Beyond ASCII only the typographic signs and the Unicode space separators belong.
+    if constexpr (sizeof(Char) == 2) {
+        if (unit == kMinusSign || unit == kMultiplicationSign || unit == kMiddleDot)
+            return kOperator;
         return QChar(static_cast<char16_t>(unit)).category() == QChar::Separator_Space ? kWhite : kOther;
+    }
     return kOther;
+}
+
+// The ASCII operator an operator character stands for.
+template <typename Char>
+inline char operatorOf(Char character)
+{
+    if constexpr (sizeof(Char) == 2) {
+        if (character == kMinusSign)
+            return '-';
+        if (character == kMultiplicationSign || character == kMiddleDot)
+            return '*';
+    }
+    return static_cast<char>(character);
 }
 
 template <typename Char>
@@ -88,6 +118,10 @@ public:
                 sum(&value);
                 if (m_token != kEndToken)
                     raiseUnexpectedToken();
+                // Only a numeral without digits makes not-a-number, and it spreads through every
+                // operation; the failures of the text after it come first.
+                if (value.isNaN()) [[unlikely]]
+                    raiseNotANumeral();
             }
         } catch (const QXException&) {
             // A stray character anywhere fails the text before any other failure: the rest
@@ -101,14 +135,15 @@ public:
     // Whether evaluate() consumed any token (a text of white space alone has none).
     bool consumedAny() const { return skipWhiteSpaceBack(m_tokenBegin) != m_begin; }
 
-    // The last consumed token, "(null)" for none: tokens are consumed in order, so it is the
-    // one before the lookahead.
+    // The last consumed token, empty for none: tokens are consumed in order, so it is the one
+    // before the lookahead.
     QString lastConsumed() const { return tokenBefore(m_tokenBegin); }
 
 private:
     // The lookahead token: its operator character, or one of these.
     static constexpr char kEndToken = 0;
     static constexpr char kNumberToken = '0';
+    static constexpr char kNameToken = 'a';
 
     // Fails at the first character from `from` on that is neither white space, operator nor
     // number character, naming the token before it.
@@ -123,7 +158,13 @@ private:
     // Kept out of the token reader's way: failing is rare.
     [[noreturn, gnu::cold, gnu::noinline]] void raiseStrayCharacter(const Char* at) const
     {
-        raiseParseError(QStringLiteral("parse error after ") + tokenBefore(at));
+        const QString before = tokenBefore(at);
+        if (!before.isEmpty())
+            raiseParseError(QStringLiteral("parse error after ") + before);
+        // A whole character, also one beyond the basic plane.
+        const bool pair = sizeof(Char) == 2 && QChar::isHighSurrogate(static_cast<char32_t>(*at)) && at + 1 != m_end;
+        raiseParseError(QStringLiteral("parse error at '") + textOf(at, at + (pair ? 2 : 1))
+                        + QStringLiteral("': it is no part of an expression"));
     }
 
     const Char* skipWhiteSpaceBack(const Char* from) const
@@ -137,14 +178,35 @@ private:
     {
         const Char* const end = skipWhiteSpaceBack(stop);
         if (end == m_begin)
-            return QStringLiteral("(null)");
+            return {};
         if (classOf(end[-1]) == kOperator)
             return textOf(end - 1, end);
-        const Char* begin = end;
-        while (begin != m_begin && classOf(begin[-1]) == kNumber)
-            --begin;
-        return textOf(begin, end);
+        return textOf(wordBegin(end), end);
     }
+
+    // The start of the number or name that ends at `end`; a number's exponent may have a sign.
+    const Char* wordBegin(const Char* end) const
+    {
+        const Char* begin = end;
+        for (;;) {
+            while (begin != m_begin && classOf(begin[-1]) >= kNumber)
+                --begin;
+            // "1.8e-5": a sign after an "e" that follows a number character.
+            const bool exponentSign = begin - m_begin >= 3 && begin != end && isSign(begin[-1])
+                                      && (begin[-2] == Char('e') || begin[-2] == Char('E'))
+                                      && classOf(begin[-3]) == kNumber;
+            if (!exponentSign)
+                return begin;
+            --begin;
+        }
+    }
+
+    static bool isSign(Char character)
+    {
+        return character == Char('+') || character == Char('-') || (sizeof(Char) == 2 && character == kMinusSign);
+    }
+
+    static bool isDigit(Char character) { return character >= Char('0') && character <= Char('9'); }
 
     // Reads the token from `cursor` on into the lookahead: an operator, or a number token,
     // which is only found here and read by readNumber().
@@ -190,9 +252,11 @@ private:
     {
         m_tokenBegin = cursor;
         if (characterClass == kOperator)
-            m_token = static_cast<char>(*cursor);
+            m_token = operatorOf(*cursor);
         else if (characterClass == kNumber)
             m_token = kNumberToken;  // read by primary(), the only place that takes a number
+        else if (characterClass == kLetter)
+            m_token = kNameToken;
         else
             return false;
         return true;
@@ -223,8 +287,9 @@ private:
         // Without a point the fraction is an empty run, read all the same: no branch to guess.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
         const auto fraction = qx_digits::readDigitRun<reach>(fractionBegin, m_begin, m_end, whole.value);
-        // Anything more (a "," or a second ".") belongs to the token but not to the numeral.
-        const bool more = fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) == kNumber;
+        // Anything more (a "," or a second ".") belongs to the token but not to the numeral; a
+        // letter after it may start an exponent.
+        const bool more = fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) >= kNumber;
         const auto length = fraction.end - start;
         // At most 19 digits, and at least one.
         return {!more && length <= 19 && length > (hasPoint ? 1 : 0), fraction.value,
@@ -322,10 +387,9 @@ private:
                 advanceFrom(m_tokenBegin + 1);
                 ::new (other) QXDecimalNumber(place->raisingToPower(static_cast<unsigned>(digit)));
             } else {
-                // Only the exponent's integer part counts, truncated toward zero.
                 QXDecimalNumber exponent;
                 operand(&exponent);
-                ::new (other) QXDecimalNumber(place->raisingToSignedIntegralPower(exponent));
+                ::new (other) QXDecimalNumber(place->raisingToRealPower(exponent));
             }
             std::swap(place, other);
         }
@@ -337,7 +401,7 @@ private:
         if (m_token != kNumberToken || *m_tokenBegin == Char('.') || *m_tokenBegin == Char(','))
             return -1;
         const Char* const next = m_tokenBegin + 1;
-        if (next != m_end && classOf(*next) == kNumber)
+        if (next != m_end && classOf(*next) >= kNumber)  // more digits, or an exponent
             return -1;
         return static_cast<int>(*m_tokenBegin - Char('0'));
     }
@@ -378,9 +442,44 @@ private:
         }
         if (m_token == kEndToken)
             raiseMissingArguments();
+        if (m_token == kNameToken)
+            return named(negative, out);
         if (m_token != kNumberToken)
             raiseNotANumber();
         number(negative, out);
+    }
+
+    // The end of the name that starts at `from`.
+    const Char* nameEnd(const Char* from) const
+    {
+        while (from != m_end && (classOf(*from) == kLetter || isDigit(*from)))
+            ++from;
+        return from;
+    }
+
+    // The lookahead name's value, negated if asked, into *out: a constant, or a function
+    // applied to the bracketed sum after it.
+    [[gnu::noinline]] void named(bool negative, QXDecimalNumber* out)
+    {
+        const Char* const end = nameEnd(m_tokenBegin);
+        const QString name = textOf(m_tokenBegin, end);
+        const qx_names::Name* const known = qx_names::find(name);
+        if (known == nullptr)
+            raiseParseError(qx_names::unknownNameMessage(name));
+        advanceFrom(end);
+        QXDecimalNumber value;
+        if (known->function != nullptr) {
+            if (lookingAt('('))
+                group(')', &value);
+            else if (lookingAt('['))
+                group(']', &value);
+            else
+                raiseParseError(QStringLiteral("parse error: %1 needs its argument in brackets, as in %1(2)").arg(name));
+            value = known->function(value);
+        } else {
+            value = known->constant();
+        }
+        ::new (out) QXDecimalNumber(value.negatedIf(negative));
     }
 
     // The lookahead number token's value, negated if asked, into *out.
@@ -393,10 +492,58 @@ private:
                 QXDecimalNumber::decimalNumberWithDigits(numeral.digits, numeral.fractionDigits, negative));
             return;
         }
-        requireNumeral(numeral.end);
-        const QXDecimalNumber value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeral.end);
-        advanceFrom(numeral.end);
-        ::new (out) QXDecimalNumber(negative ? value.negated() : value);
+        unusualNumber(numeral.end, negative, out);
+    }
+
+    // number() for a numeral the usual reading does not take: a long one, one with an
+    // exponent, or one that is no number at all.
+    [[gnu::noinline]] void unusualNumber(const Char* numeralEnd, bool negative, QXDecimalNumber* out)
+    {
+        requireNumeral(numeralEnd);
+        const Char* end = numeralEnd;
+        QXDecimalNumber value;
+        if (const std::optional<Exponent> exponent = readExponent(numeralEnd)) {
+            end = exponent->end;
+            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeralEnd, exponent->value);
+        } else {
+            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeralEnd);
+        }
+        if (value.isNaN() && m_notANumeral == nullptr) {  // a point without digits
+            m_notANumeral = m_tokenBegin;
+            m_notANumeralEnd = end;
+        }
+        advanceFrom(end);
+        ::new (out) QXDecimalNumber(value.negatedIf(negative));
+    }
+
+    struct Exponent {
+        std::int64_t value;
+        const Char* end;
+    };
+
+    // Far beyond any exponent a value can have, so that a longer one still over- or underflows.
+    static constexpr std::int64_t kExponentLimit = 1'000'000'000;
+
+    // The exponent that follows a numeral ending at `from`: "e" or "E", an optional sign and
+    // digits. An "e" that begins a name ("2exp") is none; one without digits fails.
+    std::optional<Exponent> readExponent(const Char* from) const
+    {
+        if (from == m_end || (*from != Char('e') && *from != Char('E')))
+            return std::nullopt;
+        const Char* cursor = from + 1;
+        const bool signed_ = cursor != m_end && isSign(*cursor);
+        if (!signed_ && cursor != m_end && classOf(*cursor) == kLetter)
+            return std::nullopt;
+        const bool negative = signed_ && *cursor != Char('+');
+        cursor += signed_ ? 1 : 0;
+        if (cursor == m_end || !isDigit(*cursor)) {
+            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, cursor)
+                            + QStringLiteral(" is not a number (its exponent has no digits)"));
+        }
+        std::int64_t value = 0;
+        for (; cursor != m_end && isDigit(*cursor); ++cursor)
+            value = std::min(value * 10 + (*cursor - Char('0')), kExponentLimit);
+        return Exponent{negative ? -value : value, cursor};
     }
 
     // An operator or bracket where a number belongs.
@@ -406,10 +553,26 @@ private:
                         + QStringLiteral("' is not a valid number"));
     }
 
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseNotANumeral() const
+    {
+        raiseParseError(QStringLiteral("parse error at '") + textOf(m_notANumeral, m_notANumeralEnd)
+                        + QStringLiteral("' is not a valid number"));
+    }
+
     // A token left over after the whole expression.
     [[noreturn, gnu::cold, gnu::noinline]] void raiseUnexpectedToken() const
     {
-        const Char* const end = m_token == kNumberToken ? numberTokenEnd(m_tokenBegin) : m_tokenBegin + 1;
+        const Char* end = m_tokenBegin + 1;
+        if (m_token == kNumberToken) {
+            end = numberTokenEnd(m_tokenBegin);
+            if (const std::optional<Exponent> exponent = readExponent(end))
+                end = exponent->end;
+        } else if (m_token == kNameToken) {
+            end = nameEnd(m_tokenBegin);
+            // "2x": a name that means nothing says so first.
+            if (qx_names::find(textOf(m_tokenBegin, end)) == nullptr)
+                raiseParseError(qx_names::unknownNameMessage(textOf(m_tokenBegin, end)));
+        }
         raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, end)
                         + QStringLiteral(" after ") + lastConsumed());
     }
@@ -463,6 +626,9 @@ private:
     char m_token = kEndToken;
     const Char* m_tokenBegin;  // where the lookahead token starts
     int m_depth = 0;
+    // The first numeral without digits, if any.
+    const Char* m_notANumeral = nullptr;
+    const Char* m_notANumeralEnd = nullptr;
 };
 
 }  // namespace qx_expression

@@ -6,3 +6,18 @@ QXException::QXException(QString name, QString reason)
     : m_name(std::move(name)), m_reason(std::move(reason)), m_what(m_reason.toStdString())
 {
 }
+
+void raiseArithmeticOverflow()
+{
+    throw QXException(QString::fromLatin1(QXDecimalNumberOverflowException), QStringLiteral("Arithmetic overflow"));
+}
+
+void raiseArithmeticUnderflow()
+{
+    throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException), QStringLiteral("Arithmetic underflow"));
+}
+
+void raiseDivisionByZero()
+{
+    throw QXException(QString::fromLatin1(QXDecimalNumberDivideByZeroException), QStringLiteral("Division by zero"));
+}

@@ -27,3 +27,8 @@ inline constexpr const char* QXRangeException = "NSRangeException";
 inline constexpr const char* QXDecimalNumberOverflowException = "NSDecimalNumberOverflowException";
 inline constexpr const char* QXDecimalNumberUnderflowException = "NSDecimalNumberUnderflowException";
 inline constexpr const char* QXDecimalNumberDivideByZeroException = "NSDecimalNumberDivideByZeroException";
+
+// The decimal arithmetic's failures, with their names and reasons.
+[[noreturn]] void raiseArithmeticOverflow();
+[[noreturn]] void raiseArithmeticUnderflow();
+[[noreturn]] void raiseDivisionByZero();

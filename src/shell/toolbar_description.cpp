@@ -1,7 +1,63 @@
 #include "shell/toolbar_description.h"
 
+#include <QSet>
 #include <QVariantList>
 #include <QVariantMap>
+
+const QString VKToolbarSeparatorItemIdentifier = QStringLiteral("VKToolbarSeparatorItem");
+const QString VKToolbarSpaceItemIdentifier = QStringLiteral("VKToolbarSpaceItem");
+const QString VKToolbarFlexibleSpaceItemIdentifier = QStringLiteral("VKToolbarFlexibleSpaceItem");
+
+bool VKIsStandardToolbarItem(const QString& identifier)
+{
+    return identifier == VKToolbarSeparatorItemIdentifier || identifier == VKToolbarSpaceItemIdentifier
+           || identifier == VKToolbarFlexibleSpaceItemIdentifier;
+}
+
+QStringList VKRestoredArrangement(const QStringList& saved, const std::function<bool(const QString&)>& isKnown,
+                                  const QStringList& defaults, QStringList* problems, bool* usesDefaults)
+{
+    QStringList arrangement;
+    QStringList unknown;
+    QSet<QString> placed;
+    qsizetype repeated = 0;
+    for (const QString& identifier : saved) {
+        if (arrangement.size() == VKToolbarArrangementMaximum) {
+            if (problems)
+                problems->append(QStringLiteral("it holds %1 items, more than the %2 a toolbar may hold")
+                                     .arg(saved.size())
+                                     .arg(VKToolbarArrangementMaximum));
+            break;
+        }
+        if (!VKIsStandardToolbarItem(identifier) && !isKnown(identifier)) {
+            if (!unknown.contains(identifier))
+                unknown.append(identifier);
+            continue;
+        }
+        if (!VKIsStandardToolbarItem(identifier)) {
+            if (placed.contains(identifier)) {
+                ++repeated;
+                continue;
+            }
+            placed.insert(identifier);
+        }
+        arrangement.append(identifier);
+    }
+    if (problems && !unknown.isEmpty()) {
+        constexpr qsizetype kNamed = 5;
+        QStringList named = unknown.mid(0, kNamed);
+        if (unknown.size() > kNamed)
+            named.append(QStringLiteral("%1 more").arg(unknown.size() - kNamed));
+        problems->append(QStringLiteral("it names items the toolbar does not have (%1)")
+                             .arg(named.join(QStringLiteral(", "))));
+    }
+    if (problems && repeated > 0)
+        problems->append(QStringLiteral("it repeats items %1 times").arg(repeated));
+    const bool keepsNothing = arrangement.isEmpty() && !saved.isEmpty();
+    if (usesDefaults)
+        *usesDefaults = keepsNothing;
+    return keepsNothing ? defaults : arrangement;
+}
 
 namespace {
 

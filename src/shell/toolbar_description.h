@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // A toolbar as its description file ("<bundle identifier>.<toolbar identifier>.plist") gives it,
@@ -41,6 +42,25 @@ struct VKToolbarDescription {
     std::optional<QStringList> selectableItems;
     QList<VKToolbarItemDescription> items;
 };
+
+// The items every toolbar knows without a description; they may stand any number of times.
+extern const QString VKToolbarSeparatorItemIdentifier;
+extern const QString VKToolbarSpaceItemIdentifier;
+extern const QString VKToolbarFlexibleSpaceItemIdentifier;
+bool VKIsStandardToolbarItem(const QString& identifier);
+
+// The most items a toolbar arrangement may hold. No real toolbar comes near it; each item
+// costs a widget and every rebuild, so a saved arrangement beyond it is cut there.
+inline constexpr qsizetype VKToolbarArrangementMaximum = 100;
+
+// A saved arrangement as the toolbar restores it: identifiers the toolbar does not know are
+// dropped, an item other than the standard ones stands once, and the list is cut at
+// VKToolbarArrangementMaximum; each fault is added to `problems`. A saved arrangement that
+// named items but keeps none gives `defaults` (and sets `usesDefaults`); one saved empty stays
+// empty.
+QStringList VKRestoredArrangement(const QStringList& saved, const std::function<bool(const QString&)>& isKnown,
+                                  const QStringList& defaults, QStringList* problems = nullptr,
+                                  bool* usesDefaults = nullptr);
 
 // The resource name of a toolbar's description: the bundle identifier, ".", the identifier.
 QString VKToolbarDescriptionResourceName(const QString& bundleIdentifier, const QString& toolbarIdentifier);

@@ -5,7 +5,10 @@
 
 #include "support/test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -122,12 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"Value", {"eval", "101.3*2"}, {}, 0, "202.6\n", ""},
         CalcCase{"NegativeIsAnOperand", {"eval", "-5"}, {}, 0, "-5\n", ""},
         CalcCase{"DoubleDash", {"eval", "--", "-5*2"}, {}, 0, "-10\n", ""},
-        CalcCase{"NotANumber", {"eval", "."}, {}, 0, "NaN\n", ""},
-        CalcCase{"Failure", {"eval", "2x"}, {}, 1, "", "quellivar-calc: parse error after 2\n"},
+        CalcCase{"PointWithoutDigits", {"eval", "."}, {}, 1, "", "quellivar-calc: parse error at '.' is not a valid number\n"},
+        CalcCase{"PointWithoutDigitsInSum", {"eval", "1+."}, {}, 1, "",
+                 "quellivar-calc: parse error at '.' is not a valid number\n"},
+        CalcCase{"Failure", {"eval", "2$"}, {}, 1, "", "quellivar-calc: parse error after 2\n"},
+        CalcCase{"ChemistsNotation", {"eval", QStringLiteral("\u2212log(1.8e-5)\u00d710^-4.25")}, {}, 0,
+                 "0.00026681563471472921182042170398996265811\n", ""},
         CalcCase{"DecimalCommaRefused", {"eval", "1,5"}, {}, 1, "",
                  "quellivar-calc: parse error: 1,5 is not a number (the decimal point is \".\")\n"},
         CalcCase{"ArithmeticFailure", {"eval", "1/0"}, {}, 1, "", "quellivar-calc: Division by zero\n"},
-        CalcCase{"Lines", {"eval"}, "1+1\n2x\n\n1/4", 1, "2\nerror: parse error after 2\n0\n0.25\n", ""},
+        CalcCase{"Lines", {"eval"}, "1+1\n2x\n\n1/4\n.", 1,
+                 "2\nerror: unknown name 'x'\n0\n0.25\nerror: parse error at '.' is not a valid number\n", ""},
+        CalcCase{"LinesWithTypographicSigns", {"eval"}, QStringLiteral("\u221240+2\n2\u00b73\n"), 0, "-38\n6\n", ""},
         CalcCase{"LinesFromDash", {"eval", "-"}, "3*3\r\n2^10\n", 0, "9\n1024\n", ""},
         CalcCase{"LeftoverTokensOnALine", {"eval", "-"}, "2 3\n", 1, "error: parse error: unexpected 3 after 2\n", ""},
         CalcCase{"NoLines", {"eval"}, "", 0, "", ""},
@@ -154,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"NegativeValue", {"convert", "Temperature", "-40", "Celsius", "Kelvin"}, {}, 0, "233.15\n", ""},
         CalcCase{"DoubleDashNegative", {"convert", "--", "Temperature", "-40", "Fahrenheit", "Kelvin"}, {}, 0,
                  "233.15\n", ""},
-        CalcCase{"NotANumberSpelledAsEval", {"convert", "Heat", ".", "calories", "joules"}, {}, 0, "NaN\n", ""},
+        CalcCase{"PointWithoutDigitsRefused", {"convert", "Heat", ".", "calories", "joules"}, {}, 1, "",
+                 "quellivar-calc: parse error at '.' is not a valid number\n"},
         CalcCase{"ScaleBySymbol", {"convert", "Temperature", "212", "°F", "Celsius"}, {}, 0, "100\n", ""},
         CalcCase{"SymbolIsCaseSensitive", {"convert", "Temperature", "212", "°f", "Celsius"}, {}, 1, "",
                  "quellivar-calc: unknown scale \"°f\" in category \"Temperature\"\n"},
@@ -166,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "2\n", ""},
         CalcCase{"MolarMassIsAnExpression", {"convert", "--molar-mass=2*9", "Mass-Moles", "36", "grams", "moles"},
                  {}, 0, "2\n", ""},
+        CalcCase{"OptionBetweenOperands", {"convert", "Mass-Moles", "36", "--molar-mass", "18", "grams", "moles"}, {},
+                 0, "2\n", ""},
+        CalcCase{"OptionAfterDoubleDashIsAnOperand", {"convert", "Mass-Moles", "36", "grams", "--", "--molar-mass=18"},
+                 {}, 1, "", "quellivar-calc: unknown scale \"--molar-mass=18\" in category \"Mass-Moles\"\n"},
+        CalcCase{"UnknownOption", {"convert", "Heat", "2", "calories", "joules", "--frobnicate"}, {}, 2, "", kAny},
+        CalcCase{"OptionOfAnotherCommand", {"convert", "Heat", "2", "calories", "joules", "--composition"}, {}, 2,
+                 "", kAny},
+        CalcCase{"MolarMassGivenTwice", {"convert", "--molar-mass=2", "Mass-Moles", "1", "grams", "moles", "--molar-mass=3"},
+                 {}, 2, "", kAny},
         CalcCase{"MolesToKilograms", {"convert", "Mass-Moles", "2", "moles", "kg", "--molar-mass=250*2"}, {}, 0,
                  "1\n", ""},
         CalcCase{"MillimolesToGrams", {"convert", "Mass-Moles", "1000", "millimoles", "grams", "--molar-mass", "18"},
@@ -202,20 +221,45 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"Categories", {"categories"}, {}, 0, "Heat\nMass-Moles\nTemperature\n", ""},
         CalcCase{"CategoriesWithOperand", {"categories", "Heat"}, {}, 2, "", kAny},
         CalcCase{"NoCommand", {}, {}, 2, "", kAny},
-        CalcCase{"UnknownCommand", {"frobnicate"}, {}, 2, "", kAny}),
+        CalcCase{"UnknownCommand", {"frobnicate"}, {}, 2, "", kAny},
+        CalcCase{"UnknownOptionWithoutCommand", {"--frobnicate"}, {}, 2, "", kAny}),
     rowName);
 
+// --help and --version are understood by every command wherever they stand; the usage text is in
+// the form help2man reads: "Usage:" and "or:" lines, and each option on a line of its own.
 TEST(CalcUsageTest, HelpGoesToStandardOutputAndUsageErrorsToStandardError)
 {
     const Outcome help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: quellivar-calc eval [--] [EXPR | -]\n")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("\n       quellivar-calc categories\n")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  categories   list the categories")));
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: quellivar-calc eval [EXPR | -]\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc convert [--molar-mass=M] CATEGORY VALUE FROM TO\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc molar-mass [--composition] [FORMULA | -]\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc --help | --version\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  categories  list the categories")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n      --molar-mass=M  convert: ")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  -h, --help          show this help and exit\n")));
     EXPECT_TRUE(help.err.isEmpty());
+    for (const QString& line : help.out.split(u'\n'))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    for (const QStringList& asking : {QStringList{"-h"}, QStringList{"convert", "Heat", "--help"},
+                                      QStringList{"molar-mass", "H2O", "-h"}}) {
+        const Outcome again = run(asking);
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.out, help.out) << asking.join(u' ').toStdString();
+    }
+
+    const Outcome version = run({QStringLiteral("eval"), QStringLiteral("1+1"), QStringLiteral("--version")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("quellivar-calc (Quellivar) ")));
+    EXPECT_TRUE(version.out.contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_EQ(run({QStringLiteral("--version")}).out, version.out);
 
     const Outcome unknown = run({QStringLiteral("frobnicate")});
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("quellivar-calc: unknown command \"frobnicate\"\nUsage:")));
+    EXPECT_TRUE(run({"convert", "Heat", "1", "calories", "joules", "--frobnicate=2"})
+                    .err.startsWith(QStringLiteral("quellivar-calc: unknown option \"--frobnicate\" for convert\n")));
+    EXPECT_TRUE(run({"molar-mass", "--composition=yes", "H2O"})
+                    .err.startsWith(QStringLiteral("quellivar-calc: --composition takes no value\n")));
     const Outcome noMolarMass = run({"convert", "Mass-Moles", "18", "grams", "moles"});
     EXPECT_EQ(noMolarMass.err, QStringLiteral("quellivar-calc: converting grams (a mass) to moles (an amount of "
                                               "substance) needs the molar mass: add --molar-mass M (in g/mol)\n"));
@@ -299,6 +343,53 @@ TEST(CalcProgramTest, PauseBeforeTheEndAddsNoLine)
     const Outcome outcome = program.finish();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, QStringLiteral("1\n"));
+}
+
+// Between molecules and moles no molar mass takes part: only Mass-Moles converts through one.
+// Symbols with parentheses and a middle dot resolve ("*" stands for "·").
+TEST(CalcProgramTest, ConvertsAmountsAndCompoundSymbolsOfTheShippedTables)
+{
+    const struct {
+        QStringList arguments;
+        const char* out;
+    } cases[] = {
+        {{"convert", "Moles", "2", "moles", "molecules"}, "1.204428152e+24\n"},
+        {{"convert", "Moles", "1204428152000000000000000", "molecules", "mol"}, "2\n"},
+        {{"convert", "Specific Heat", "4.184", "J/(g·K)", "cal/(g·°C)"}, "1\n"},
+        {{"convert", "Specific Heat", "1", "cal/(g*°C)", "J/(g*K)"}, "4.184\n"},
+        {{"convert", "Mass-Moles", "36", "grams", "moles", "--molar-mass", "18"}, "2\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = runProgram(c.arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+        EXPECT_EQ(outcome.out, QString::fromUtf8(c.out)) << c.arguments.join(u' ').toStdString();
+    }
+    const Outcome withMolarMass = runProgram({"convert", "Moles", "2", "moles", "molecules", "--molar-mass=18"});
+    EXPECT_EQ(withMolarMass.status, 2) << "a molar mass has no part between two amounts";
+}
+
+// A program whose data folder is missing says so, naming the folder, instead of failing on the
+// first table it finds empty.
+TEST(CalcProgramTest, AMissingDataFolderIsNamed)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    const QString copy = root.filePath(QStringLiteral("bin/quellivar-calc"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), copy));
+    const QString folder = QDir::cleanPath(root.filePath(QStringLiteral("share/quellivar")));
+    for (const QStringList& arguments : {QStringList{"molar-mass", "H2O"}, QStringList{"categories"}}) {
+        QProcess process;
+        process.start(copy, arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                        .startsWith(QStringLiteral("quellivar-calc: the data folder %1 is missing").arg(folder)));
+    }
+    QProcess eval;
+    eval.start(copy, {QStringLiteral("eval"), QStringLiteral("1+2")});
+    ASSERT_TRUE(eval.waitForFinished(30000));
+    EXPECT_EQ(eval.readAllStandardOutput(), QByteArray("3\n")) << "eval needs no data";
 }
 
 TEST(CalcProgramTest, ListsTheShippedCategories)

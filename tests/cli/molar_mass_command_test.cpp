@@ -72,6 +72,9 @@ TEST(MolarMassCommand, CompositionListsAtomsWeightsAndShares)
               QStringLiteral("18.015\nH\t2\t1.008\t11.191 %\nO\t1\t15.999\t88.809 %\n"));
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("--composition")}, QStringLiteral("CO\n")).out,
               QStringLiteral("28.01\tC 1 12.011 42.881 %\tO 1 15.999 57.119 %\n"));
+    // The option may follow the formula, as the README writes it.
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("H2O"), QStringLiteral("--composition")}).out,
+              QStringLiteral("18.015\nH\t2\t1.008\t11.191 %\nO\t1\t15.999\t88.809 %\n"));
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "conversion format \"%d\" has a conversion other than one double (f, e or g)"},
         MalformedCase{"twoPlaceholders", "Mass", "conversion format \"%.17g*%.17g\" takes more than one value"},
         MalformedCase{"noPlaceholder", "Mass", "conversion format \"42\" has no place for the value"},
-        MalformedCase{"notAnExpression", "Mass", "parse error after 1"}),
+        MalformedCase{"notAnExpression", "Mass", "unknown name 'grams'"}),
     [](const auto& p) { return std::string(p.param.scale); });
 
 TEST(ConversionTablesTest, MalformedOrMissingScaleListsCountAsAbsent)

@@ -60,9 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TwoDigitExponent", "2^10", "1024"},
         ValueCase{"NegativePowerInverts", "2^-1", "0.5"},
         ValueCase{"SignBindsTighterThanPower", "-2^2", "4"},
-        ValueCase{"ExponentTruncated", "2^2.9", "4"},
-        ValueCase{"NegativeFractionalExponentTruncatedToZero", "2^-0.5", "1"},
-        ValueCase{"NegativeExponentTruncatedTowardZero", "2^-2.9", "0.25"},
+        ValueCase{"IntegralExponentWithPoint", "2^3.0", "8"},
         ValueCase{"ZeroToTheZero", "0^0", "1"},
         ValueCase{"NegativeBaseOddPower", "(-2)^3", "-8"},
         ValueCase{"SignedOperand", "2*-3", "-6"},
@@ -111,14 +109,66 @@ INSTANTIATE_TEST_SUITE_P(
                   "0." + QString(120, u'0') + "38725919"}),
     rowName<ValueCase>);
 
-// A token of number characters without a digit reads as not-a-number, which then stays so.
+// Real powers, roots, logarithms and exponentials: each value is the exact one rounded to 38
+// digits (half away from zero), written by Python's decimal module at 120 digits.
 INSTANTIATE_TEST_SUITE_P(
-    NotANumber, EvaluatorValueTest,
-    ::testing::Values(ValueCase{"LonePoint", ".", "NaN"}, ValueCase{"SumWithPoint", "1+.", "NaN"},
-                      ValueCase{"ProductWithZero", ".*0", "NaN"},
-                      ValueCase{"BaseToZerothPower", "(.)^0", "NaN"},
-                      ValueCase{"AsExponent", "2^.", "NaN"}, ValueCase{"Negated", "-.", "NaN"},
-                      ValueCase{"DividedByZero", "./0", "NaN"}),
+    RealPowersAndFunctions, EvaluatorValueTest,
+    ::testing::Values(
+        ValueCase{"HydrogenIonsAtPh425", "10^-4.25", "0.000056234132519034908039495103977648123147"},
+        ValueCase{"SquareRootAsPower", "16^0.5", "4"},
+        ValueCase{"RootMeanSquareSpeed", "(3*8.314*298/0.032)^0.5", "481.94644412009100329162108199766264325"},
+        ValueCase{"FractionalPower", "2^2.9", "7.4642639322944593278507461291995373362"},
+        ValueCase{"NegativeFractionalPower", "2^-2.9", "0.13397168281703664552662579062791775286"},
+        ValueCase{"PowerOfManyDigits", "123.456^7.89", "31771028258180977.309068659682205126176"},
+        ValueCase{"PowerNearOne", "1.0001^12345.5", "3.4366194721206436386138098516266463952"},
+        ValueCase{"PowerOfSmallBase", "7^-3.3", "0.0016262094032164606612665529758854477459"},
+        ValueCase{"ZeroToFractionalPower", "0^0.5", "0"},
+        ValueCase{"SquareRoot", "sqrt(2)", "1.4142135623730950488016887242096980786"},
+        ValueCase{"ExactSquareRoot", "sqrt(1e-30)", "0.000000000000001"},
+        ValueCase{"NaturalLogarithm", "ln(2)", "0.69314718055994530941723212145817656808"},
+        ValueCase{"LogarithmOfSmallNumber", "ln(1.8e-5)", "-10.925138800068109411900226132802957268"},
+        ValueCase{"LogarithmNearOne", "ln(1.000000000000000000001)",
+                  "0.0000000000000000000009999999999999999999995"},
+        ValueCase{"CommonLogarithm", "log(2)", "0.30102999566398119521373889472449302677"},
+        ValueCase{"PhOfAcid", "-log(1.8e-5)", "4.7447274948966939301962052987652763548"},
+        ValueCase{"ExactCommonLogarithm", "log(1000)", "3"},
+        ValueCase{"Exponential", "exp(1)", "2.7182818284590452353602874713526624978"},
+        ValueCase{"ExponentialOfMinusHundred", "exp(-100)",
+                  "0.000000000000000000000000000000000000000000037200759760208359629596958038631183374"},
+        ValueCase{"LargeExponential", "exp(100)", "26881171418161354484126255515800135874000000"},
+        ValueCase{"ExponentialNearZero", "exp(1e-20)", "1.00000000000000000001"},
+        ValueCase{"FunctionOfASum", "sqrt[9+7]*2", "8"},
+        ValueCase{"NestedFunctions", "sqrt(sqrt(81))", "3"}),
+    rowName<ValueCase>);
+
+// Exponent notation, the named constants and the typographic signs of printed text.
+INSTANTIATE_TEST_SUITE_P(
+    ChemistsNotation, EvaluatorValueTest,
+    ::testing::Values(
+        ValueCase{"NegativeExponent", "1.8e-5", "0.000018"},
+        ValueCase{"CapitalE", "6.022E23", "602200000000000000000000"},
+        ValueCase{"PlusSignedExponent", "2.5e+3", "2500"},
+        ValueCase{"ExponentOfAPointNumeral", ".5e1", "5"},
+        ValueCase{"ExponentAfterTrailingPoint", "5.e-1", "0.5"},
+        ValueCase{"ZeroWithHugeExponent", "0e999999999999", "0"},
+        ValueCase{"LongMantissaRoundedOnce", "1234567890123456789012345678901234567890123e-3",
+                  "1234567890123456789012345678901234567900"},
+        ValueCase{"ExponentInProduct", "2*1.5e2^2", "45000"},
+        ValueCase{"OneDigitPowerBeforeExponent", "2^1e1", "1024"},
+        ValueCase{"Pi", "pi", "3.1415926535897932384626433832795028842"},
+        ValueCase{"Avogadro", "NA", "602214076000000000000000"},
+        ValueCase{"GasConstant", "R*298.15", "2478.957029602388506"},
+        ValueCase{"Faraday", "F", "96485.3321233100184"},
+        ValueCase{"Boltzmann", "kB", "0.00000000000000000000001380649"},
+        ValueCase{"Planck", "h*1e34", "6.62607015"},
+        ValueCase{"SpeedOfLight", "c", "299792458"},
+        ValueCase{"GasConstantIsAvogadroTimesBoltzmann", "R-NA*kB", "0"},
+        ValueCase{"NegatedConstant", "-pi*2", "-6.2831853071795864769252867665590057684"},
+        ValueCase{"MinusSign", QStringLiteral("\u221240+2"), "-38"},
+        ValueCase{"MinusSignAsOperator", QStringLiteral("5\u22123"), "2"},
+        ValueCase{"MinusSignInExponent", QStringLiteral("1.8e\u22125"), "0.000018"},
+        ValueCase{"MultiplicationSign", QStringLiteral("6.022\u00d710^23"), "602200000000000000000000"},
+        ValueCase{"MiddleDot", QStringLiteral("2\u00b73"), "6"}),
     rowName<ValueCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,17 +224,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TrailingSign", "2*-", kInvalid, "parse error at '-' missing arguments"},
         FailureCase{"LoneParenthesis", "(", kInvalid, "parse error at '(' missing arguments"},
         FailureCase{"LonePlus", "+", kInvalid, "parse error at '+' missing arguments"},
-        FailureCase{"LetterAfterNumber", "2x", kInvalid, "parse error after 2"},
-        FailureCase{"LetterAfterOperator", "2 + x", kInvalid, "parse error after +"},
-        FailureCase{"LetterOnly", "x", kInvalid, "parse error after (null)"},
-        FailureCase{"LetterAfterSpace", " x", kInvalid, "parse error after (null)"},
+        FailureCase{"StrayCharacterFirst", "$5", kInvalid, "parse error at '$': it is no part of an expression"},
+        FailureCase{"StrayCharacterAfterSpace", " #", kInvalid, "parse error at '#': it is no part of an expression"},
         FailureCase{"LineBreakStopsTokenizer", "2\n+3", kInvalid, "parse error after 2"},
         FailureCase{"CarriageReturn", "1\r", kInvalid, "parse error after 1"},
         FailureCase{"LineSeparator", QStringLiteral("1\u2028"), kInvalid, "parse error after 1"},
-        FailureCase{"ExponentNotation", "1e5", kInvalid, "parse error after 1"},
-        FailureCase{"StrayCharacterBeforeGrammarError", "-(2) x", kInvalid, "parse error after )"},
+        FailureCase{"StrayCharacterBeforeGrammarError", "-(2) #", kInvalid, "parse error after )"},
         FailureCase{"StrayCharacterBeforeArithmeticError", "1/0 # 2", kInvalid, "parse error after 0"},
-        FailureCase{"StrayCharacterAfterLeftover", "2 3 x", kInvalid, "parse error after 3"},
+        FailureCase{"StrayCharacterAfterLeftover", "2 3 $", kInvalid, "parse error after 3"},
+        FailureCase{"StrayCharacterAfterExponent", "1e5$", kInvalid, "parse error after 1e5"},
+        FailureCase{"StrayCharacterAfterName", "pi$", kInvalid, "parse error after pi"},
         FailureCase{"PercentSign", "3.5%", kInvalid, "parse error after 3.5"},
         FailureCase{"CharacterOutsideBasicPlane", QStringLiteral("7\U0001F600"), kInvalid,
                     "parse error after 7"}),
@@ -209,7 +258,53 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SeparatedBySpaceSeparator", QStringLiteral("1\u20032"), kInvalid,
                     "parse error: unexpected 2 after 1"},
         FailureCase{"CommaAfterPowerIsStillANumberToken", "2^1,5", kInvalid,
-                    "parse error: 1,5 is not a number (the decimal point is \".\")"}),
+                    "parse error: 1,5 is not a number (the decimal point is \".\")"},
+        FailureCase{"LonePoint", ".", kInvalid, "parse error at '.' is not a valid number"},
+        FailureCase{"PointInSum", "1+.", kInvalid, "parse error at '.' is not a valid number"},
+        FailureCase{"PointAsExponent", "2^.", kInvalid, "parse error at '.' is not a valid number"},
+        FailureCase{"NegatedPoint", "-.", kInvalid, "parse error at '.' is not a valid number"},
+        FailureCase{"PointWithExponent", ".e5", kInvalid, "parse error at '.e5' is not a valid number"}),
+    rowName<FailureCase>);
+
+// Exponents without digits, names that mean nothing and functions outside their domain.
+INSTANTIATE_TEST_SUITE_P(
+    NotationErrors, EvaluatorFailureTest,
+    ::testing::Values(
+        FailureCase{"ExponentWithoutDigits", "1e", kInvalid, "parse error: 1e is not a number (its exponent has no digits)"},
+        FailureCase{"SignedExponentWithoutDigits", "1e+", kInvalid,
+                    "parse error: 1e+ is not a number (its exponent has no digits)"},
+        FailureCase{"ExponentWithoutDigitsInSum", "2.5E-*3", kInvalid,
+                    "parse error: 2.5E- is not a number (its exponent has no digits)"},
+        FailureCase{"ExponentOverflows", "2e400", QXDecimalNumberOverflowException, "Arithmetic overflow"},
+        FailureCase{"HugeExponentOverflows", "1e99999999999999999999", QXDecimalNumberOverflowException,
+                    "Arithmetic overflow"},
+        FailureCase{"ExponentUnderflows", "1e-400", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
+        FailureCase{"NameDiffersInCase", "Na", kInvalid, "unknown name 'Na'; did you mean NA?"},
+        FailureCase{"FunctionDiffersInCase", "2*Ln(2)", kInvalid, "unknown name 'Ln'; did you mean ln?"},
+        FailureCase{"UnknownName", "x", kInvalid, "unknown name 'x'"},
+        FailureCase{"UnknownNameAfterSpace", " x", kInvalid, "unknown name 'x'"},
+        FailureCase{"UnknownNameAfterOperator", "2 + x", kInvalid, "unknown name 'x'"},
+        FailureCase{"UnknownNameAfterNumber", "2x", kInvalid, "unknown name 'x'"},
+        FailureCase{"FormulaIsNoExpression", "H2O", kInvalid, "unknown name 'H2O'"},
+        FailureCase{"NameAfterNumber", "2pi", kInvalid, "parse error: unexpected pi after 2"},
+        FailureCase{"FunctionWithoutBrackets", "sqrt 4", kInvalid,
+                    "parse error: sqrt needs its argument in brackets, as in sqrt(2)"},
+        FailureCase{"UnclosedFunction", "ln(2", kInvalid, "parse error missing ) after '2'"},
+        FailureCase{"LogarithmOfZero", "ln(0)", kInvalid, "a logarithm needs a number above 0: ln(0)"},
+        FailureCase{"LogarithmOfNegative", "log(-2)", kInvalid, "a logarithm needs a number above 0: log(-2)"},
+        FailureCase{"RootOfNegative", "sqrt(-1)", kInvalid, "a negative number has no real square root: sqrt(-1)"},
+        FailureCase{"NegativeBaseFractionalPower", "(-8)^0.5", kInvalid, "a negative number has no real power 0.5"},
+        FailureCase{"ZeroToNegativeFractionalPower", "0^-0.5", QXDecimalNumberDivideByZeroException,
+                    "Division by zero"},
+        FailureCase{"FractionalPowerOverflows", "10^200.5", QXDecimalNumberOverflowException, "Arithmetic overflow"},
+        FailureCase{"FractionalPowerUnderflows", "10^-200.5", QXDecimalNumberUnderflowException,
+                    "Arithmetic underflow"},
+        FailureCase{"ExponentialOverflows", "exp(1000)", QXDecimalNumberOverflowException, "Arithmetic overflow"},
+        FailureCase{"ExponentialUnderflows", "exp(-300)", QXDecimalNumberUnderflowException, "Arithmetic underflow"},
+        FailureCase{"ExponentialFarBeyondRange", "exp(1e100)", QXDecimalNumberOverflowException,
+                    "Arithmetic overflow"},
+        FailureCase{"ExponentialFarBelowRange", "exp(-1e100)", QXDecimalNumberUnderflowException,
+                    "Arithmetic underflow"}),
     rowName<FailureCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,7 +389,7 @@ TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
             std::string numeral = digits.substr(0, whole);
             if (fraction >= 0)
                 numeral += '.' + digits.substr(whole, static_cast<std::size_t>(fraction));
-            for (const char* after : {"", "+1", "*2 ", ",5", ".3", "x", "1234567"}) {
+            for (const char* after : {"", "+1", "*2 ", ",5", ".3", "x", "1234567", "e-5", "E+12", "e"}) {
                 for (const char* before : {"", "(", "1+"}) {
                     const std::string text = before + numeral + after;
                     const QString expected = answerOfUtf16(text);

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <QSet>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -121,7 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"Zero", 4, 0.0, "0.0000"}, DisplayCase{"Third", 4, 1.0 / 3.0, "0.3333"},
         DisplayCase{"TwoThirds", 4, 2.0 / 3.0, "0.6667"},
         DisplayCase{"Power", 4, 1024.0, "1024.0000"},
-        DisplayCase{"LeadingZero", 2, 0.05, "0.05"},
+        DisplayCase{"LeadingZero", 2, 0.5, "0.50"},
+        DisplayCase{"ThreeDigitsOfAHundredth", 2, 0.008632, "8.63e-03"},
+        DisplayCase{"SixDecimalsOfAMillionth", 6, 7.3035e-6, "7.303500e-06"},
+        DisplayCase{"FourDecimalsOfAMillionth", 4, 7.3035e-6, "7.3035e-06"},
+        DisplayCase{"HundredthAtOneDecimal", 1, 0.05, "0.1"},
+        DisplayCase{"HundredthAtFourDecimals", 4, 0.05, "5.0000e-02"},
+        DisplayCase{"RoundsUpToATenth", 3, 0.0999, "0.100"},
+        DisplayCase{"Tenth", 4, 0.1, "0.1000"},
         DisplayCase{"HalfAwayFromZero", 2, 0.125, "0.13"},
         DisplayCase{"HalfOfTheShownDecimal", 2, 2.675, "2.68"},
         DisplayCase{"NegativeHalfAwayFromZero", 1, -0.25, "-0.3"},
@@ -133,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"NoGrouping", 1, 1234567.0, "1234567.0"},
         DisplayCase{"LargeValue", 1, 1e22, "1.0e+22"},
         DisplayCase{"ShortestDigitsOfALargeValue", 1, 1e23, "1.0e+23"},
-        DisplayCase{"SmallValueRoundingUp", 6, 9.9999995e-7, "0.000001"},
+        DisplayCase{"SmallValueRoundingUp", 6, 9.9999995e-7, "1.000000e-06"},
         DisplayCase{"TinyValue", 6, 5e-324, "5.000000e-324"},
         DisplayCase{"MaximumDouble", 1, std::numeric_limits<double>::max(), "1.8e+308"},
         DisplayCase{"ElectronvoltInJoules", 4, 1.602176634e-19, "1.6022e-19"},
@@ -142,40 +151,66 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"LargestFixedMagnitude", 2, 999999999999999.4, "999999999999999.40"},
         DisplayCase{"ScientificFromTenToTheFifteenth", 4, 1e15, "1.0000e+15"},
         DisplayCase{"ScientificMantissaCarries", 4, 9.99996e15, "1.0000e+16"},
-        DisplayCase{"SmallValueThatRoundsUpStaysFixed", 4, 0.00005, "0.0001"},
+        DisplayCase{"SmallValueThatWouldRoundUp", 4, 0.00005, "5.0000e-05"},
         DisplayCase{"SmallValueThatRoundsToZero", 4, 0.00004999, "4.9990e-05"},
         DisplayCase{"ExponentOfThreeDigits", 3, 1.5e-100, "1.500e-100"},
         DisplayCase{"Infinity", 2, infinity, "∞"}, DisplayCase{"NegativeInfinity", 2, -infinity, "-∞"},
         DisplayCase{"NotANumber", 2, std::nan(""), "NaN"}),
     caseName);
 
+// The significant digits a displayed text shows: from its first non-zero digit to the end of
+// the digits (trailing zeros count: they are shown).
+int significantDigits(const QString& text)
+{
+    const qsizetype marker = text.indexOf(QLatin1Char('e'));
+    QString digits = (marker >= 0 ? text.left(marker) : text);
+    digits.remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    const qsizetype first = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    return first < 0 ? 0 : static_cast<int>(digits.size() - first);
+}
+
 // Every magnitude from 1e-30 to 1e30, both signs, every precision: exactly the chosen number of
-// decimals, scientific notation exactly where fixed notation would be too wide or show zero,
-// the sign kept, and the text within half a unit of its last digit of the value.
+// decimals, scientific notation exactly where fixed notation would be too wide or show fewer
+// than three significant digits (or the precision), never fewer digits at a higher precision,
+// the sign kept, the text within half a unit of its last digit of the value, and the text
+// typed back reading as the value it shows.
 TEST_F(ExpressionFormatterTest, DisplayIsReadableAtEveryMagnitudeSignAndPrecision)
 {
+    std::map<std::pair<double, int>, int> digitsShown;  // (value, precision) -> significant digits
     for (int places = QXExpressionFormatterMinimumLength; places <= QXExpressionFormatterMaximumLength; ++places) {
         formatter().updateFormat(places);
         for (int power = -30; power <= 30; ++power) {
             for (const double sign : {1.0, -1.0}) {
-                const double value = sign * 1.2345678 * std::pow(10.0, power);
-                const QString text = formatter().stringForObjectValue(value);
-                SCOPED_TRACE(text.toStdString());
-                const qsizetype point = text.indexOf(QLatin1Char('.'));
-                const qsizetype marker = text.indexOf(QLatin1Char('e'));
-                const bool scientific = marker >= 0;
-                const double magnitude = std::fabs(value);
-                EXPECT_EQ(scientific, magnitude >= 1e15 || magnitude < 0.5 * std::pow(10.0, -places));
-                ASSERT_GT(point, 0);
-                EXPECT_EQ((scientific ? marker : text.size()) - point - 1, places);
-                EXPECT_EQ(text.startsWith(QLatin1Char('-')), sign < 0);
-                EXPECT_LE(text.size(), 23) << "wider than a field";
-                bool ok = false;
-                const double shown = QLocale::c().toDouble(text, &ok);
-                ASSERT_TRUE(ok);
-                const double unit = std::pow(10.0, -places)
-                                    * (scientific ? std::pow(10.0, text.mid(marker + 1).toInt()) : 1.0);
-                EXPECT_LE(std::fabs(shown - value), 0.5 * unit * (1 + 1e-9));
+                for (const double leading : {1.2345678, 9.87654321, 1.0, 5.0}) {
+                    const double value = sign * leading * std::pow(10.0, power);
+                    const QString text = formatter().stringForObjectValue(value);
+                    SCOPED_TRACE(text.toStdString());
+                    const qsizetype point = text.indexOf(QLatin1Char('.'));
+                    const qsizetype marker = text.indexOf(QLatin1Char('e'));
+                    const bool scientific = marker >= 0;
+                    const double magnitude = std::fabs(value);
+                    EXPECT_EQ(scientific, magnitude >= 1e15 || magnitude < 0.1 - 0.5 * std::pow(10.0, -places));
+                    const int digits = significantDigits(text);
+                    EXPECT_GE(digits, std::min(3, places));
+                    if (places > QXExpressionFormatterMinimumLength) {
+                        EXPECT_GE(digits, (digitsShown[{value, places - 1}])) << "fewer digits than at a lower precision";
+                    }
+                    digitsShown[{value, places}] = digits;
+                    ASSERT_GT(point, 0);
+                    EXPECT_EQ((scientific ? marker : text.size()) - point - 1, places);
+                    EXPECT_EQ(text.startsWith(QLatin1Char('-')), sign < 0);
+                    EXPECT_LE(text.size(), 23) << "wider than a field";
+                    bool ok = false;
+                    const double shown = QLocale::c().toDouble(text, &ok);
+                    ASSERT_TRUE(ok);
+                    const double unit = std::pow(10.0, -places)
+                                        * (scientific ? std::pow(10.0, text.mid(marker + 1).toInt()) : 1.0);
+                    EXPECT_LE(std::fabs(shown - value), 0.5 * unit * (1 + 1e-9));
+                    double typedBack = 0.0;
+                    EXPECT_TRUE(formatter().getObjectValueForStringRangeError(text, &typedBack, nullptr,
+                                                                              QXValueMinimum::none()));
+                    EXPECT_EQ(typedBack, shown);
+                }
             }
         }
     }
@@ -247,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Overflow", "10^200", nullptr},
                       RefusalCase{"Negative", "-5", "The value is below the minimum 0."},
                       RefusalCase{"NegativeDifference", "2-5", "The value is below the minimum 0."},
-                      RefusalCase{"NotANumber", ".", "The value is not a number."}),
+                      RefusalCase{"PointWithoutDigits", ".", nullptr}),
     caseName);
 
 TEST_F(ExpressionFormatterTest, AcceptsNullOutputArguments)

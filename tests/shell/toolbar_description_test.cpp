@@ -162,3 +162,49 @@ TEST(ToolbarDescription, ResourceNameJoinsBundleAndToolbarIdentifiers)
 }
 
 }  // namespace
+
+namespace {
+
+// A saved arrangement restored: unknown items out, described items once, at most the maximum,
+// the defaults when nothing it named remains.
+struct ArrangementCase {
+    const char* name;
+    QStringList saved;
+    QStringList restored;
+    int problems;
+    bool usesDefaults;
+};
+
+class RestoredArrangement : public ::testing::TestWithParam<ArrangementCase> {};
+
+TEST_P(RestoredArrangement, KeepsWhatTheToolbarCanShow)
+{
+    const QStringList defaults = {"Act", "VKToolbarSeparatorItem", "Field"};
+    const auto known = [](const QString& item) { return item == "Act" || item == "Field" || item == "Other"; };
+    QStringList problems;
+    bool usesDefaults = false;
+    EXPECT_EQ(VKRestoredArrangement(GetParam().saved, known, defaults, &problems, &usesDefaults), GetParam().restored);
+    EXPECT_EQ(problems.size(), GetParam().problems) << problems.join("; ").toStdString();
+    EXPECT_EQ(usesDefaults, GetParam().usesDefaults);
+}
+
+QStringList separators(int count)
+{
+    return QStringList(count, QStringLiteral("VKToolbarSeparatorItem"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Toolbar, RestoredArrangement,
+    ::testing::Values(
+        ArrangementCase{"AsSaved", {"Other", "VKToolbarSpaceItem", "Act"}, {"Other", "VKToolbarSpaceItem", "Act"}, 0, false},
+        ArrangementCase{"SavedEmptyStaysEmpty", {}, {}, 0, false},
+        ArrangementCase{"UnknownDropped", {"Ghost", "Act", "Ghost", "Phantom"}, {"Act"}, 1, false},
+        ArrangementCase{"OnlyUnknownGivesDefaults", {"Ghost", "Phantom"}, {"Act", "VKToolbarSeparatorItem", "Field"}, 1, true},
+        ArrangementCase{"DescribedItemsStandOnce", {"Act", "Act", "VKToolbarSeparatorItem", "VKToolbarSeparatorItem", "Act"},
+                        {"Act", "VKToolbarSeparatorItem", "VKToolbarSeparatorItem"}, 1, false},
+        ArrangementCase{"TenThousandSeparatorsCut", separators(10000), separators(int(VKToolbarArrangementMaximum)), 1, false},
+        ArrangementCase{"AtTheMaximumKept", separators(int(VKToolbarArrangementMaximum)),
+                        separators(int(VKToolbarArrangementMaximum)), 0, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "numbers/widgets/expression_text_field.h"
 
+#include "numbers/expression_evaluator.h"
 #include "numbers/expression_formatter.h"
+#include "numbers/qx_exception.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 
@@ -75,16 +77,44 @@ bool QXExpressionTextField::commitEditing()
         return !m_refused;
     }
     double value = 0.0;
-    if (!QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value,
-                                                                                nullptr)) {
+    QString error;
+    if (!QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error,
+                                                                                m_minimum)) {
+        // The formatter refuses what the evaluator cannot read without a word: its reason says.
+        if (error.isEmpty()) {
+            try {
+                QXExpressionEvaluator::evaluateExpression(text());
+            } catch (const QXException& failure) {
+                error = failure.reason();
+            }
+        }
         // The text stays for correction; it counts as handled until the user edits it again.
         setModified(false);
-        setRefused(true);
+        setRefused(true, error);
         platform::beep();
         return false;
     }
     setDoubleValue(value);
     return true;
+}
+
+void QXExpressionTextField::setMinimum(const QXValueMinimum& minimum)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    m_minimum = minimum;
+    checkValueAgainstMinimum();
+}
+
+void QXExpressionTextField::checkValueAgainstMinimum()
+{
+    if (isModified() || (m_refused && !m_valueRefused))
+        return;  // the text on display is not the value
+    if (m_minimum.excludes(m_value)) {
+        setRefused(true, m_minimum.refusal());
+        m_valueRefused = true;
+    } else {
+        setRefused(false);
+    }
 }
 
 void QXExpressionTextField::updateFormattedValue(const platform::Notification&)
@@ -132,6 +162,8 @@ void QXExpressionTextField::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && (isModified() || m_refused)) {
         setRefused(false);
         showValue();
+        // The previous value may itself be below a minimum set since.
+        checkValueAgainstMinimum();
         event->accept();
         return;
     }
@@ -158,8 +190,10 @@ void QXExpressionTextField::showValue()
     setText(QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value));
 }
 
-void QXExpressionTextField::setRefused(bool refused)
+void QXExpressionTextField::setRefused(bool refused, const QString& reason)
 {
+    m_refusalReason = refused ? reason : QString();
+    m_valueRefused = false;
     if (m_refused == refused)
         return;
     m_refused = refused;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbers/value_minimum.h"
 #include "platform/notification_center.h"
 
 #include <QLineEdit>
@@ -30,6 +31,14 @@ public:
     bool commitEditing();
     // Whether the text on display was refused and not edited since.
     bool isRefused() const { return m_refused; }
+    // Why it was refused ("unknown name 'x'", "The value is below the minimum 0."); empty when
+    // it was not.
+    const QString& refusalReason() const { return m_refusalReason; }
+
+    // The least value the field accepts (0 unless set). A value already in the field that the
+    // new minimum excludes is marked refused, as if it had been typed.
+    void setMinimum(const QXValueMinimum& minimum);
+    const QXValueMinimum& minimum() const { return m_minimum; }
 
     // The formatter's precision changed: show the value in the new format.
     void updateFormattedValue(const platform::Notification& notification);
@@ -46,9 +55,15 @@ protected:
 private:
     void setFormText(const QString& text);
     void showValue();
-    void setRefused(bool refused);
+    void setRefused(bool refused, const QString& reason = {});
+    // Marks the value on display refused when the minimum excludes it, and clears such a mark
+    // when it no longer does.
+    void checkValueAgainstMinimum();
 
     double m_value = 0.0;
     bool m_refused = false;
+    bool m_valueRefused = false;  // the refusal concerns the value, not text being typed
+    QString m_refusalReason;
+    QXValueMinimum m_minimum = QXValueMinimum::zero();
     platform::ScopedObservation m_formatterObservation;
 };

@@ -12,12 +12,6 @@ namespace {
 
 constexpr int IdentifierRole = Qt::UserRole;
 
-bool isRepeatable(const QString& identifier)
-{
-    return identifier == VKToolbarSeparatorItemIdentifier || identifier == VKToolbarSpaceItemIdentifier
-           || identifier == VKToolbarFlexibleSpaceItemIdentifier;
-}
-
 }  // namespace
 
 VKToolbarCustomizationDialog::VKToolbarCustomizationDialog(const VKToolbarFactory& factory,
@@ -131,7 +125,7 @@ void VKToolbarCustomizationDialog::refreshAvailable()
     const QStringList placed = itemIdentifiers();
     m_available->clear();
     for (const QString& identifier : m_factory.toolbarAllowedItemIdentifiers()) {
-        if (m_factory.isItemAvailable(identifier) && (isRepeatable(identifier) || !placed.contains(identifier)))
+        if (m_factory.isItemAvailable(identifier) && (VKIsStandardToolbarItem(identifier) || !placed.contains(identifier)))
             m_available->addItem(makeItem(identifier));
     }
     updateButtons();

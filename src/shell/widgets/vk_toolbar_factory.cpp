@@ -14,9 +14,6 @@
 #include <QSettings>
 #include <QSizePolicy>
 
-const QString VKToolbarSeparatorItemIdentifier = QStringLiteral("VKToolbarSeparatorItem");
-const QString VKToolbarSpaceItemIdentifier = QStringLiteral("VKToolbarSpaceItem");
-const QString VKToolbarFlexibleSpaceItemIdentifier = QStringLiteral("VKToolbarFlexibleSpaceItem");
 
 namespace {
 
@@ -40,12 +37,6 @@ QIcon imageNamed(const platform::Bundle& bundle, const QString& name)
 {
     const QString path = bundle.pathForResourceOfType(name, QStringLiteral("png"));
     return path.isEmpty() ? QIcon::fromTheme(name) : QIcon(path);
-}
-
-bool isStandardIdentifier(const QString& identifier)
-{
-    return identifier == VKToolbarSeparatorItemIdentifier || identifier == VKToolbarSpaceItemIdentifier
-           || identifier == VKToolbarFlexibleSpaceItemIdentifier;
 }
 
 // Shows a view the delegate owns: placing it parents it to the toolbar, removing it hands it
@@ -280,6 +271,22 @@ void VKToolbarFactory::setupToolbarWithIdentifier(const QString& identifier)
     std::optional<QStringList> arrangement;
     if (toolbar->autosavesConfiguration())
         arrangement = toolbar->savedItemIdentifiers();
+    if (arrangement) {
+        QStringList faults;
+        bool usesDefaults = false;
+        arrangement = VKRestoredArrangement(
+            *arrangement, [this](const QString& item) { return isItemKnown(item); },
+            toolbarDefaultItemIdentifiers(), &faults, &usesDefaults);
+        if (!faults.isEmpty()) {
+            platform::logFileFault(
+                QSettings().fileName(),
+                QStringLiteral("the saved arrangement of the toolbar %1: %2")
+                    .arg(identifier, faults.join(QStringLiteral("; "))),
+                usesDefaults ? QStringLiteral("the toolbar shows its default items")
+                             : QStringLiteral("the toolbar shows the items it has, each once, at most %1")
+                                   .arg(VKToolbarArrangementMaximum));
+        }
+    }
     const bool autosaves = toolbar->autosavesConfiguration();
     toolbar->setAutosavesConfiguration(false);  // restoring is not a change of the user's
     toolbar->setItemIdentifiers(arrangement.value_or(toolbarDefaultItemIdentifiers()));
@@ -331,9 +338,18 @@ VKToolbarItem VKToolbarFactory::toolbarItemForItemIdentifier(const QString& iden
     return item;
 }
 
+bool VKToolbarFactory::isItemKnown(const QString& identifier) const
+{
+    return VKIsStandardToolbarItem(identifier) || m_toolbarItems.contains(identifier)
+           || toolbarDefaultItemIdentifiers().contains(identifier)
+           || toolbarAllowedItemIdentifiers().contains(identifier);
+}
+
 bool VKToolbarFactory::isItemAvailable(const QString& identifier) const
 {
-    if (!m_showsOnlyItemsWithActions || isStandardIdentifier(identifier))
+    if (!isItemKnown(identifier))
+        return false;
+    if (!m_showsOnlyItemsWithActions || VKIsStandardToolbarItem(identifier))
         return true;
     const auto found = m_toolbarItems.constFind(identifier);
     if (found == m_toolbarItems.constEnd() || !found->action)

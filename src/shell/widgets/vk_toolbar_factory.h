@@ -44,10 +44,6 @@
 // The height at which a view item's "MinWidth" and "MaxWidth" become its prototype's sizes.
 inline constexpr float VK_TOOLBAR_HEIGHT = 32.0F;
 
-extern const QString VKToolbarSeparatorItemIdentifier;
-extern const QString VKToolbarSpaceItemIdentifier;
-extern const QString VKToolbarFlexibleSpaceItemIdentifier;
-
 // What the toolbar's items talk to: their actions, the views of view items, validation.
 class VKToolbarDelegate {
 public:
@@ -150,6 +146,8 @@ public:
     // Leave out items whose action the delegate lacks (see the header comment).
     void setShowsOnlyItemsWithActions(bool only) { m_showsOnlyItemsWithActions = only; }
     bool isItemAvailable(const QString& identifier) const;
+    // Whether the toolbar has such an item: a standard one, one described, or one its lists name.
+    bool isItemKnown(const QString& identifier) const;
 
     const QHash<QString, VKToolbarItem>& toolbarItems() const { return m_toolbarItems; }
     VKToolbar* toolbar() const { return m_toolbar; }

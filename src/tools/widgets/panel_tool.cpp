@@ -58,7 +58,21 @@ void QXPanelTool::awakeFromNib()
         for (const QXQuantity& result : panel.results)
             if (QXExpressionTextField* resultField = field(result.field))
                 showAsResult(*resultField);
+        for (const QXQuantity& input : panel.inputs)
+            bindMinimum(field(input.field), menu(input.menu));
     }
+}
+
+void QXPanelTool::bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp)
+{
+    // Fields without a pop-up hold molar masses, coefficients and the like: the default 0.
+    if (!inputField || !popUp)
+        return;
+    const auto apply = [inputField, popUp] {
+        inputField->setMinimum(QXValueMinimum::ofQuantity(popUp->category(), popUp->scale()));
+    };
+    apply();
+    QObject::connect(popUp, &QComboBox::currentIndexChanged, inputField, apply);
 }
 
 QXExpressionTextField* QXPanelTool::field(const QString& outlet) const

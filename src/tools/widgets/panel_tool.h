@@ -27,7 +27,8 @@ class QXPanelTool : public QXChemTool {
     Q_OBJECT
 public:
     void declareBindings(platform::FormBindings& bindings) override;
-    // Selects the initial scales and gives the result fields their read-only look.
+    // Selects the initial scales, gives the result fields their read-only look and each input
+    // field the minimum of its quantity in the scale its pop-up shows.
     void awakeFromNib() override;
 
 protected:
@@ -43,6 +44,8 @@ private:
     bool hasOutletsOf(const QXPanel& panel) const;
     bool inputsAreAccepted(const QXPanel& panel) const;
     void calculate(const QXPanel& panel);
+    // Keeps the field's minimum that of the pop-up's category in its selected scale.
+    static void bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp);
 
     std::vector<QXPanel> m_panels;
     // Outlet storage; std::map keeps each slot's address stable for the form loader.

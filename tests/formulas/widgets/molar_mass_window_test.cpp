@@ -75,7 +75,7 @@ TEST_F(MolarMassWindowTest, WaterShowsItsMassReciprocalAndComposition)
     EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 18.015);
     EXPECT_EQ(m_controller->molarMassField->text(), QStringLiteral("18.0150"));
     EXPECT_DOUBLE_EQ(m_controller->molarSubstanceField->doubleValue(), 1.0 / 18.015);
-    EXPECT_EQ(m_controller->molarSubstanceField->text(), QStringLiteral("0.0555"));
+    EXPECT_EQ(m_controller->molarSubstanceField->text(), QStringLiteral("5.5509e-02"));
     ASSERT_EQ(m_controller->compositionTable->rowCount(), 2);
     EXPECT_EQ(m_controller->compositionTable->item(0, 0)->text(), QStringLiteral("H"));
     EXPECT_EQ(m_controller->compositionTable->item(0, 1)->text(), QStringLiteral("2"));

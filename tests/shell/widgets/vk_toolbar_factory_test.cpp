@@ -201,6 +201,36 @@ TEST_F(ToolbarFactoryTest, CustomisedArrangementSurvivesARestart)
     EXPECT_EQ(dialog.itemIdentifiers(), factory->toolbarDefaultItemIdentifiers());
 }
 
+// A damaged saved arrangement: unknown identifiers give no blank buttons, a huge one is cut, and
+// the log names the settings file once.
+TEST_F(ToolbarFactoryTest, ADamagedSavedArrangementShowsOnlyRealItems)
+{
+    const struct {
+        const char* name;
+        QStringList saved;
+        QStringList shown;
+    } cases[] = {
+        {"Unknown", {"Ghost", "Act", "Phantom"}, {"Act"}},
+        {"OnlyUnknown", {"Ghost"}, {"Act", "Undescribed", "Field", "VKToolbarSeparatorItem", "Missing"}},
+        {"Huge", QStringList(10000, QStringLiteral("VKToolbarSeparatorItem")),
+         QStringList(int(VKToolbarArrangementMaximum), QStringLiteral("VKToolbarSeparatorItem"))},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        QSettings().setValue(QStringLiteral("Toolbars/TestToolbar"), row.saved);
+        test_support::LogCapture log;
+        QMainWindow window;
+        const auto factory = start(window);
+        EXPECT_EQ(factory->toolbar()->itemIdentifiers(), row.shown);
+        EXPECT_EQ(factory->toolbar()->actionForIdentifier(QStringLiteral("Ghost")), nullptr);
+        EXPECT_FALSE(factory->isItemAvailable(QStringLiteral("Ghost")));
+        int lines = 0;
+        for (const QString& message : log.messages())
+            lines += message.startsWith(QSettings().fileName() + QStringLiteral(": the saved arrangement")) ? 1 : 0;
+        EXPECT_EQ(lines, 1) << log.messages().join('\n').toStdString();
+    }
+}
+
 TEST_F(ToolbarFactoryTest, PaletteRunsFromTheToolbarAndOkApplies)
 {
     QMainWindow window;

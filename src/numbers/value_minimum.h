@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The least value a field accepts, and the words that a refusal of a lower one uses for it.
+struct QXValueMinimum {
+    std::optional<double> value;  // none: every value is accepted
+    QString description;          // completes "The value is below ...", e.g. "the minimum 0"
+
+    static QXValueMinimum none() { return {}; }
+    // The minimum of most quantities (masses, volumes, pressures, amounts, concentrations).
+    static QXValueMinimum zero() { return {0.0, QStringLiteral("the minimum 0")}; }
+    // Absolute zero (value) of a temperature scale whose symbol is given: "absolute zero,
+    // −273.15 °C".
+    static QXValueMinimum absoluteZero(double value, const QString& symbol);
+
+    // The minimum of a quantity of the category, measured in the scale: absolute zero of the
+    // scale for temperatures, none for heats (taken in or given off) and temperature changes
+    // (a cooling is negative), 0 for everything else.
+    static QXValueMinimum ofQuantity(const QString& category, const QString& scale);
+
+    bool excludes(double number) const { return value && number < *value; }
+    // What a refusal of a value below it says: "The value is below the minimum 0."
+    QString refusal() const { return QStringLiteral("The value is below %1.").arg(description); }
+};
