@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         registerQuellivarTools();
         const platform::Bundle bundle = platform::Bundle::mainBundle();
         const QString catalogue = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
-        for (const QXCategoryEntry& category : parseToolCatalogue(platform::readPropertyListLoggingFaults(catalogue))) {
+        for (const QXCategoryEntry& category : parseToolCatalogue(platform::readPropertyListLoggingFaults(catalogue, QStringLiteral("no tool is listed")))) {
             for (const QXToolEntry& entry : category.tools) {
                 const std::string name = "BM_FirstDisplay/" + entry.className.toStdString();
                 benchmark::RegisterBenchmark(name.c_str(), [entry](benchmark::State& state) { firstDisplay(state, entry); })

@@ -86,25 +86,32 @@ namespace QXAtomicMasses {
 QXAtomicMassTable tableFromFile(const QString& path)
 {
     QXAtomicMassTable table;
+    const QString instead = QStringLiteral("no formula can be evaluated");
     if (path.isEmpty() || !QFileInfo::exists(path))
         return table;
-    const QString name = QFileInfo(path).fileName();
     QString fault;
     const QVariant root = platform::readPropertyList(path, &fault);
     if (root.typeId() != QMetaType::QVariantMap) {
-        platform::log(QStringLiteral("%1: %2; no formula can be evaluated.")
-                          .arg(name, fault.isEmpty() ? QStringLiteral("not a dictionary of atomic masses") : fault));
+        platform::logFileFault(path, fault.isEmpty() ? QStringLiteral("its root is not a dictionary of atomic masses") : fault,
+                               instead);
         return table;
     }
     const QVariantMap entries = root.toMap();
+    QStringList leftOut;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
         const QString mass = massNumeral(it.value());
         if (!isSymbol(it.key()) || mass.isEmpty()) {
-            platform::log(QStringLiteral("%1: entry \"%2\" is not an element symbol with a "
-                                         "decimal mass; left out.").arg(name, it.key()));
+            leftOut.append(QLatin1Char('"') + it.key() + QLatin1Char('"'));
             continue;
         }
         table.insert(it.key(), mass);
+    }
+    if (!leftOut.isEmpty()) {
+        platform::logFileFault(path,
+                               QStringLiteral("%1 not an element symbol with a decimal mass: %2")
+                                   .arg(leftOut.size() == 1 ? QStringLiteral("an entry is") : QStringLiteral("entries are"),
+                                        leftOut.join(QStringLiteral(", "))),
+                               QStringLiteral("formulas with those symbols cannot be evaluated"));
     }
     return table;
 }
@@ -113,9 +120,15 @@ const QXAtomicMassTable& formulaData()
 {
     // Built once, also when the first calls come from several threads at the same time; never
     // freed.
-    static const QXAtomicMassTable* const table = new QXAtomicMassTable(tableFromFile(
-        platform::Bundle::mainBundle().pathForResourceOfType(QStringLiteral("FormulaData"),
-                                                             QStringLiteral("plist"))));
+    static const QXAtomicMassTable* const table = [] {
+        const platform::Bundle bundle = platform::Bundle::mainBundle();
+        const QString path = bundle.pathForResourceOfType(QStringLiteral("FormulaData"), QStringLiteral("plist"));
+        if (path.isEmpty()) {
+            platform::logMissingResource(bundle.directory(), QStringLiteral("FormulaData.plist"),
+                                         QStringLiteral("no formula can be evaluated"));
+        }
+        return new QXAtomicMassTable(tableFromFile(path));
+    }();
     return *table;
 }
 

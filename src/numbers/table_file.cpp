@@ -4,25 +4,17 @@
 #include "platform/log.h"
 #include "platform/property_list.h"
 
-#include <QFile>
 
 QXTableFile readTableFile(const platform::Bundle& bundle, const QString& name)
 {
     QXTableFile file;
     file.path = bundle.pathForResourceOfType(name, QStringLiteral("plist"));
-    if (file.path.isEmpty())
-        return file;
-    QFile handle(file.path);
-    if (!handle.open(QIODevice::ReadOnly)) {
-        platform::log(QStringLiteral("%1: cannot be read (%2); its table is empty")
-                          .arg(file.path, handle.errorString()));
+    if (file.path.isEmpty()) {
+        platform::logMissingResource(bundle.directory(), name + QStringLiteral(".plist"),
+                                     QStringLiteral("its table is empty"));
         return file;
     }
-    file.contents = platform::readPropertyListData(handle.readAll());
-    if (!file.contents.isValid()) {
-        platform::log(QStringLiteral("%1: not a well-formed property list; its table is empty")
-                          .arg(file.path));
-    }
+    file.contents = platform::readPropertyListLoggingFaults(file.path, QStringLiteral("its table is empty"));
     return file;
 }
 
@@ -35,5 +27,6 @@ void logTableFaults(const QString& path, const QStringList& faults)
     QString text = faults.mid(0, kShown).join(QStringLiteral("; "));
     if (faults.size() > kShown)
         text += QStringLiteral("; and %1 more").arg(faults.size() - kShown);
-    platform::log(QStringLiteral("%1: %2").arg(path.isEmpty() ? QStringLiteral("(table)") : path, text));
+    platform::logFileFault(path.isEmpty() ? QStringLiteral("(table)") : path, text,
+                           QStringLiteral("those entries are left out"));
 }

@@ -15,9 +15,10 @@ struct QXTableFile {
     QVariant contents;
 };
 
-// Reads "name.plist" from the bundle. A missing file is no fault (its table is simply empty);
-// a file that exists but cannot be opened or parsed logs one line naming it and the fault.
+// Reads "name.plist" from the bundle. A missing file, or one that cannot be opened or parsed,
+// logs one line naming it and the fault; its table is empty.
 QXTableFile readTableFile(const platform::Bundle& bundle, const QString& name);
 
-// Logs one line naming the file and what of it was left out; nothing when faults is empty.
+// Logs one line naming the file and the faults of the entries left out; nothing when faults is
+// empty.
 void logTableFaults(const QString& path, const QStringList& faults);

@@ -79,9 +79,9 @@ QXElementPropertiesTable QXElementPropertiesTable::fromFile(const QString& path)
     const QString instead = QStringLiteral("the periodic table shows its own data only");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        platform::logResourceFault(path, (file.exists() ? QStringLiteral("cannot be opened (%1)").arg(file.errorString())
-                                                        : QStringLiteral("is missing (the package bodr installs it)")) +
-                                             QStringLiteral("; ") + instead);
+        platform::logFileFault(path, file.exists() ? QStringLiteral("it cannot be opened (%1)").arg(file.errorString())
+                                                   : QStringLiteral("the file is missing (the package bodr installs it)"),
+                               instead);
         return table;
     }
     QXmlStreamReader xml(&file);
@@ -109,15 +109,14 @@ QXElementPropertiesTable QXElementPropertiesTable::fromFile(const QString& path)
         }
     }
     if (xml.hasError()) {
-        platform::logResourceFault(path, QStringLiteral("%1 at line %2, column %3; %4")
-                                             .arg(xml.errorString())
-                                             .arg(xml.lineNumber())
-                                             .arg(xml.columnNumber())
-                                             .arg(table.isEmpty() ? instead
-                                                                  : QStringLiteral("only the %1 elements before it are used")
-                                                                        .arg(table.count())));
+        platform::logFileFault(path, QStringLiteral("%1 at line %2, column %3")
+                                         .arg(xml.errorString())
+                                         .arg(xml.lineNumber())
+                                         .arg(xml.columnNumber()),
+                               table.isEmpty() ? instead
+                                               : QStringLiteral("only the %1 elements before it are used").arg(table.count()));
     } else if (!fault.isEmpty()) {
-        platform::logResourceFault(path, fault + QStringLiteral("; that figure is shown as missing"));
+        platform::logFileFault(path, fault, QStringLiteral("that figure is shown as missing"));
     }
     return table;
 }

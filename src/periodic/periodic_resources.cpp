@@ -4,7 +4,6 @@
 #include "platform/log.h"
 #include "platform/property_list.h"
 
-#include <QFileInfo>
 
 namespace periodic_resources {
 
@@ -12,20 +11,20 @@ namespace {
 
 QVariant read(const QString& name, QMetaType::Type expected)
 {
-    const QString path = platform::Bundle::mainBundle().pathForResourceOfType(name, QStringLiteral("plist"));
-    if (path.isEmpty())
-        return {};
-    const QVariant value = platform::readPropertyList(path);
-    if (!value.isValid()) {
-        platform::log(QStringLiteral("The resource file %1 cannot be read: it is not a well-formed property list.")
-                          .arg(QFileInfo(path).fileName()));
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const QString path = bundle.pathForResourceOfType(name, QStringLiteral("plist"));
+    const QString instead = QStringLiteral("its table is empty");
+    if (path.isEmpty()) {
+        platform::logMissingResource(bundle.directory(), name + QStringLiteral(".plist"), instead);
         return {};
     }
-    if (value.typeId() != expected) {
-        platform::log(QStringLiteral("The resource file %1 cannot be read: its root is not %2.")
-                          .arg(QFileInfo(path).fileName(),
-                               expected == QMetaType::QVariantList ? QStringLiteral("an array")
-                                                                   : QStringLiteral("a dictionary")));
+    const QVariant value = platform::readPropertyListLoggingFaults(path, instead);
+    if (value.isValid() && value.typeId() != expected) {
+        platform::logFileFault(path,
+                               QStringLiteral("its root is not %1").arg(expected == QMetaType::QVariantList
+                                                                            ? QStringLiteral("an array")
+                                                                            : QStringLiteral("a dictionary")),
+                               instead);
         return {};
     }
     return value;

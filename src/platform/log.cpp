@@ -1,6 +1,9 @@
 #include "platform/log.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QMutex>
+#include <QSet>
 
 namespace platform {
 
@@ -11,12 +14,21 @@ void log(const QString& message)
 
 void logFileFault(const QString& file, const QString& problem, const QString& consequence)
 {
-    log(QStringLiteral("%1: %2; %3.").arg(file, problem, consequence));
+    static QMutex mutex;
+    static QSet<QString> logged;
+    const QString line = QStringLiteral("%1: %2; %3.").arg(file, problem, consequence);
+    {
+        QMutexLocker lock(&mutex);
+        if (logged.contains(line))
+            return;
+        logged.insert(line);
+    }
+    log(line);
 }
 
-void logResourceFault(const QString& path, const QString& problem)
+void logMissingResource(const QString& bundleDirectory, const QString& fileName, const QString& consequence)
 {
-    log(QStringLiteral("Resource file %1: %2.").arg(path, problem));
+    logFileFault(QDir(bundleDirectory).filePath(fileName), QStringLiteral("the file is missing"), consequence);
 }
 
 }  // namespace platform

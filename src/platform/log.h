@@ -8,11 +8,11 @@ namespace platform {
 void log(const QString& message);
 
 // The one form of a fault in a file the program reads or writes (resources, settings):
-// "<file>: <what is wrong>; <what the program does instead>."
+// "<file>: <what is wrong>; <what the program does instead>." The same fault of the same file
+// is logged once per process, however often the file is read.
 void logFileFault(const QString& file, const QString& problem, const QString& consequence);
 
-// Logs one line for a resource file that exists but cannot be read (wholly or in part):
-// "Resource file <path>: <problem>."
-void logResourceFault(const QString& path, const QString& problem);
+// A resource the bundle lacks: "<folder>/<name>: the file is missing; <consequence>."
+void logMissingResource(const QString& bundleDirectory, const QString& fileName, const QString& consequence);
 
 }  // namespace platform

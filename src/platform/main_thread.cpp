@@ -3,13 +3,107 @@
 #include "platform/thread_sanitizer.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
+#include <QEvent>
+#include <QObject>
 #include <QThread>
 #include <QtGlobal>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace platform {
+
+namespace {
+
+// A caller waiting for its work to run: released when the work has run, or when it is
+// dropped unrun (the event loop ended first), so that no caller waits for ever.
+class Waiter {
+public:
+    void finish()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_done = true;
+        m_finished.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_finished.wait(lock, [this] { return m_done; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+};
+
+// One hand-off, made whole on the calling thread before it is posted. Qt's event queue, which
+// ThreadSanitizer cannot see into, carries it to the main thread; the annotation on the event
+// itself tells ThreadSanitizer that everything the caller did before posting comes before the
+// work and the event's destruction. Races inside the work are still reported.
+class HandOffEvent : public QEvent {
+public:
+    static QEvent::Type handOffType()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
+    HandOffEvent(std::function<void()> work, std::shared_ptr<Waiter> waiter)
+        : QEvent(handOffType()), m_work(std::move(work)), m_waiter(std::move(waiter))
+    {
+    }
+    ~HandOffEvent() override
+    {
+        thread_sanitizer::acquire(this);  // also when dropped unrun
+        m_work = nullptr;
+        if (m_waiter)
+            m_waiter->finish();
+    }
+    HandOffEvent(const HandOffEvent&) = delete;
+    HandOffEvent& operator=(const HandOffEvent&) = delete;
+
+    void post(QObject* receiver)
+    {
+        thread_sanitizer::release(this);
+        QCoreApplication::postEvent(receiver, this);
+    }
+    void run()
+    {
+        thread_sanitizer::acquire(this);
+        std::function<void()> work = std::move(m_work);
+        work();
+    }
+
+private:
+    std::function<void()> m_work;
+    std::shared_ptr<Waiter> m_waiter;
+};
+
+// Receives the hand-offs on the main thread; made on first use and never destroyed.
+class HandOffReceiver : public QObject {
+public:
+    static HandOffReceiver* instance(QCoreApplication& application)
+    {
+        static HandOffReceiver* const receiver = [&application] {
+            auto* made = new HandOffReceiver;
+            made->moveToThread(application.thread());
+            return made;
+        }();
+        return receiver;
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != HandOffEvent::handOffType())
+            return QObject::event(event);
+        static_cast<HandOffEvent*>(event)->run();
+        return true;
+    }
+};
+
+}  // namespace
 
 bool isMainThread()
 {
@@ -32,24 +126,12 @@ void performOnMainThread(std::function<void()> work, HandOff mode)
         work();
         return;
     }
-    // Work queued from the main thread itself also goes through the queue, so that it
-    // keeps its place behind hand-offs queued earlier.
-    const auto connection =
-        mode == HandOff::Wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection;
-    // Qt's queue orders what the caller did before the hand-off before the work, and (when
-    // waiting) the work before what the caller does after; ThreadSanitizer is told so.
-    auto token = std::make_shared<char>();
-    thread_sanitizer::release(token.get());
-    QMetaObject::invokeMethod(
-        application,
-        [work = std::move(work), token] {
-            thread_sanitizer::acquire(token.get());
-            work();
-            thread_sanitizer::release(token.get());
-        },
-        connection);
-    if (mode == HandOff::Wait)
-        thread_sanitizer::acquire(token.get());
+    // Work queued from the main thread itself also goes through the queue, so that it keeps
+    // its place behind hand-offs (and other queued calls) posted earlier.
+    auto waiter = mode == HandOff::Wait ? std::make_shared<Waiter>() : nullptr;
+    (new HandOffEvent(std::move(work), waiter))->post(HandOffReceiver::instance(*application));
+    if (waiter)
+        waiter->wait();
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ void NotificationCenter::addObserver(const void* observer, const QString& name, 
 {
     auto observation = std::make_shared<Observation>();
     observation->handler = std::move(handler);
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard lock(m_mutex);
     m_registrations.push_back({observer, name, sender, std::move(observation)});
 }
 
@@ -26,7 +26,7 @@ void NotificationCenter::removeObserver(const void* observer, const QString& nam
 {
     std::vector<std::shared_ptr<Observation>> removed;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         std::erase_if(m_registrations, [&](const Registration& registration) {
             const bool matches = registration.observer == observer
                                  && (name.isEmpty() || registration.name == name);
@@ -45,7 +45,7 @@ void NotificationCenter::postNotificationNameObject(const QString& name, const v
 {
     std::vector<std::shared_ptr<Observation>> receivers;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         for (const Registration& registration : m_registrations) {
             if (registration.name == name
                 && (registration.sender == nullptr || registration.sender == object))
@@ -61,21 +61,21 @@ void NotificationCenter::Observation::deliver(const Notification& notification)
 {
     const std::thread::id self = std::this_thread::get_id();
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard lock(mutex);
         if (removed)
             return;
         deliveringThreads.push_back(self);
     }
     handler(notification);
-    QMutexLocker lock(&mutex);
+    const std::lock_guard lock(mutex);
     deliveringThreads.erase(std::find(deliveringThreads.begin(), deliveringThreads.end(), self));
-    deliveryEnded.wakeAll();
+    deliveryEnded.notify_all();
 }
 
 void NotificationCenter::Observation::removeAndWait()
 {
     const std::thread::id self = std::this_thread::get_id();
-    QMutexLocker lock(&mutex);
+    std::unique_lock lock(mutex);
     removed = true;
     // A handler removing its own observer is delivering on this very thread: it cannot be
     // waited for, and it is not a danger to the caller, which is inside it.
@@ -83,8 +83,7 @@ void NotificationCenter::Observation::removeAndWait()
         return std::any_of(deliveringThreads.begin(), deliveringThreads.end(),
                            [&](std::thread::id thread) { return thread != self; });
     };
-    while (othersDelivering())
-        deliveryEnded.wait(&mutex);
+    deliveryEnded.wait(lock, [&] { return !othersDelivering(); });
 }
 
 ScopedObservation::ScopedObservation(const QString& name, NotificationCenter::Handler handler,

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -43,10 +43,12 @@ public:
 
 private:
     // Shared with deliveries in progress, which it counts so that removal can wait for them.
+    // The standard library's mutex and condition variable, so that ThreadSanitizer sees the
+    // wait release and retake the mutex.
     struct Observation {
         Handler handler;
-        QMutex mutex;
-        QWaitCondition deliveryEnded;
+        std::mutex mutex;
+        std::condition_variable deliveryEnded;
         bool removed = false;
         std::vector<std::thread::id> deliveringThreads;
 
@@ -59,7 +61,7 @@ private:
         const void* sender;
         std::shared_ptr<Observation> observation;
     };
-    QMutex m_mutex;
+    std::mutex m_mutex;
     std::vector<Registration> m_registrations;
 };
 

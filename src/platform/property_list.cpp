@@ -327,12 +327,12 @@ QVariant readPropertyList(const QString& path, QString* fault)
     return readPropertyListData(file.readAll(), fault);
 }
 
-QVariant readPropertyListLoggingFaults(const QString& path)
+QVariant readPropertyListLoggingFaults(const QString& path, const QString& consequence)
 {
     QString fault;
     QVariant value = readPropertyList(path, &fault);
     if (!fault.isEmpty())
-        logResourceFault(path, fault);
+        logFileFault(path, fault, consequence);
     return value;
 }
 

@@ -13,8 +13,9 @@ namespace platform {
 // wrong with it.
 QVariant readPropertyList(const QString& path, QString* fault = nullptr);
 QVariant readPropertyListData(const QByteArray& data, QString* fault = nullptr);
-// readPropertyList that also logs such a fault in one line naming the file.
-QVariant readPropertyListLoggingFaults(const QString& path);
+// readPropertyList that also logs such a fault in one line naming the file and `consequence`,
+// what the program does instead.
+QVariant readPropertyListLoggingFaults(const QString& path, const QString& consequence);
 
 // Writes a value of the kinds above as an XML property list; an unsupported value yields
 // an empty array.

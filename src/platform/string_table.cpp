@@ -208,13 +208,14 @@ StringTable StringTable::read(const QString& path)
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        logResourceFault(path, QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
+        logFileFault(path, QStringLiteral("it cannot be opened (%1)").arg(file.errorString()),
+                     QStringLiteral("its texts are shown untranslated"));
         return {};
     }
     QString fault;
     StringTable table = parse(file.readAll(), &fault);
     if (!fault.isEmpty())
-        logResourceFault(path, fault);
+        logFileFault(path, fault, QStringLiteral("texts it lacks are shown untranslated"));
     return table;
 }
 

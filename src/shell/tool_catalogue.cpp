@@ -23,7 +23,7 @@ QList<QXCategoryEntry> parseToolCatalogue(const QVariant& propertyList, QStringL
     if (!propertyList.isValid())
         return categories;  // nothing read; the reader says why
     if (propertyList.typeId() != QMetaType::QVariantList) {
-        note(QStringLiteral("its root is not an array of categories, so no tool is listed"));
+        note(QStringLiteral("its root is not an array of categories"));
         return categories;
     }
 

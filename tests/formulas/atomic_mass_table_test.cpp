@@ -26,13 +26,13 @@ TEST(AtomicMassTable, UnreadableFileIsEmptyAndNamedInOneLogLine)
         test_support::LogCapture log;
         EXPECT_TRUE(QXAtomicMasses::tableFromFile(fixture(name)).isEmpty());
         ASSERT_EQ(log.messages().size(), 1);
-        EXPECT_TRUE(log.messages().first().startsWith(QLatin1String(name) + QLatin1Char(':')))
+        EXPECT_TRUE(log.messages().first().startsWith(fixture(name) + QLatin1Char(':')))
             << log.messages().first().toStdString();
     }
 }
 
 // Numbers become numerals; entries that are no symbol or no plain non-negative numeral are left
-// out, one log line each, and the rest stays usable.
+// out, named together in one log line, and the rest stays usable.
 TEST(AtomicMassTable, BadEntriesAreLeftOutAndTheRestKept)
 {
     test_support::LogCapture log;
@@ -42,7 +42,9 @@ TEST(AtomicMassTable, BadEntriesAreLeftOutAndTheRestKept)
     EXPECT_EQ(table.value(u"O"), QStringLiteral("15.999"));
     EXPECT_EQ(table.value(u"C"), QStringLiteral("12"));
     EXPECT_EQ(table.massForSymbol(u"Xx"), nullptr);
-    EXPECT_EQ(log.messages().size(), 4);
+    ASSERT_EQ(log.messages().size(), 1);
+    EXPECT_TRUE(log.messages().first().startsWith(fixture("MixedMasses.plist") + QStringLiteral(": entries are not")))
+        << log.messages().first().toStdString();
 }
 
 }  // namespace

@@ -250,22 +250,24 @@ TEST(ConversionTablesTest, DamagedTablesLogOneLineEach)
         return log.messages();
     };
     EXPECT_TRUE(logged("bundle").isEmpty());
-    EXPECT_TRUE(logged("no-such-folder").isEmpty());
+    const QString missing = test_support::fixturePath(QStringLiteral("numbers/no-such-folder/"));
+    EXPECT_EQ(logged("no-such-folder"),
+              (QStringList{missing + "Conversions.plist: the file is missing; its table is empty.",
+                           missing + "Scales.plist: the file is missing; its table is empty."}));
 
     const QString garbage = test_support::fixturePath(QStringLiteral("numbers/garbage/"));
-    EXPECT_EQ(logged("garbage"),
-              (QStringList{garbage + "Conversions.plist: not a well-formed property list; its table is empty",
-                           garbage + "Scales.plist: not a well-formed property list; its table is empty"}));
+    const QString unreadable = QStringLiteral(": not an XML or binary property list (malformed or truncated); its table is empty.");
+    EXPECT_EQ(logged("garbage"), (QStringList{garbage + "Conversions.plist" + unreadable, garbage + "Scales.plist" + unreadable}));
 
     const QStringList malformed = logged("malformed");
     ASSERT_EQ(malformed.size(), 2);
     EXPECT_EQ(malformed[0], test_support::fixturePath(QStringLiteral("numbers/malformed/Conversions.plist: "))
                                 + "Mass/numbers is not a pair of format strings; Mass/oneString is not a "
                                   "pair of format strings; Mass/plainString is not a pair of format "
-                                  "strings; and 2 more");
+                                  "strings; and 2 more; those entries are left out.");
     EXPECT_EQ(malformed[1], test_support::fixturePath(QStringLiteral("numbers/malformed/Scales.plist: "))
                                 + "category \"Mass\" is not an array of strings; category \"Volume\" is "
-                                  "not an array of strings");
+                                  "not an array of strings; those entries are left out.");
 }
 
 }  // namespace

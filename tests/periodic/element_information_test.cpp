@@ -17,17 +17,21 @@ TEST_F(ElementInformationTest, AccessibleNameGivesNameNumberAndSymbol)
     EXPECT_EQ(elementAccessibleName(record(0)), QStringLiteral("Hydrogen, 1, H"));
 }
 
-TEST(PeriodicResources, MissingFilesAreEmptyAndUnreadableOnesAreLogged)
+TEST(PeriodicResources, MissingAndUnreadableFilesAreEmptyAndLoggedOnce)
 {
     useFixturePeriodicBundle(QStringLiteral("periodic/broken"));
+    const QString folder = test_support::fixturePath(QStringLiteral("periodic/broken/"));
     test_support::LogCapture log;
-    EXPECT_TRUE(periodic_resources::readArray("Elements").isEmpty());
-    EXPECT_TRUE(log.messages().isEmpty());
-    EXPECT_TRUE(periodic_resources::readArray("PeriodicTables").isEmpty());
-    EXPECT_TRUE(periodic_resources::readDictionary("Legends").isEmpty());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(periodic_resources::readArray("Elements").isEmpty());
+        EXPECT_TRUE(periodic_resources::readArray("PeriodicTables").isEmpty());
+        EXPECT_TRUE(periodic_resources::readDictionary("Legends").isEmpty());
+    }
     EXPECT_EQ(log.messages(),
-              (QStringList{"The resource file PeriodicTables.plist cannot be read: it is not a well-formed property list.",
-                           "The resource file Legends.plist cannot be read: its root is not a dictionary."}));
+              (QStringList{folder + "Elements.plist: the file is missing; its table is empty.",
+                           folder + "PeriodicTables.plist: not an XML or binary property list (malformed or "
+                                    "truncated); its table is empty.",
+                           folder + "Legends.plist: its root is not a dictionary; its table is empty."}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/main_thread.h"
+#include "platform/thread_sanitizer.h"
 
 #include "support/test_support.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -94,6 +96,39 @@ TEST(MainThread, WaitReturnsAfterTheWorkRanAndKeepsOrder)
     worker.join();
     EXPECT_TRUE(ranOnMain);
     EXPECT_EQ(seenWhenReturned, (QStringList{"queued", "waited"}));
+}
+
+#ifdef QUELLIVAR_THREAD_SANITIZER
+// A plain data race between work handed to the main thread and what the handing thread does
+// after handing it over; the process then exits, and ThreadSanitizer's exit status tells
+// whether it reported the race.
+[[noreturn]] void raceInsideHandedOffWork()
+{
+    static int shared = 0;
+    std::atomic<bool> ran{false};
+    std::thread worker([&] {
+        performOnMainThread([&] {
+            shared = 1;
+            ran = true;
+        });
+        shared = 2;  // unordered with the work
+    });
+    test_support::processEventsUntil([&] { return ran.load(); });
+    worker.join();
+    std::exit(0);
+}
+#endif
+
+// The hand-off is annotated, not suppressed: with the project's suppressions in force (scripts/
+// check passes them in TSAN_OPTIONS), a race inside handed-off work is still reported.
+TEST(MainThread, ARaceInsideHandedOffWorkIsReported)
+{
+#ifdef QUELLIVAR_THREAD_SANITIZER
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(raceInsideHandedOffWork(), ::testing::ExitedWithCode(66), "WARNING: ThreadSanitizer: data race");
+#else
+    GTEST_SKIP() << "needs a ThreadSanitizer build (scripts/check tsan)";
+#endif
 }
 
 TEST(MainThread, OnTheMainThreadWaitRunsAtOnceAndDontWaitQueues)

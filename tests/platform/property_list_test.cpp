@@ -224,15 +224,18 @@ TEST(PropertyList, FileThatCannotBeReadSaysWhyAndMayBeLoggedInOneLine)
     EXPECT_FALSE(readPropertyList(truncated, &fault).isValid());
     EXPECT_EQ(fault, QLatin1String(kNotAPropertyList));
     EXPECT_TRUE(log.messages().isEmpty());  // the caller decides what to say
-    EXPECT_FALSE(platform::readPropertyListLoggingFaults(truncated).isValid());
-    EXPECT_EQ(log.messages(),
-              QStringList{QStringLiteral("Resource file %1: %2.").arg(truncated, QLatin1String(kNotAPropertyList))});
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(truncated, QStringLiteral("no tool is listed")).isValid());
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("%1: %2; no tool is listed.")
+                                              .arg(truncated, QLatin1String(kNotAPropertyList))});
+    // The same fault again is not logged again.
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(truncated, QStringLiteral("no tool is listed")).isValid());
+    EXPECT_EQ(log.messages().size(), 1);
 
     test_support::LogCapture unopenable;
-    EXPECT_FALSE(platform::readPropertyListLoggingFaults(folder.path()).isValid());
+    EXPECT_FALSE(platform::readPropertyListLoggingFaults(folder.path(), QStringLiteral("it is empty")).isValid());
     ASSERT_EQ(unopenable.messages().size(), 1);
     EXPECT_TRUE(unopenable.messages().constFirst().startsWith(
-        QStringLiteral("Resource file %1: cannot be opened").arg(folder.path())));
+        QStringLiteral("%1: cannot be opened").arg(folder.path())));
 }
 
 TEST(PropertyList, ModerateNestingIsRead)

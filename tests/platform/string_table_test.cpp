@@ -114,15 +114,15 @@ TEST(StringTable, DamagedFileIsLoggedWithItsFault)
     const StringTable table = StringTable::read(damaged);
     EXPECT_EQ(table.size(), 1);
     EXPECT_EQ(log.messages(), QStringList{QStringLiteral(
-                                  "Resource file %1: the text is not valid UTF-8; malformed entry on "
-                                  "line 2; the 1 entry before it is kept.")
+                                  "%1: the text is not valid UTF-8; malformed entry on "
+                                  "line 2; the 1 entry before it is kept; texts it lacks are shown untranslated.")
                                   .arg(damaged)});
 
     test_support::LogCapture unopenable;
     EXPECT_EQ(StringTable::read(folder.path()).size(), 0);  // a folder, not a file
     ASSERT_EQ(unopenable.messages().size(), 1);
     EXPECT_TRUE(unopenable.messages().constFirst().startsWith(
-        QStringLiteral("Resource file %1: cannot be opened").arg(folder.path())))
+        QStringLiteral("%1: it cannot be opened").arg(folder.path())))
         << unopenable.messages().constFirst().toStdString();
 }
 

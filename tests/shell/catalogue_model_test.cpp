@@ -51,7 +51,7 @@ TEST(ToolCatalogue, AnythingButAnArrayIsAnEmptyCatalogue)
                                  QVariant(QStringLiteral("text"))}) {
         QStringList problems;
         EXPECT_TRUE(parseToolCatalogue(root, &problems).isEmpty());
-        EXPECT_EQ(problems, QStringList{QStringLiteral("its root is not an array of categories, so no tool is listed")});
+        EXPECT_EQ(problems, QStringList{QStringLiteral("its root is not an array of categories")});
     }
     // Nothing read at all is the reader's to report.
     QStringList problems;

@@ -541,15 +541,16 @@ std::unique_ptr<QTextDocument> readRichText(const QString& path)
         return nullptr;  // no resource: nothing to read
     QFile file(info.isDir() ? path + QStringLiteral("/TXT.rtf") : path);
     if (!file.open(QIODevice::ReadOnly)) {
-        logResourceFault(file.fileName(), info.isDir() && !file.exists()
-                                              ? QStringLiteral("the rich-text folder has no TXT.rtf")
-                                              : QStringLiteral("cannot be opened (%1)").arg(file.errorString()));
+        logFileFault(file.fileName(),
+                     info.isDir() && !file.exists() ? QStringLiteral("the rich-text folder has no TXT.rtf")
+                                                    : QStringLiteral("it cannot be opened (%1)").arg(file.errorString()),
+                     QStringLiteral("no text is shown"));
         return nullptr;
     }
     QString fault;
     std::unique_ptr<QTextDocument> document = parseRichText(file.readAll(), &fault);
     if (!fault.isEmpty())
-        logResourceFault(file.fileName(), fault);
+        logFileFault(file.fileName(), fault, QStringLiteral("the text is shown as far as it reads"));
     return document;
 }
 

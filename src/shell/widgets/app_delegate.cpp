@@ -114,7 +114,7 @@ void Quellivar_AppDelegate::declareBindings(platform::FormBindings& bindings)
     bindings.action(QStringLiteral("orderFrontStandardAboutPanel:"), this,
                     &Quellivar_AppDelegate::orderFrontStandardAboutPanel);
     for (const auto& [action, controller] : m_windowControllers)
-        bindings.action(action, [controller](QObject* sender) { controller->showWindow(sender); });
+        bindings.action(action, [owner = controller](QObject* sender) { owner->showWindow(sender); });
     bindings.action(QStringLiteral("runToolbarCustomizationPalette:"), this,
                     &Quellivar_AppDelegate::runToolbarCustomizationPalette);
     // The Edit menu's commands act on the text field or text view that has the focus.

@@ -27,9 +27,13 @@ void Quellivar_AppDelegate::loadTools()
     const QString cataloguePath = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));
     QStringList problems;
     const QList<QXCategoryEntry> catalogue =
-        parseToolCatalogue(platform::readPropertyListLoggingFaults(cataloguePath), &problems);
+        parseToolCatalogue(platform::readPropertyListLoggingFaults(
+                               cataloguePath, QStringLiteral("the catalogue is empty")),
+                           &problems);
     if (!problems.isEmpty())
-        platform::logResourceFault(cataloguePath, problems.join(QStringLiteral("; ")));
+        platform::logFileFault(cataloguePath, problems.join(QStringLiteral("; ")),
+                               catalogue.isEmpty() ? QStringLiteral("no tool is listed")
+                                                   : QStringLiteral("the other tools are listed"));
     const QCollator collator;  // the user's locale
 
     VKNode::List categories;

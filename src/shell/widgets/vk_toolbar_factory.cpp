@@ -244,9 +244,11 @@ void VKToolbarFactory::setupToolbarWithIdentifier(const QString& identifier)
         VKToolbarDescriptionResourceName(bundle.bundleIdentifier(), identifier), QStringLiteral("plist"));
     QStringList problems;
     const VKToolbarDescription description =
-        VKParseToolbarDescription(platform::readPropertyListLoggingFaults(path), &problems);
+        VKParseToolbarDescription(platform::readPropertyListLoggingFaults(path, QStringLiteral("the toolbar is empty")),
+                                  &problems);
     if (!problems.isEmpty())
-        platform::logResourceFault(path, problems.join(QStringLiteral("; ")));
+        platform::logFileFault(path, problems.join(QStringLiteral("; ")),
+                               QStringLiteral("the toolbar is built from the rest"));
 
     toolbar->setAllowsUserCustomization(description.options.allowsUserCustomization);
     toolbar->setAutosavesConfiguration(description.options.autosavesConfiguration);

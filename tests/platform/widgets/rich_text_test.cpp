@@ -200,9 +200,9 @@ TEST(RichText, DamagedFilesAreLoggedWithTheirFault)
     const QString truncated = test_support::fixturePath("shell/malformed/Welcome.rtf");
     EXPECT_NE(readRichText(truncated), nullptr);
     EXPECT_EQ(log.messages(),
-              (QStringList{QStringLiteral("Resource file %1/TXT.rtf: the rich-text folder has no TXT.rtf.").arg(folder),
-                           QStringLiteral("Resource file %1: it ends inside an open group (truncated or "
-                                          "unbalanced braces).").arg(truncated)}));
+              (QStringList{QStringLiteral("%1/TXT.rtf: the rich-text folder has no TXT.rtf; no text is shown.").arg(folder),
+                           QStringLiteral("%1: it ends inside an open group (truncated or "
+                                          "unbalanced braces); the text is shown as far as it reads.").arg(truncated)}));
 }
 
 }  // namespace

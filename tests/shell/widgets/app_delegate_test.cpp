@@ -508,14 +508,14 @@ TEST_P(BrokenCatalogueTest, GivesAnEmptyCatalogueThatTheWindowExplains)
     if (*GetParam().logged == '\0')
         EXPECT_TRUE(catalogueLines.isEmpty()) << catalogueLines.join(QLatin1Char('\n')).toStdString();
     else
-        EXPECT_EQ(catalogueLines, QStringList{QStringLiteral("Resource file %1: %2.").arg(tools, QLatin1String(GetParam().logged))});
+        EXPECT_EQ(catalogueLines, QStringList{QStringLiteral("%1: %2.").arg(tools, QLatin1String(GetParam().logged))});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenCatalogueTest,
     ::testing::Values(
-        BrokenCatalogue{"malformed", "not an XML or binary property list (malformed or truncated)"},
-        BrokenCatalogue{"empty", "its root is not an array of categories, so no tool is listed"},
+        BrokenCatalogue{"malformed", "not an XML or binary property list (malformed or truncated); the catalogue is empty"},
+        BrokenCatalogue{"empty", "its root is not an array of categories; no tool is listed"},
         BrokenCatalogue{"no-such-bundle", ""}),
     [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.bundle).replace(u'-', u' ')); });
 
