@@ -1,6 +1,7 @@
 #include "periodic/element_sheet.h"
 
 #include "periodic/element_information.h"
+#include "platform/property_list.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -44,10 +47,37 @@ QString countriesText(const QStringList& codes)
     return shown.isEmpty() ? kNoValue : shown.join(QStringLiteral(", "));
 }
 
+// The atomic weight of symbol with the digits the bundle's "FormulaData" writes it with, the one
+// source of the program's masses (a number read from a property list keeps no trailing zero);
+// empty when the table lacks it. Each bundle's table is read once.
+QString writtenAtomicWeight(const platform::Bundle& bundle, const QString& symbol)
+{
+    static std::mutex mutex;
+    static std::map<QString, QVariantMap> tables;
+    const std::lock_guard lock(mutex);
+    auto found = tables.find(bundle.directory());
+    if (found == tables.end()) {
+        const QString path = bundle.pathForResourceOfType(QStringLiteral("FormulaData"), QStringLiteral("plist"));
+        found = tables.emplace(bundle.directory(), path.isEmpty() ? QVariantMap() : platform::readPropertyList(path).toMap())
+                    .first;
+    }
+    const QVariant weight = found->second.value(symbol);
+    return weight.typeId() == QMetaType::QString ? weight.toString() : QString();
+}
+
 }  // namespace
 
 QString atomicWeightText(const QVariant& mass)
 {
+    if (mass.typeId() == QMetaType::QString) {
+        // Written as the table writes it, trailing zeros and all ("127.60").
+        const QString written = mass.toString().trimmed();
+        bool ok = false;
+        const double value = written.toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value <= 0.0)
+            return {};
+        return written.contains(u'.') ? written : QStringLiteral("[%1]").arg(written);
+    }
     bool ok = false;
     const double value = mass.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value <= 0.0)
@@ -55,6 +85,12 @@ QString atomicWeightText(const QVariant& mass)
     if (value == std::floor(value))
         return QStringLiteral("[%1]").arg(qint64(value));
     return figureText(value);
+}
+
+QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle)
+{
+    const QString written = writtenAtomicWeight(bundle, record.value(QStringLiteral("elementSymbol")).toString());
+    return atomicWeightText(written.isEmpty() ? record.value(QStringLiteral("mass")) : QVariant(written));
 }
 
 QString electronConfigurationText(const QString& configuration)
@@ -159,7 +195,7 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     add("symbol", "symbol", field("elementSymbol"));
     add("number", "number", field("elementNumber"));
     blank();
-    add("mass", "mass", atomicWeightText(record.value(QStringLiteral("mass"))));
+    add("mass", "mass", elementAtomicWeightText(record, bundle));
     if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
         sheet.rows.last().number = mass.toDouble();
     add("crystalStructure", "crystal structure", term(ORVCrystalStructuresPeriodicTable));

@@ -227,7 +227,7 @@ bool QXPeriodicTableMatrix::event(QEvent* event)
                        .arg(record.value(QStringLiteral("elementName")).toString(),
                             record.value(QStringLiteral("elementSymbol")).toString(),
                             record.value(QStringLiteral("elementNumber")).toString(),
-                            atomicWeightText(record.value(QStringLiteral("mass"))));
+                            elementAtomicWeightText(record, platform::Bundle::mainBundle()));
     const QString word = currentTableTextOfElement(record);
     if (!word.isEmpty())
         text += u'\n' + word;
