@@ -43,7 +43,7 @@ QVariantMap findElement(const QVariantList& records, const QString& text)
 // The temperature scale an option names, by name or by symbol ("°C"); kelvin without the option.
 std::optional<QXTemperatureScale> scaleOption(const CalcArguments& arguments)
 {
-    const std::optional<QString> text = arguments.value("--temperature-scale");
+    const std::optional<QString> text = arguments.value("--scale");
     if (!text)
         return QXTemperatureScale::kelvin();
     for (const QString& name : QXTemperatureScale::scaleNames()) {
@@ -75,7 +75,7 @@ int runElement(const CalcArguments& arguments, CalcStreams& streams)
     const std::optional<QXTemperatureScale> scale = scaleOption(arguments);
     if (!scale)
         return calcUsageError(streams, QStringLiteral("unknown temperature scale \"%1\"; the scales are %2")
-                                           .arg(*arguments.value("--temperature-scale"), scaleChoices()));
+                                           .arg(*arguments.value("--scale"), scaleChoices()));
     const QVariantMap record = findElement(periodic_resources::readArray(QStringLiteral("Elements")), arguments.operands.first());
     if (record.isEmpty())
         return calcFailure(streams, QStringLiteral("no element \"%1\": give a symbol (Fe), an atomic number (26) or a name (iron)")
@@ -108,7 +108,7 @@ int runElements(const CalcArguments& arguments, CalcStreams& streams)
     const std::optional<QXTemperatureScale> scale = scaleOption(arguments);
     if (!scale)
         return calcUsageError(streams, QStringLiteral("unknown temperature scale \"%1\"; the scales are %2")
-                                           .arg(*arguments.value("--temperature-scale"), scaleChoices()));
+                                           .arg(*arguments.value("--scale"), scaleChoices()));
     const QXElementPropertiesTable& properties = QXElementPropertiesTable::sharedTable();
     const platform::Bundle bundle = platform::Bundle::mainBundle();
     const bool isMass = map == propertyMapForCommandName(QStringLiteral("atomic-mass"));
@@ -150,7 +150,7 @@ CalcSubcommand calcElementCommand()
             true,
             runElement,
             {{"--json", nullptr, "print the sheet as JSON: each row's text,\nfigure and unit"},
-             {"--temperature-scale", "SCALE", "show temperatures in SCALE (a name or\nsymbol: °C); kelvin by default"}}};
+             {"--scale", "SCALE", "show temperatures in SCALE (a name or\nsymbol: °C); kelvin by default"}}};
 }
 
 CalcSubcommand calcElementsCommand()
@@ -165,5 +165,5 @@ CalcSubcommand calcElementsCommand()
             runElements,
             {{"--property", "NAME", "the property to print (atomic-mass by\ndefault)"},
              {"--json", nullptr, "print the table as JSON"},
-             {"--temperature-scale", "SCALE", "show temperatures in SCALE; kelvin by\ndefault"}}};
+             {"--scale", "SCALE", "show temperatures in SCALE; kelvin by\ndefault"}}};
 }

@@ -49,8 +49,8 @@ TEST(ElementCommand, FindsAnElementBySymbolNumberOrAnyOfItsNames)
     EXPECT_TRUE(run({"element", "Tc"}).out.contains("mass: [98]\n"));
     // A symbol in the wrong case still names its element.
     EXPECT_TRUE(run({"element", "co"}).out.startsWith("name: Cobalt\n"));
-    EXPECT_TRUE(run({"element", "Ga", "--temperature-scale=°C"}).out.contains("melting point: 29.77 °C\n"));
-    EXPECT_TRUE(run({"element", "Ga", "--temperature-scale", "degrees Fahrenheit"}).out.contains("melting point: 85.59 °F\n"));
+    EXPECT_TRUE(run({"element", "Ga", "--scale=°C"}).out.contains("melting point: 29.77 °C\n"));
+    EXPECT_TRUE(run({"element", "Ga", "--scale", "degrees Fahrenheit"}).out.contains("melting point: 85.59 °F\n"));
 }
 
 TEST(ElementCommand, RefusesWhatNamesNoElementAndUnknownOptions)
@@ -63,7 +63,7 @@ TEST(ElementCommand, RefusesWhatNamesNoElementAndUnknownOptions)
     EXPECT_EQ(run({"element", "119"}).status, 1);
     EXPECT_EQ(run({"element"}).status, 2);
     EXPECT_EQ(run({"element", "H", "He"}).status, 2);
-    const Outcome scale = run({"element", "H", "--temperature-scale", "furlongs"});
+    const Outcome scale = run({"element", "H", "--scale", "furlongs"});
     EXPECT_EQ(scale.status, 2);
     EXPECT_TRUE(scale.err.contains("unknown temperature scale \"furlongs\"; the scales are \"kelvin\" (K)"));
 }
@@ -97,7 +97,7 @@ TEST(ElementsCommand, PrintsOnePropertyOfEveryElement)
     EXPECT_EQ(lines[1], "2\tHe\tHelium\t—");
     EXPECT_EQ(lines[8], "9\tF\tFluorine\t3.98");
     EXPECT_EQ(lines[99], "100\tFm\tFermium\t≈1.3");
-    EXPECT_EQ(run({"elements", "--property=melting-point", "--temperature-scale", "°C"}).out.split('\n')[30],
+    EXPECT_EQ(run({"elements", "--property=melting-point", "--scale", "°C"}).out.split('\n')[30],
               "31\tGa\tGallium\t30 °C");
     EXPECT_EQ(run({"elements"}).out.split('\n')[42], "43\tTc\tTechnetium\t[98]");
     const QJsonArray rows = QJsonDocument::fromJson(run({"elements", "--property", "boiling-point", "--json"}).out.toUtf8()).array();
