@@ -28,8 +28,8 @@ public:
     void awakeFromNib() override;
 
 protected:
-    // Draws the chosen title elided in the middle when the pop-up is narrower than it, so that
-    // both the unit's name and its symbol stay in view.
+    // Draws the chosen title; a pop-up narrower than its title (a form may squeeze it below the
+    // width of its longest title) shows the symbol first and cuts off the end of the name.
     void paintEvent(QPaintEvent* event) override;
 
     // A pop-up of the category named categoryKey, filled with that category's menu.
