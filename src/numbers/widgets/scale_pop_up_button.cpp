@@ -57,6 +57,19 @@ void QXScalePopUpButton::installScaleMenu()
     installScaleMenuInComboBox(*this, scaleMenuForCategory(category()));
 }
 
+QSize QXScalePopUpButton::minimumSizeHint() const
+{
+    // Wide enough for any usual unit's whole title; a longer one (the specific heats') may be
+    // squeezed and then shows its symbol first.
+    QSize hint = QComboBox::minimumSizeHint();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().averageCharWidth() * MinimumTitleLength, hint.height());
+    const QSize widest = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    hint.setWidth(std::min(hint.width(), widest.width()));
+    return hint;
+}
+
 void QXScalePopUpButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);

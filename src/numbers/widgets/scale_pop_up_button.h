@@ -27,6 +27,10 @@ public:
     // within the menu stays.
     void awakeFromNib() override;
 
+    // The longest title, in characters, that a pop-up always has room for.
+    static constexpr int MinimumTitleLength = 26;
+    QSize minimumSizeHint() const override;
+
 protected:
     // Draws the chosen title; a pop-up narrower than its title (a form may squeeze it below the
     // width of its longest title) shows the symbol first and cuts off the end of the name.
