@@ -4,7 +4,9 @@
 // "quellivar.startup" trace. The floors are an empty main window and one with a menu bar and a
 // line of text (which pays for fonts, as every real window does). Runs alternate between the
 // programs so that all see the same machine load. Needs an X display of its own (scripts/bench-startup starts one).
-// Usage: startup_bench [runs]   (default 15, after one warm-up run of each)
+// Usage: startup_bench [runs [other-quellivar]]   (default 15, after one warm-up run of each);
+// with another build's quellivar, that one runs in the same alternation and the ratios of this
+// build's over it are printed too, so a change is measured against its base in one run.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -246,10 +248,11 @@ Summary summarise(const std::vector<Sample>& samples)
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
-    if (runs < 1) {
-        std::fprintf(stderr, "usage: startup_bench [runs]   (runs >= 1)\n");
+    if (runs < 1 || argc > 3) {
+        std::fprintf(stderr, "usage: startup_bench [runs [other-quellivar]]   (runs >= 1)\n");
         return 2;
     }
+    const char* const other = argc > 2 ? argv[2] : nullptr;
     char configTemplate[] = "/tmp/quellivar-startup-XXXXXX";
     if (!mkdtemp(configTemplate)) {
         std::perror("startup_bench: mkdtemp");
@@ -259,9 +262,10 @@ int main(int argc, char* argv[])
     Display display;
     const Program programs[] = {{"quellivar", QUELLIVAR_EXECUTABLE, nullptr},
                                 {"empty main window", BARE_WINDOW_EXECUTABLE, nullptr},
-                                {"window with text", BARE_WINDOW_EXECUTABLE, "--text"}};
-    constexpr std::size_t kPrograms = std::size(programs);
-    std::vector<Sample> samples[kPrograms];
+                                {"window with text", BARE_WINDOW_EXECUTABLE, "--text"},
+                                {"other quellivar", other, nullptr}};
+    const std::size_t kPrograms = other ? std::size(programs) : std::size(programs) - 1;
+    std::vector<Sample> samples[std::size(programs)];
     for (int run = -1; run < runs; ++run) {  // run -1 warms the caches and is not counted
         for (std::size_t which = 0; which < kPrograms; ++which) {
             const std::optional<Sample> sample = startOnce(display, programs[which], configHome);
@@ -274,7 +278,7 @@ int main(int argc, char* argv[])
     std::error_code ignored;
     std::filesystem::remove_all(configHome, ignored);
 
-    Summary summaries[kPrograms];
+    Summary summaries[std::size(programs)];
     for (std::size_t which = 0; which < kPrograms; ++which)
         summaries[which] = summarise(samples[which]);
     const Summary& app = summaries[0];
@@ -291,6 +295,10 @@ int main(int argc, char* argv[])
         std::printf("%-29s %5.2f %14.2f %12.2f %12.2f\n", label.c_str(), app.visibleMedian / s.visibleMedian,
                     app.visibleMin / s.visibleMin, app.rssMedian / s.rssMedian, app.hwmMedian / s.hwmMedian);
     }
+    if (other)
+        std::printf("%-29s %+5.1f ms %+11.1f ms %+9.2f MB %+9.2f MB\n", "difference to other quellivar",
+                    app.visibleMedian - summaries[3].visibleMedian, app.visibleMin - summaries[3].visibleMin,
+                    app.rssMedian - summaries[3].rssMedian, app.hwmMedian - summaries[3].hwmMedian);
 
     const auto phasesOf = [&samples](std::size_t which) {
         std::map<std::string, std::vector<double>> phases;
@@ -301,7 +309,7 @@ int main(int argc, char* argv[])
         return phases;
     };
     // The floors trace the two phases every program has.
-    for (std::size_t which = 1; which < kPrograms; ++which) {
+    for (std::size_t which = 1; which < 3; ++which) {
         auto floor = phasesOf(which);
         std::printf("%-20s main entered %5.1f ms, application ready %5.1f ms after spawn\n", programs[which].title,
                     median(floor["main entered"]), median(floor["application ready"]));

@@ -1,5 +1,5 @@
-// Feeds arbitrary text to the evaluator. Any failure must be a QXException; a value must be
-// not-a-number or read back to itself from its own description; and ASCII text must get the
+// Feeds arbitrary text to the evaluator. Any failure must be a QXException; a value must never
+// be not-a-number and must read back to itself from its own description; and ASCII text must get the
 // same answer, value or message, from the byte reader as from the UTF-16 one, also when it lies
 // in a buffer with more bytes after it, as the command line's lines do.
 #include "numbers/expression_evaluator.h"
@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
     try {
         const QXDecimalNumber value = QXExpressionEvaluator::evaluateExpression(text);
-        if (!value.isNaN()
-            && QXExpressionEvaluator::evaluateExpression(value.description()).compare(value) != 0)
+        if (value.isNaN() || QXExpressionEvaluator::evaluateExpression(value.description()).compare(value) != 0)
             std::abort();
     } catch (const QXException&) {
         // a parse or arithmetic failure: expected for most inputs

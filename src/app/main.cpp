@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
+#include "platform/bundle_translator.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
 
@@ -35,6 +36,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
+    // Every text the program shows, in the user's language where the bundle has it.
+    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
         qCInfo(lcStartup, "%s %.1f ms after start", phase,
@@ -43,15 +47,15 @@ int main(int argc, char* argv[])
     fontConfiguration.wait();
     trace("application ready");
 
-    QuellivarComposition program(platform::Bundle::mainBundle(), platform::UserDefaults::standardUserDefaults());
+    QuellivarComposition program(bundle, platform::UserDefaults::standardUserDefaults());
     Quellivar_AppDelegate& delegate = program.delegate;
     QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
                      [&trace] { trace("catalogue shown"); });
     if (!delegate.loadMainInterface()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quellivar"),
-                              QStringLiteral("Quellivar cannot start: the main window's resource file "
-                                             "(MainWindow.ui) is missing or damaged. Reinstalling "
-                                             "Quellivar restores it."));
+                              QCoreApplication::translate("main", "Quellivar cannot start: the main window's resource file "
+                                                                  "(MainWindow.ui) is missing or damaged. Reinstalling "
+                                                                  "Quellivar restores it."));
         return 1;
     }
     trace("main interface loaded");

@@ -1,12 +1,15 @@
 #include "periodic/element_sheet.h"
 
 #include "periodic/element_information.h"
+#include "platform/property_list.h"
 
 #include <QJsonValue>
 #include <QLocale>
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -26,10 +29,37 @@ QString superscriptDigits(const QString& digits)
 
 const QString kNoValue = QString::fromUtf16(QXNoValueText);
 
+// The atomic weight of symbol with the digits the bundle's "FormulaData" writes it with, the one
+// source of the program's masses (a number read from a property list keeps no trailing zero);
+// empty when the table lacks it. Each bundle's table is read once.
+QString writtenAtomicWeight(const platform::Bundle& bundle, const QString& symbol)
+{
+    static std::mutex mutex;
+    static std::map<QString, QVariantMap> tables;
+    const std::lock_guard lock(mutex);
+    auto found = tables.find(bundle.directory());
+    if (found == tables.end()) {
+        const QString path = bundle.pathForResourceOfType(QStringLiteral("FormulaData"), QStringLiteral("plist"));
+        found = tables.emplace(bundle.directory(), path.isEmpty() ? QVariantMap() : platform::readPropertyList(path).toMap())
+                    .first;
+    }
+    const QVariant weight = found->second.value(symbol);
+    return weight.typeId() == QMetaType::QString ? weight.toString() : QString();
+}
+
 }  // namespace
 
 QString atomicWeightText(const QVariant& mass)
 {
+    if (mass.typeId() == QMetaType::QString) {
+        // Written as the table writes it, trailing zeros and all ("127.60").
+        const QString written = mass.toString().trimmed();
+        bool ok = false;
+        const double value = written.toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value <= 0.0)
+            return {};
+        return written.contains(u'.') ? written : QStringLiteral("[%1]").arg(written);
+    }
     bool ok = false;
     const double value = mass.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value <= 0.0)
@@ -141,7 +171,8 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     add("symbol", "symbol", field("elementSymbol"));
     add("number", "number", field("elementNumber"));
     blank();
-    add("mass", "mass", atomicWeightText(record.value(QStringLiteral("mass"))));
+    const QString written = writtenAtomicWeight(bundle, field("elementSymbol"));
+    add("mass", "mass", atomicWeightText(written.isEmpty() ? record.value(QStringLiteral("mass")) : QVariant(written)));
     if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
         sheet.rows.last().number = mass.toDouble();
     add("crystalStructure", "crystal structure", term(ORVCrystalStructuresPeriodicTable));

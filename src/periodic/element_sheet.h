@@ -40,15 +40,17 @@ inline constexpr const char16_t* QXNoValueText = u"—";
 
 // The sheet of an element record of "Elements" with the repository's properties of that element
 // (none when the repository lacks it), temperatures in scale. Term names come from the string
-// table "LegendsPlist"; the atomic weight is the record's own: a whole number is the mass number
-// of the longest-lived isotope and shows in brackets ("[98]").
+// table "LegendsPlist"; the atomic weight is the bundle's "FormulaData" one with the digits it is
+// written with ("127.60"), else the record's own: a whole number is the mass number of the
+// longest-lived isotope and shows in brackets ("[98]").
 QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties* properties,
                             bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale);
 
 // The sheet with the installed repository's data and the user's chosen temperature scale.
 QXElementSheet installedElementSheet(const QVariantMap& record, const platform::Bundle& bundle);
 
-// The atomic weight as the sheet shows it: "55.845", "[98]" for a mass number, empty for none.
+// The atomic weight as the sheet shows it: "55.845", "[98]" for a mass number, empty for none. A
+// text keeps its digits as written ("127.60"); a number shows its shortest form.
 QString atomicWeightText(const QVariant& mass);
 
 // "Ar 3d6 4s2" as "[Ar] 3d⁶ 4s²".

@@ -14,24 +14,26 @@
 
 namespace platform {
 
-// String tables read once per bundle, shared by its copies and guarded for use from any thread.
+// String tables read once per bundle, shared by its copies and guarded for use from any thread:
+// for each table name, the bundle's files of that table in lookup order.
 class StringTableCache {
 public:
-    StringTable table(const QString& name, const std::function<QString()>& path)
+    QList<StringTable> tables(const QString& name, const std::function<QStringList()>& paths)
     {
         QMutexLocker lock(&m_mutex);
         auto found = m_tables.constFind(name);
         if (found != m_tables.constEnd())
             return *found;
-        const QString file = path();
-        StringTable table = file.isEmpty() ? StringTable() : StringTable::read(file);
-        m_tables.insert(name, table);
-        return table;
+        QList<StringTable> tables;
+        for (const QString& file : paths())
+            tables.append(StringTable::read(file));
+        m_tables.insert(name, tables);
+        return tables;
     }
 
 private:
     QMutex m_mutex;
-    QHash<QString, StringTable> m_tables;
+    QHash<QString, QList<StringTable>> m_tables;
 };
 
 namespace {
@@ -106,34 +108,46 @@ QStringList Bundle::languages() const
     return m_languages;
 }
 
-QString Bundle::pathForResourceOfType(const QString& name, const QString& type) const
+QStringList Bundle::pathsForResourceOfType(const QString& name, const QString& type) const
 {
     if (m_directory.isEmpty() || name.isEmpty() || escapesFolder(name) || escapesFolder(type))
         return {};
     const QString fileName = type.isEmpty() ? name : name + QLatin1Char('.') + type;
 
-    QStringList folders{m_directory};
+    // The user's languages first, then the unlocalised folder, then English.
+    QStringList folders;
     for (const QString& language : m_languages)
         folders.append(m_directory + QLatin1Char('/') + language + QStringLiteral(".lproj"));
+    folders.append(m_directory);
     folders.append(m_directory + QStringLiteral("/en.lproj"));
+    folders.removeDuplicates();
 
+    QStringList paths;
     for (const QString& folder : folders) {
         const QString candidate = folder + QLatin1Char('/') + fileName;
         if (QFileInfo::exists(candidate))
-            return candidate;
+            paths.append(candidate);
     }
-    return {};
+    return paths;
+}
+
+QString Bundle::pathForResourceOfType(const QString& name, const QString& type) const
+{
+    return pathsForResourceOfType(name, type).value(0);
 }
 
 QString Bundle::localizedStringForKeyValueTable(const QString& key, const QString& value,
                                                 const QString& table) const
 {
     const QString tableName = table.isEmpty() ? QStringLiteral("Localizable") : table;
-    const StringTable strings = m_tables->table(tableName, [&] {
-        return pathForResourceOfType(tableName, QStringLiteral("strings"));
+    const QList<StringTable> tables = m_tables->tables(tableName, [&] {
+        return pathsForResourceOfType(tableName, QStringLiteral("strings"));
     });
-    if (strings.contains(key))
-        return strings.value(key);
+    // A key the user's language lacks is the English text of that key.
+    for (const StringTable& strings : tables) {
+        if (strings.contains(key))
+            return strings.value(key);
+    }
     return value.isEmpty() ? key : value;
 }
 

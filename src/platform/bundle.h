@@ -10,7 +10,7 @@ namespace platform {
 class StringTableCache;
 
 // A resource bundle over one directory. Localised resources live in "<lang>.lproj"
-// sub-folders; a lookup tries the folder itself, then the user's languages, then "en".
+// sub-folders; a lookup tries the user's languages, then the folder itself, then "en".
 // Copies share their string-table cache; all lookups are safe from any thread.
 class Bundle {
 public:
@@ -31,9 +31,13 @@ public:
 
     // Path of resource "name.type", or an empty string when no such file exists.
     QString pathForResourceOfType(const QString& name, const QString& type) const;
+    // Every file of resource "name.type", in lookup order.
+    QStringList pathsForResourceOfType(const QString& name, const QString& type) const;
 
-    // The translation of key in string table "table.strings" (empty table name: "Localizable").
-    // A key the table lacks yields value when it is non-empty, else the key itself.
+    // The translation of key in string table "table.strings" (empty table name: "Localizable"),
+    // from the first file of the table that has the key, in lookup order: so a key the user's
+    // language lacks is the English text of that key. A key no file has yields value when it is
+    // non-empty, else the key itself.
     QString localizedStringForKeyValueTable(const QString& key, const QString& value,
                                             const QString& table = {}) const;
 

@@ -1,5 +1,7 @@
 #include "tools/heat_formulas.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace heat_formulas {
@@ -13,11 +15,13 @@ QString endoExoMessage(double q)
 {
     if (std::isnan(q))
         return QStringLiteral("—");
+    // In the user's language where the program has a translator (the command line has none).
+    const char* const context = "QXHeatEnergyTransferredTool";
     if (q < 0)
-        return QStringLiteral("The reaction is exothermic.");
+        return QCoreApplication::translate(context, "The reaction is exothermic.");
     if (q == 0)
-        return QStringLiteral("The reaction is neither endothermic nor exothermic.");
-    return QStringLiteral("The reaction is endothermic.");
+        return QCoreApplication::translate(context, "The reaction is neither endothermic nor exothermic.");
+    return QCoreApplication::translate(context, "The reaction is endothermic.");
 }
 
 }  // namespace heat_formulas

@@ -57,6 +57,8 @@ TEST_F(ElementSheetTest, MissingFiguresShowADashMassNumbersBracketsAndEstimatesA
     EXPECT_EQ(value(helium, "vanDerWaalsRadius"), "—");
     EXPECT_EQ(value(helium, "electronAffinity"), "0 eV");
     EXPECT_EQ(value(sheet(43), "mass"), "[98]");
+    EXPECT_EQ(value(sheet(52), "mass"), "127.60") << "the table's digits, trailing zero included";
+    EXPECT_EQ(value(sheet(51), "mass"), "121.760");
     EXPECT_EQ(value(sheet(80), "discoveryYear"), "known since antiquity");
     EXPECT_EQ(value(sheet(80), "electronConfiguration"), "[Xe] 4f¹⁴ 5d¹⁰ 6s²");
     const QXElementSheet fermium = sheet(100);

@@ -51,14 +51,15 @@ TEST_P(BundleLookup, FindsResourceInLookupOrder)
 INSTANTIATE_TEST_SUITE_P(
     Lookup, BundleLookup,
     ::testing::Values(
-        LookupCase{"FolderBeforeLanguages", {"de"}, "Both", "txt", "Both.txt"},
+        LookupCase{"LanguageBeforeFolder", {"de"}, "Both", "txt", "de.lproj/Both.txt"},
+        LookupCase{"FolderWhenTheLanguageLacksIt", {"fr"}, "Both", "txt", "Both.txt"},
         LookupCase{"PreferredLanguage", {"de"}, "German", "txt", "de.lproj/German.txt"},
         LookupCase{"EnglishFallback", {"fr"}, "German", "txt", "en.lproj/German.txt"},
         LookupCase{"EnglishOnly", {"de"}, "Fallback", "txt", "en.lproj/Fallback.txt"},
         LookupCase{"SecondLanguage", {"it", "fr"}, "French", "txt", "fr.lproj/French.txt"},
         LookupCase{"RegionFolder", {"pt_BR", "pt"}, "Brazil", "txt", "pt_BR.lproj/Brazil.txt"},
         LookupCase{"OtherLanguageNotUsed", {"de"}, "French", "txt", ""},
-        LookupCase{"EmptyTypeWholeName", {"de"}, "Both.txt", "", "Both.txt"},
+        LookupCase{"EmptyTypeWholeName", {"fr"}, "Both.txt", "", "Both.txt"},
         LookupCase{"NoExtension", {"de"}, "Plain", "", "Plain"},
         LookupCase{"DirectoryResource", {"de"}, "Notes", "rtfd", "Notes.rtfd"},
         LookupCase{"Missing", {"de"}, "Nothing", "txt", ""},
@@ -71,14 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"DotsAlone", {"de"}, "..", "", ""}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
-TEST(Bundle, LocalizedStringUsesTheLocalizedTableThenValueThenKey)
+TEST(Bundle, LocalizedStringUsesTheLanguageThenEnglishThenValueThenKey)
 {
     const Bundle german(bundleDirectory(), {"de"});
     const QString table = QStringLiteral("ToolTitles");
     EXPECT_EQ(german.localizedStringForKeyValueTable("Pressure", "x", table), "Druck");
-    // Only the table found by the lookup is read; the English one does not fill gaps.
-    EXPECT_EQ(german.localizedStringForKeyValueTable("Only English", "fallback", table), "fallback");
-    EXPECT_EQ(german.localizedStringForKeyValueTable("Only English", "", table), "Only English");
+    // A key the German table lacks is the English text of that key, before value or key.
+    EXPECT_EQ(german.localizedStringForKeyValueTable("Only English", "fallback", table), "English");
+    EXPECT_EQ(german.localizedStringForKeyValueTable("In no table", "fallback", table), "fallback");
+    EXPECT_EQ(german.localizedStringForKeyValueTable("In no table", "", table), "In no table");
 
     const Bundle french(bundleDirectory(), {"fr"});
     EXPECT_EQ(french.localizedStringForKeyValueTable("Pressure", "", table), "Pressure (en)");

@@ -66,7 +66,51 @@ INSTANTIATE_TEST_SUITE_P(Shipped, DescriptionText,
                                            Description{"MolarityTool", "Molarity"},
                                            Description{"NormalityTool", "Normality"},
                                            Description{"SolubilityTool", "Gas Solubility"},
-                                           Description{"TitrationTool", "Titration"}),
+                                           Description{"TitrationTool", "Titration"},
+                                           Description{"GayLussacsLawTool", "Gay-Lussac's Law"},
+                                           Description{"CombinedGasLawTool", "Combined Gas Law"},
+                                           Description{"LimitingReagentsTool", "Limiting Reagents"},
+                                           Description{"EquilibriumTool", "Equilibrium Expression"}),
                          [](const ::testing::TestParamInfo<Description>& row) { return std::string(row.param.resource); });
+
+QString plainTextOf(const char* resource)
+{
+    const platform::Bundle bundle(test_support::shippedBundleDirectory());
+    const std::unique_ptr<QTextDocument> document =
+        platform::readRichText(bundle.pathForResourceOfType(QString::fromUtf8(resource), QStringLiteral("rtf")));
+    return document ? document->toPlainText() : QString();
+}
+
+// What the texts teach is right: gas laws take absolute pressures, STP is 0 °C and 100 kPa
+// (IUPAC since 1982), coefficients are written as in the equation, and the category scheme
+// does not pass customary names off as IUPAC's.
+TEST(DescriptionFacts, SayWhatAChemistWouldCheck)
+{
+    const struct {
+        const char* resource;
+        const char* says;
+        const char* saysNot;
+    } cases[] = {
+        {"GayLussacsLawTool", "P1 = 30.0 + 14.7 = 44.7 psi", "= 33.1 psi"},
+        {"CombinedGasLawTool", "0 \u00b0C and 100 kPa", "760 torr, 0"},
+        {"LimitingReagentsTool", "1/2 or 0.5 for \u00bd O\u2082", "whole numbers"},
+        {"EquilibriumTool", "Q < K, it proceeds toward the products", "whole-number"},
+    };
+    for (const auto& c : cases) {
+        const QString text = plainTextOf(c.resource);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.resource;
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.saysNot))) << c.resource;
+    }
+
+    const platform::Bundle bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")});
+    const auto line = [&bundle](const char* key) {
+        return bundle.localizedStringForKeyValueTable(QString::fromLatin1(key), QString(),
+                                                      QStringLiteral("PeriodicTablesPlist"));
+    };
+    EXPECT_TRUE(line("ORVStatesOfMatterPeriodicTableDescription").contains(QStringLiteral("0 \u00b0C and 100 kPa")));
+    const QString categories = line("ORVBasicPeriodicTableDescription");
+    EXPECT_TRUE(categories.contains(QStringLiteral("metalloids and reactive nonmetals have no IUPAC definition")));
+    EXPECT_FALSE(categories.contains(QStringLiteral("after the collective names")));
+}
 
 }  // namespace

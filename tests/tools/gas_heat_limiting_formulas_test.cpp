@@ -247,23 +247,24 @@ INSTANTIATE_TEST_SUITE_P(
                                                       from(100, "degrees Celsius", "Temperature"));
                         },
                         2.50, 0.005},
-        // A tyre at 30.0 psi and 20 °C heated to 50 °C: P2 = 33.1 psi.
+        // A tyre gauge at 30.0 psi and 20 °C heated to 50 °C: the law takes the absolute pressure,
+        // 30.0 + 14.7 = 44.7 psi, and gives 49.3 psi (a gauge reading of 34.6 psi).
         TextbookProblem{"GayLussacsPressureInPsi",
                         [] {
-                            return to(gas::gayLussacsPressure(from(30.0, "pounds per square inch", "Pressure"),
+                            return to(gas::gayLussacsPressure(from(30.0 + 14.7, "pounds per square inch", "Pressure"),
                                                               from(20, "degrees Celsius", "Temperature"),
                                                               from(50, "degrees Celsius", "Temperature")),
                                       "pounds per square inch", "Pressure");
                         },
-                        33.1, 0.05},
-        // 2.00 L at 745 torr and 25 °C brought to STP (760 torr, 0 °C): V2 = 1.80 L.
+                        49.3, 0.05},
+        // 2.00 L at 745 torr and 25 °C brought to STP (0 °C and 100 kPa): V2 = 1.82 L.
         TextbookProblem{"CombinedVolumeToStandardConditions",
                         [] {
                             return gas::combinedVolume(from(745, "torr", "Pressure"), 2.00,
-                                                       from(25, "degrees Celsius", "Temperature"), from(760, "torr", "Pressure"),
+                                                       from(25, "degrees Celsius", "Temperature"), from(100, "kilopascals", "Pressure"),
                                                        from(0, "degrees Celsius", "Temperature"));
                         },
-                        1.80, 0.005},
+                        1.82, 0.005},
         // 1.00 mol of an ideal gas in 22.4 L at 0 °C: P = 1.00 atm.
         TextbookProblem{"IdealPressureInAtmospheres",
                         [] {

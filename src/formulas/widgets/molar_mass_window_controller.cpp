@@ -68,10 +68,10 @@ void QXMolarMassWindowController::showWindow(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
-        QWidget* topLevel = nullptr;
-        if (!platform::loadNibNamedOwner(QStringLiteral("MolarMass"), *this,
-                                         QStringLiteral("QXMolarMassWindowController"), &topLevel, m_bundle)
-            || !topLevel)
+        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("MolarMass"), *this,
+                                                     QStringLiteral("QXMolarMassWindowController"),
+                                                     tr("Molar Mass Calculator"));
+        if (!topLevel)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);
@@ -106,12 +106,10 @@ void QXMolarMassWindowController::awakeFromNib()
         formulaComboBox->setEditText(QString());
         formulaComboBox->lineEdit()->setPlaceholderText(tr("e.g. Fe2(SO4)3 or CuSO4[H2O]5"));
         // Return calculates any text; the combo box itself also reports Return on a text that
-        // matches a recent formula, which must not start the same calculation twice.
-        connect(formulaComboBox->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-            m_launchedOnReturn = formulaComboBox->currentText();
-            QMetaObject::invokeMethod(this, [this] { m_launchedOnReturn.reset(); }, Qt::QueuedConnection);
-            launchMolarMassCalculationThread(nullptr);
-        });
+        // matches a recent formula (before or after this, as the connections were made), which
+        // must not start the same calculation twice: see launchMolarMassCalculationThread.
+        connect(formulaComboBox->lineEdit(), &QLineEdit::returnPressed, this,
+                [this] { launchMolarMassCalculationThread(nullptr); });
     }
     for (QXExpressionTextField* field : {molarMassField, molarSubstanceField}) {
         if (field)
@@ -130,14 +128,18 @@ void QXMolarMassWindowController::awakeFromNib()
         copyButton->setEnabled(false);
 }
 
-void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject* sender)
+void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
     const QString formula = formulaComboBox ? formulaComboBox->currentText() : QString();
-    if (sender != nullptr && sender == formulaComboBox && m_launchedOnReturn == formula)
+    // One key press may reach here twice (the line edit's Return and the combo box's activation);
+    // the same formula starts once per turn of the event loop.
+    if (m_launchedThisTurn == formula)
         return;
+    m_launchedThisTurn = formula;
+    QMetaObject::invokeMethod(this, [this] { m_launchedThisTurn.reset(); }, Qt::QueuedConnection);
     QPointer<QXMolarMassWindowController> controller(this);
     m_running->fetch_add(1);
     std::thread([controller, formula, running = m_running] {
@@ -221,10 +223,10 @@ void QXMolarMassWindowController::displayAlert(const QString& formula, const QSt
         statusField->setText(tr("%1 could not be read: %2").arg(formula, failure));
     delete m_alert;
     // Window-modal on the calculator, like a sheet; dismissing it changes nothing.
-    m_alert = new QMessageBox(QMessageBox::Information, QStringLiteral("Parser Error"),
-                              QStringLiteral("Parser Error"), QMessageBox::Cancel, m_window.get());
+    m_alert = new QMessageBox(QMessageBox::Information, tr("Parser Error"), tr("Parser Error"), QMessageBox::Cancel,
+                              m_window.get());
     m_alert->setInformativeText(
-        QStringLiteral("There was a problem parsing the formula.  Please check your input and try again."));
+        tr("There was a problem parsing the formula.  Please check your input and try again."));
     m_alert->setDefaultButton(QMessageBox::Cancel);
     m_alert->setAttribute(Qt::WA_DeleteOnClose);
     m_alert->setWindowModality(m_window ? Qt::WindowModal : Qt::ApplicationModal);

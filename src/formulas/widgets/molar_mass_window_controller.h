@@ -86,6 +86,6 @@ private:
     QXMolarMassCalculation m_lastResult;
     bool m_hasResult = false;
     bool m_closing = false;
-    std::optional<QString> m_launchedOnReturn;  // the text Return just sent, until the next event
+    std::optional<QString> m_launchedThisTurn;  // the formula just started, until the next event
     std::shared_ptr<std::atomic<int>> m_running = std::make_shared<std::atomic<int>>(0);
 };

@@ -84,13 +84,11 @@ void QXPeriodicTableInformationWindowController::awakeFromNib()
 
 void QXPeriodicTableInformationWindowController::showWindow(QObject*)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
-        const QString path = m_bundle.pathForResourceOfType(
-            QStringLiteral("PeriodicTableInformation"), QStringLiteral("ui"));
-        if (path.isEmpty())
-            return;
-        QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("QXPeriodicTableInformationWindowController"));
+        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("PeriodicTableInformation"), *this,
+                                                     QStringLiteral("QXPeriodicTableInformationWindowController"),
+                                                     tr("Element Information"));
         if (!topLevel)
             return;
         m_window.reset(topLevel);

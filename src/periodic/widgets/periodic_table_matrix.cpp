@@ -29,7 +29,7 @@ void QXPeriodicTableMatrix::initializeClass()
 
 QXPeriodicTableMatrix::QXPeriodicTableMatrix(QWidget* parent) : QWidget(parent)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     initializeClass();
     setObjectName(QStringLiteral("periodicTableMatrix"));
     setFocusPolicy(Qt::StrongFocus);

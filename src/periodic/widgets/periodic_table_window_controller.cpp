@@ -69,10 +69,11 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
     bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
-    bindings.action(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
-    bindings.action(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
-    bindings.action(QStringLiteral("showInformationWindow:"), this,
-                    &QXPeriodicTableWindowController::showInformationWindow);
+    // Sent from the window's toolbar ("PeriodicTableToolbar"), not from the form.
+    bindings.optionalAction(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
+    bindings.optionalAction(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
+    bindings.optionalAction(QStringLiteral("showInformationWindow:"), this,
+                            &QXPeriodicTableWindowController::showInformationWindow);
 }
 
 void QXPeriodicTableWindowController::awakeFromNib()
@@ -121,24 +122,25 @@ void QXPeriodicTableWindowController::fillTableMenu()
 
 void QXPeriodicTableWindowController::showWindow(QObject*)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         // The window's tables and transformers are read with the window, so that a run that
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
         m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
-        const QString path = m_bundle.pathForResourceOfType(QStringLiteral("PeriodicTableMain"), QStringLiteral("ui"));
-        if (path.isEmpty())
-            return;
-        QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("QXPeriodicTableWindowController"));
-        if (!topLevel)
-            return;
-        if (topLevel != window || !periodicTableMatrix) {
-            // The form must have the window at its top and the grid inside it.
-            delete topLevel;
+        // The form must have the window at its top and the grid inside it.
+        QWidget* topLevel = platform::loadWindowForm(
+            m_bundle, QStringLiteral("PeriodicTableMain"), *this, QStringLiteral("QXPeriodicTableWindowController"),
+            tr("Periodic Table"), [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; });
+        if (!topLevel) {
             window = nullptr;
+            searchField = nullptr;
+            tableMenu = nullptr;
             periodicTableMatrix = nullptr;
+            legendDrawer = nullptr;
+            legendTableView = nullptr;
+            legendDescriptionTextView = nullptr;
             return;
         }
         m_window.reset(window);

@@ -8,10 +8,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 
 #include <vector>
 
@@ -61,6 +65,7 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
                     const QList<QObject*>& objects, const QString& ownerName,
                     const QString& formName)
 {
+    QSet<QString> sent;
     for (QObject* object : objects) {
         const QString actionName = object->property("action").toString();
         if (actionName.isEmpty())
@@ -76,7 +81,14 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
         if (!connectControl(object, context, perform)) {
             log(QStringLiteral("Form %1 gives action %2 to %3, which cannot send it.")
                     .arg(formName, actionName, object->objectName()));
+        } else {
+            sent.insert(actionName);
         }
+    }
+    // The other way: an action of the owner's that no control sends is a dead command.
+    for (const FormBindings::Action& action : bindings.actions()) {
+        if (!action.optional && !sent.contains(action.name))
+            log(QStringLiteral("Form %1 has no control that sends action %2 of %3.").arg(formName, action.name, ownerName));
     }
 }
 
@@ -113,20 +125,24 @@ bool WidgetRegistry::contains(const QString& className)
     return registry().contains(className);
 }
 
-QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName)
+QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName, QString* failure)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
+    const auto fail = [failure](const QString& reason) -> QWidget* {
+        if (failure)
+            *failure = reason;
+        return nullptr;
+    };
     QFile file(path);
+    if (path.isEmpty() || !file.exists())
+        return fail(QStringLiteral("the file is missing"));
     if (!file.open(QIODevice::ReadOnly))
-        return nullptr;
-    const QString formName = QFileInfo(path).completeBaseName();
-    ReadForm form = readForm(file.readAll(), formName);
-    if (!form.topLevel) {
-        if (!form.error.isEmpty())
-            log(form.error);
-        return nullptr;
-    }
+        return fail(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+    ReadForm form = readForm(file.readAll(), QFileInfo(path).absolutePath());
+    if (!form.topLevel)
+        return fail(form.error);
 
+    const QString formName = QFileInfo(path).completeBaseName();
     const QList<QObject*> objects = formObjects(form.topLevel.get());
     FormBindings bindings;
     owner.declareBindings(bindings);
@@ -140,20 +156,51 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
             awaking->awakeFromNib();
     }
     owner.awakeFromNib();
+    if (failure)
+        failure->clear();
     return form.topLevel.release();
 }
 
 bool loadNibNamedOwner(const QString& name, FormOwner& owner, const QString& ownerName,
-                       QWidget** topLevel, const Bundle& bundle)
+                       QWidget** topLevel, const Bundle& bundle, QString* failure)
 {
     const QString path = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
-    if (path.isEmpty())
-        return false;
     QWidget* loaded = nullptr;
-    performOnMainThread([&] { loaded = loadForm(path, owner, ownerName); }, HandOff::Wait);
+    performOnMainThread([&] { loaded = loadForm(path, owner, ownerName, failure); }, HandOff::Wait);
     if (topLevel)
         *topLevel = loaded;
     return loaded != nullptr;
+}
+
+QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
+                        const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    const QString fileName = name + QStringLiteral(".ui");
+    QString path = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
+    QString failure;
+    QWidget* topLevel = loadForm(path, owner, ownerName, &failure);
+    if (topLevel && isWindow && !isWindow(topLevel)) {
+        delete topLevel;
+        topLevel = nullptr;
+        failure = QStringLiteral("the form's top-level widget is not the window its owner expects");
+    }
+    if (topLevel)
+        return topLevel;
+
+    if (path.isEmpty())
+        path = QDir(bundle.directory()).filePath(fileName);
+    logFileFault(path, failure, QStringLiteral("the %1 window does not open").arg(windowTitle));
+    auto* message = new QMessageBox(QMessageBox::Warning, windowTitle,
+                                    QCoreApplication::translate("platform", "The %1 window cannot open.").arg(windowTitle),
+                                    QMessageBox::Ok, QApplication::activeWindow());
+    message->setInformativeText(
+        QCoreApplication::translate("platform", "Its file %1 is missing or damaged. Reinstalling Quellivar restores it.")
+            .arg(fileName));
+    message->setObjectName(QStringLiteral("windowCannotOpenMessage"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+    return nullptr;
 }
 
 }  // namespace platform

@@ -33,20 +33,28 @@ public:
 //   "Outlet <name> of <owner> is missing from form <form>."
 //   "Outlet <name> of <owner> has the wrong type in form <form>."
 //   "Form <form> names action <action>, which <owner> lacks."
+//   "Form <form> has no control that sends action <action> of <owner>." (unless it is optional)
 // Returns the form's top-level widget (unparented, owned by the caller), or nullptr when the
-// file is missing, unreadable or no form; a form the reader cannot build is refused with one log
-// line naming the form, the line and the fault. Must run on the main thread.
-QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName);
+// file is missing, unreadable or no form the loader can build; then `failure`, when given,
+// receives the reason, which the caller reports in its own words. Must run on the main thread.
+QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName, QString* failure = nullptr);
 
 // Connects a control's firing signal (buttons: clicked, actions: triggered, combo boxes:
 // activated, line edits: returnPressed) to `perform`, which receives the control as sender and
 // runs through `context`. False when the control sends no action.
 bool connectControl(QObject* control, QObject* context, const std::function<void(QObject*)>& perform);
 
-// Loads resource "<name>.ui" of the bundle; false when it is missing or fails to load.
-// Safe to call from any thread: the widgets are created on the main thread, which this call
-// waits for.
+// Loads resource "<name>.ui" of the bundle; false when it is missing or fails to load, with the
+// reason in `failure` as loadForm gives it. Safe to call from any thread: the widgets are created
+// on the main thread, which this call waits for.
 bool loadNibNamedOwner(const QString& name, FormOwner& owner, const QString& ownerName,
-                       QWidget** topLevel, const Bundle& bundle = Bundle::mainBundle());
+                       QWidget** topLevel, const Bundle& bundle, QString* failure = nullptr);
+
+// Loads the form of an auxiliary window: resource "<name>.ui" of the bundle, with owner. When it
+// cannot, or the form's top-level widget is not a window's (`isWindow` says so, given the loaded
+// top-level), logs the file and the reason and tells the user that the window `windowTitle`
+// cannot open; then nullptr. Must run on the main thread.
+QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
+                        const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow = {});
 
 }  // namespace platform

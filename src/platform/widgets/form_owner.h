@@ -25,6 +25,9 @@ public:
     struct Action {
         QString name;
         std::function<void(QObject* sender)> perform;
+        // Sent from elsewhere too (a toolbar, a shortcut, the program), so a form without a
+        // control for it is no fault.
+        bool optional = false;
     };
 
     template <class T>
@@ -43,7 +46,17 @@ public:
     }
     void action(const QString& name, std::function<void(QObject* sender)> perform)
     {
-        m_actions.push_back({name, std::move(perform)});
+        m_actions.push_back({name, std::move(perform), false});
+    }
+    // An action the form need not send (see Action::optional).
+    template <class Owner>
+    void optionalAction(const QString& name, Owner* owner, void (Owner::*operation)(QObject*))
+    {
+        optionalAction(name, [owner, operation](QObject* sender) { (owner->*operation)(sender); });
+    }
+    void optionalAction(const QString& name, std::function<void(QObject* sender)> perform)
+    {
+        m_actions.push_back({name, std::move(perform), true});
     }
 
     const std::vector<Outlet>& outlets() const { return m_outlets; }

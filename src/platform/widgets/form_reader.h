@@ -9,20 +9,21 @@
 
 namespace platform {
 
-// A form read from Designer's .ui format: its top-level widget and every object the reader made
+// A form read from Designer's .ui format: its top-level widget and every object made for it
 // (widgets, layouts, actions), in the order made.
 struct ReadForm {
     std::unique_ptr<QWidget> topLevel;
     std::vector<QObject*> created;
-    // Why the form was refused; empty when it loaded, or when the data is no form at all
-    // (malformed XML, another root element, no widget), which callers report in their own words.
+    // Why the form was refused ("widget class X is neither registered nor one of Qt's"); empty
+    // when it loaded.
     QString error;
 };
 
-// Builds the form held in `data`: widgets of our own classes through the WidgetRegistry, the Qt
-// classes forms use, their properties, layouts, menus and actions, buddies and tab order. Anything
-// it cannot build exactly refuses the whole form with an error naming `formName`, the line and
-// the fault. Must run on the main thread.
-ReadForm readForm(const QByteArray& data, const QString& formName);
+// Builds the form held in `data` with Qt's form loader: widgets of our own classes through the
+// WidgetRegistry, every other class from Qt's own widgets; a class that is neither refuses the
+// whole form. Texts marked translatable go through the installed translators, in the context the
+// form's <class> names. Files the form names (icons) are found in `directory`. No Designer
+// plugin is loaded. Must run on the main thread.
+ReadForm readForm(const QByteArray& data, const QString& directory = {});
 
 }  // namespace platform

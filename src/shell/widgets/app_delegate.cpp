@@ -2,6 +2,7 @@
 // the window's content live in app_delegate_catalogue.cpp and app_delegate_content.cpp.
 #include "shell/widgets/app_delegate.h"
 
+#include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/user_defaults.h"
@@ -13,6 +14,7 @@
 #include "shell/widgets/edit_commands.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -66,16 +68,25 @@ bool Quellivar_AppDelegate::loadMainInterface()
 
 bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle)
 {
-    const QString path = formBundle.pathForResourceOfType(QStringLiteral("MainWindow"), QStringLiteral("ui"));
+    QString path = formBundle.pathForResourceOfType(QStringLiteral("MainWindow"), QStringLiteral("ui"));
     if (path.isEmpty())
-        return false;
-    QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"));
-    if (!topLevel)
-        return false;
-    if (topLevel != window) {
+        path = QDir(formBundle.directory()).filePath(QStringLiteral("MainWindow.ui"));
+    QString failure;
+    QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"), &failure);
+    if (topLevel && topLevel != window) {
         // The form must have the main window at its top.
         delete topLevel;
+        topLevel = nullptr;
         window = nullptr;
+        mainView = nullptr;
+        toolsMenu = nullptr;
+        descriptionDrawer = nullptr;
+        toolsOutlineView = nullptr;
+        descriptionTextView = nullptr;
+        failure = QStringLiteral("the form's top-level widget is not the main window");
+    }
+    if (!topLevel) {
+        platform::logFileFault(path, failure, QStringLiteral("Quellivar cannot start"));
         return false;
     }
     m_windowOwner.reset(window);

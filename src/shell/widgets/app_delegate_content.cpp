@@ -23,7 +23,11 @@ void Quellivar_AppDelegate::setContentView(QWidget* view)
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (window->centralWidget() == view)
         return;
-    window->takeCentralWidget();
+    // Hidden explicitly: the window's layout queues a show for each widget it takes in, and a
+    // widget taken out again before that show runs would otherwise open as a window of its own,
+    // take the activation and cover the next view's place.
+    if (QWidget* previous = window->takeCentralWidget())
+        previous->hide();
     window->setCentralWidget(view);
     view->show();
 }

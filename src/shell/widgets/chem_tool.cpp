@@ -8,6 +8,7 @@
 #include "platform/widgets/rich_text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QThread>
 
 QXChemTool::QXChemTool() = default;
@@ -42,7 +43,10 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     setTitle(bundle.localizedStringForKeyValueTable(name, QString(), QStringLiteral("ToolTitles")));
 
     m_nibName = name;
+    // Where the form is, or would be: a missing one is reported by its place in the bundle.
     m_formPath = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
+    if (m_formPath.isEmpty())
+        m_formPath = QDir(bundle.directory()).filePath(name + QStringLiteral(".ui"));
 
     m_summaryPath = bundle.pathForResourceOfType(name, QStringLiteral("rtf"));
     if (m_summaryPath.isEmpty())
@@ -59,9 +63,11 @@ QWidget* QXChemTool::toolView()
     // The form's top-level widget is the tool's view.
     const QString ownerName = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className())
                                                      : objectName();
-    m_toolView = m_formPath.isEmpty() ? nullptr : platform::loadForm(m_formPath, *this, ownerName);
+    QString failure;
+    m_toolView = platform::loadForm(m_formPath, *this, ownerName, &failure);
     if (!m_toolView) {
         platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(m_nibName, title()));
+        platform::logFileFault(m_formPath, failure, QStringLiteral("the tool shows no form"));
         platform::beep();
     }
     return m_toolView;

@@ -51,7 +51,7 @@ protected:
 
 private:
     QString m_nibName;
-    QString m_formPath;  // the form toolView() loads; empty when the bundle has none
+    QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
     QWidget* m_toolView = nullptr;  // none when the form failed to load

@@ -47,13 +47,12 @@ void QXPreferencesWindowController::showWindow(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
-        QWidget* topLevel = nullptr;
         m_loading = true;
-        const bool loaded = platform::loadNibNamedOwner(QStringLiteral("Preferences"), *this,
-                                                        QStringLiteral("QXPreferencesWindowController"),
-                                                        &topLevel, m_bundle);
+        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("Preferences"), *this,
+                                                     QStringLiteral("QXPreferencesWindowController"),
+                                                     tr("Preferences"));
         m_loading = false;
-        if (!loaded || !topLevel)
+        if (!topLevel)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);

@@ -21,7 +21,7 @@
 
 VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Typing is for commands and type-selection; editing starts with a double click, a click on
@@ -43,7 +43,7 @@ VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
 
 void VKTableView::setController(QXArrayController* controller)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     m_controller = controller;
     setModel(controller);
     if (controller)
@@ -363,7 +363,7 @@ void VKTableView::startDrag(Qt::DropActions)
 
 void VKTableView::setDragRunner(DragRunner runner)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     dragRunner() = runner ? std::move(runner) : defaultDragRunner;
 }
 

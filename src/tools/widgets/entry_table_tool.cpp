@@ -127,7 +127,7 @@ QList<QXTableColumn> QXEntryTableTool::tableColumnsOf(const std::vector<QXEntryC
 void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableView& view,
                                        const std::vector<QXEntryColumn>& columns)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     view.setController(&controller);
     // Names take the room that is left; numbers and units keep a readable width.
     view.horizontalHeader()->setStretchLastSection(false);
@@ -281,7 +281,7 @@ bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMi
 
 void QXEntryTableTool::runCalculation(const std::function<void()>& steps)
 {
-    Q_ASSERT_X(platform::isMainThread(), "QXEntryTableTool", "tool actions change widgets");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     try {
         steps();
     } catch (const QXException& failure) {

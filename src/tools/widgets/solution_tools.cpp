@@ -176,7 +176,7 @@ void QXAmountTool::awakeFromNib()
 
 void QXAmountTool::setMenu(const Section& section, QObject* sender)
 {
-    Q_ASSERT_X(platform::isMainThread(), "QXAmountTool", "enables a field of the form");
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     const auto* chosen = qobject_cast<const QXScalePopUpButton*>(sender);
     if (!chosen)
         chosen = menu(section.quantityMenu);

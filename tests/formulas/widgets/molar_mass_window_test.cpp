@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -145,6 +146,22 @@ TEST_F(MolarMassWindowTest, RecentFormulaeKeepNewestLastAndOnce)
     QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(1);
     calculate(QStringLiteral("CO2"));
     EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("CO2")});
+}
+
+// Return on a text the recent list holds is reported by the line edit and by the combo box; only
+// one calculation starts, so the composition table is filled as often as by one started directly.
+TEST_F(MolarMassWindowTest, ReturnOnARecentFormulaStartsOneCalculation)
+{
+    calculate(QStringLiteral("H2O"));
+    ASSERT_EQ(recentFormulae(), QStringList{QStringLiteral("H2O")});
+    QSignalSpy fills(m_controller->compositionTable->model(), &QAbstractItemModel::dataChanged);
+    m_controller->launchMolarMassCalculationThread(nullptr);
+    waitForCalculations();
+    const qsizetype once = fills.count();
+    ASSERT_GT(once, 0);
+    fills.clear();
+    calculate(QStringLiteral("H2O"));
+    EXPECT_EQ(fills.count(), once);
 }
 
 // A hydrate typed with its dot reads as its bracketed form; the recent list keeps what was typed.

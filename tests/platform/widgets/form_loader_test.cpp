@@ -140,6 +140,27 @@ TEST_F(FormLoaderTest, FillsOutletsCreatesOurClassesAndWakesInCreationOrder)
     EXPECT_EQ(log.messages().size(), 4) << log.messages().join('\n').toStdString();
 }
 
+// The other way round: an action the owner declares but no control of the form sends is a dead
+// command, reported by name, unless the owner marks it as sent from elsewhere.
+TEST_F(FormLoaderTest, AnActionNoControlSendsIsReportedUnlessOptional)
+{
+    struct OwnerWithMoreActions : TestOwner {
+        void declareBindings(FormBindings& bindings) override
+        {
+            TestOwner::declareBindings(bindings);
+            bindings.action("dead:", [](QObject*) {});
+            bindings.optionalAction("fromTheToolbar:", [](QObject*) {});
+        }
+    } owner;
+    LogCapture log;
+    std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "OwnerWithMoreActions"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(log.contains("Form tool_form has no control that sends action dead: of OwnerWithMoreActions."))
+        << log.messages().join('\n').toStdString();
+    EXPECT_TRUE(log.messages().filter("fromTheToolbar:").isEmpty());
+    EXPECT_TRUE(log.messages().filter("calculate: of").isEmpty());
+}
+
 TEST_F(FormLoaderTest, ControlsFireTheirActionsWithThemselvesAsSender)
 {
     TestOwner owner;
@@ -172,16 +193,22 @@ TEST_F(FormLoaderTest, MainWindowFormsConnectMenusAndActions)
     EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
 }
 
-TEST_F(FormLoaderTest, UnreadableFormsYieldNothingAndLogNothing)
+// The caller reports a form that did not load, in its own words, with the reason it is given.
+TEST_F(FormLoaderTest, UnreadableFormsYieldNothingAndGiveTheReason)
 {
-    LogCapture log;
-    for (const char* name : {"absent", "truncated", "no_widget"}) {
+    const struct {
+        const char* name;
+        const char* reason;  // the start of the reason given
+    } cases[] = {{"absent", "the file is missing"}, {"truncated", ""}, {"no_widget", ""}};
+    for (const auto& each : cases) {
         TestOwner owner;
-        EXPECT_EQ(platform::loadForm(form(name), owner, "TestOwner"), nullptr) << name;
+        QString failure;
+        EXPECT_EQ(platform::loadForm(form(each.name), owner, "TestOwner", &failure), nullptr) << each.name;
         EXPECT_EQ(owner.toolView, nullptr);
-        EXPECT_TRUE(g_awakeOrder.isEmpty()) << name;
+        EXPECT_TRUE(g_awakeOrder.isEmpty()) << each.name;
+        EXPECT_FALSE(failure.isEmpty()) << each.name;
+        EXPECT_TRUE(failure.startsWith(QLatin1String(each.reason))) << failure.toStdString();
     }
-    EXPECT_TRUE(log.messages().isEmpty()) << log.messages().join('\n').toStdString();
 }
 
 TEST_F(FormLoaderTest, LoadNibFromAWorkerCreatesTheWidgetsOnTheMainThread)
@@ -215,10 +242,10 @@ TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)
                  "loadForm.* ran off the main thread");
 }
 
-// Forms are read by our own reader: loading one maps neither Qt's form library (with the OpenGL
-// libraries it needs) nor any Designer plugin (one pulls in Qt Quick and QML), which would cost
-// start-up time and memory for widgets no form uses.
-TEST_F(FormLoaderTest, LoadsNeitherQtsFormLibraryNorADesignerPlugin)
+// Qt's form loader loads every Designer plugin it finds as it is made (one pulls in Qt Quick and
+// QML), which would cost start-up time and memory for widgets no form uses: loading a form maps
+// none of them.
+TEST_F(FormLoaderTest, LoadsNoDesignerPlugin)
 {
     TestOwner owner;
     std::unique_ptr<QWidget> top(platform::loadForm(form("tool_form"), owner, "TestOwner"));
@@ -229,7 +256,7 @@ TEST_F(FormLoaderTest, LoadsNeitherQtsFormLibraryNorADesignerPlugin)
     const QString mapped = QString::fromLocal8Bit(maps.readAll());
     for (const QString& path : QCoreApplication::libraryPaths())
         EXPECT_FALSE(mapped.contains(path + QStringLiteral("/designer/"))) << path.toStdString();
-    for (const char* library : {"libQt6UiTools", "libQt6OpenGL", "libQt6Quick"})
+    for (const char* library : {"libQt6Quick", "libQt6Qml", "libqquickwidget"})
         EXPECT_FALSE(mapped.contains(QLatin1String(library))) << library;
 }
 

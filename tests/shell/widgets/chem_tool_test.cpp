@@ -65,8 +65,8 @@ TEST_F(ChemToolTest, WithoutNibNameFallsBackToToolViewForFormAndDescription)
     EXPECT_EQ(tool->summary()->toPlainText().trimmed(), QStringLiteral("ToolView description."));
 }
 
-// A form that is missing or broken is logged with the default title, beeps, and leaves a
-// tool without a view but with a title and an (empty) description.
+// A form that is missing or broken is logged with the default title and then with its file and
+// the reason, beeps, and leaves a tool without a view but with a title and an (empty) description.
 class FailedFormTest : public ChemToolTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(FailedFormTest, IsLoggedWithTheDefaultTitle)
@@ -77,8 +77,18 @@ TEST_P(FailedFormTest, IsLoggedWithTheDefaultTitle)
     auto tool = create(nib);
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->toolView(), nullptr);
-    EXPECT_TRUE(log.contains(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%1.\"").arg(nib)))
-        << log.messages().join(QLatin1Char('\n')).toStdString();
+    // The prescribed line, then the file and the reason.
+    const QStringList messages = log.messages();
+    const qsizetype failed = messages.indexOf(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%1.\"").arg(nib));
+    ASSERT_GE(failed, 0) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_LT(failed + 1, messages.size());
+    const QString where = messages[failed + 1];
+    EXPECT_TRUE(where.startsWith(test_support::fixturePath(QStringLiteral("shell/catalogue/%1.ui").arg(nib)) + QStringLiteral(": ")))
+        << where.toStdString();
+    EXPECT_TRUE(where.endsWith(QStringLiteral("; the tool shows no form."))) << where.toStdString();
+    if (nib == QLatin1String("NoSuchForm")) {
+        EXPECT_TRUE(where.contains(QStringLiteral("the file is missing"))) << where.toStdString();
+    }
     EXPECT_TRUE(test_support::processEventsUntil([&] { return platform::beepCount() == beeps + 1; }));
     EXPECT_EQ(tool->title(), nib);
     ASSERT_TRUE(tool->summary());

@@ -97,6 +97,37 @@ TEST(TableToolForms, AToolMadeOnTheLoadingThreadKeepsItsListsWorking)
     EXPECT_EQ(names(*tool->pressuresTableView()), QStringList{"Argon"});
 }
 
+// Each table's add and remove buttons, pressed by name, add a row to their own table and take the
+// selected one away again: a button that lost its action would leave the table as it was.
+TEST(TableToolForms, EachAddAndRemoveButtonChangesItsOwnTable)
+{
+    const auto dalton = daltonsLawTool();
+    const auto equilibrium = equilibriumTool();
+    const auto fractions = moleFractionsTool();
+    ASSERT_TRUE(dalton && equilibrium && fractions);
+    const struct {
+        QXChemTool* tool;
+        const char* buttons;  // <buttons>AddButton and <buttons>RemoveButton
+        const char* table;
+    } tables[] = {
+        {dalton.get(), "gases", "pressuresTableView"},
+        {equilibrium.get(), "reactants", "reactantsTableView"},
+        {equilibrium.get(), "products", "productsTableView"},
+        {fractions.get(), "entries", "entriesTableView"},
+    };
+    for (const auto& each : tables) {
+        SCOPED_TRACE(each.buttons);
+        auto* view = control<VKTableView>(*each.tool, QString::fromLatin1(each.table));
+        ASSERT_TRUE(view && view->model());
+        const int rows = view->model()->rowCount();
+        ASSERT_TRUE(tool_driver::press(*each.tool, QString::fromLatin1(each.buttons) + QStringLiteral("AddButton")));
+        ASSERT_EQ(view->model()->rowCount(), rows + 1);
+        view->selectRow(rows);
+        ASSERT_TRUE(tool_driver::press(*each.tool, QString::fromLatin1(each.buttons) + QStringLiteral("RemoveButton")));
+        EXPECT_EQ(view->model()->rowCount(), rows);
+    }
+}
+
 // ---- Entering rows
 
 TEST(TableEntry, ANewRowsNameIsReadyForTyping)

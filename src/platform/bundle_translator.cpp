@@ -1,0 +1,17 @@
+#include "platform/bundle_translator.h"
+
+namespace platform {
+
+BundleTranslator::BundleTranslator(Bundle bundle, QObject* parent) : QTranslator(parent), m_bundle(std::move(bundle)) {}
+
+QString BundleTranslator::translate(const char* context, const char* sourceText, const char*, int) const
+{
+    if (!context || !*context || !sourceText || !*sourceText)
+        return {};
+    const QString text = QString::fromUtf8(sourceText);
+    const QString translated = m_bundle.localizedStringForKeyValueTable(text, text, QString::fromUtf8(context));
+    // An empty answer lets Qt keep the English text (and any other translator have its say).
+    return translated == text ? QString() : translated;
+}
+
+}  // namespace platform

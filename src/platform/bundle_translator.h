@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/bundle.h"
+
+#include <QTranslator>
+
+namespace platform {
+
+// The program's one translator: a text of context C (the class of a tr() call, the <class> of a
+// form) is looked up, with its English text as the key, in the bundle's string table named C
+// ("<lang>.lproj/C.strings"), in the bundle's lookup order; a text no table has stays English.
+// Installed once, in main(), so tr(), the forms' texts and the string tables speak one language.
+class BundleTranslator : public QTranslator {
+    Q_OBJECT
+public:
+    explicit BundleTranslator(Bundle bundle, QObject* parent = nullptr);
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+    bool isEmpty() const override { return false; }
+
+private:
+    Bundle m_bundle;
+};
+
+}  // namespace platform
