@@ -20,9 +20,15 @@ QuellivarComposition::QuellivarComposition(const platform::Bundle& bundle, platf
     : preferences(defaults, bundle),
       molarMass(defaults, bundle),
       periodicTable(bundle),
+      // The handbook reads the delegate's catalogue and descriptions when it is shown, long after
+      // the delegate exists.
+      handbook(bundle, {[this] { return delegate.toolsTreeController->content(); },
+                        [this] { return delegate.welcomeAttributedString(); },
+                        [this] { return delegate.currentDescription(); }}),
       delegate(bundle)
 {
     delegate.addWindowController(QStringLiteral("showPreferencesWindow:"), preferences);
     delegate.addWindowController(QStringLiteral("showMolarMassCalculator:"), molarMass);
     delegate.addWindowController(QStringLiteral("showPeriodicTable:"), periodicTable);
+    delegate.addWindowController(QStringLiteral("showHelp:"), handbook);
 }

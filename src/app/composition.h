@@ -5,6 +5,7 @@
 #include "platform/bundle.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/app_delegate.h"
+#include "shell/widgets/handbook_window_controller.h"
 #include "shell/widgets/preferences_window_controller.h"
 
 // The program put together, in the one place that knows every part: the application delegate
@@ -24,5 +25,6 @@ public:
     QXPreferencesWindowController preferences;
     QXMolarMassWindowController molarMass;
     QXPeriodicTableWindowController periodicTable;
+    QXHandbookWindowController handbook;
     Quellivar_AppDelegate delegate;
 };

@@ -1,3 +1,5 @@
+#include "app/application_icon.h"
+#include "app/command_line.h"
 #include "app/composition.h"
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
@@ -11,6 +13,8 @@
 #include <QThreadPool>
 
 #include <chrono>
+#include <cstdio>
+#include <optional>
 
 // Start-up timing, shown with QT_LOGGING_RULES="quellivar.startup.info=true".
 Q_LOGGING_CATEGORY(lcStartup, "quellivar.startup", QtWarningMsg)
@@ -23,9 +27,26 @@ int main(int argc, char* argv[])
     qCInfo(lcStartup, "main entered at %lld us on the monotonic clock",
            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(started.time_since_epoch()).count()));
 
+    // --help and --version answer without a display; without one the program says so.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto answer = answerEarlyCommandLine(arguments, QStringLiteral(QUELLIVAR_VERSION)))
+        return printCommandLineAnswer(*answer);
+    if (!hasDisplay(currentDisplayEnvironment(), arguments)) {
+        std::fputs(noDisplayMessage().toLocal8Bit().constData(), stderr);
+        return 1;
+    }
+
     // The font configuration loads while the application object connects to the display.
     FontConfigurationWarmup fontConfiguration;
+    std::optional<PlatformFailureGuard> platformFailure(std::in_place);
     QApplication application(argc, argv);
+    platformFailure.reset();
+    // Qt has taken its own options; anything left is not ours either.
+    if (const auto answer = checkRemainingArguments(QCoreApplication::arguments().mid(1)))
+        return printCommandLineAnswer(*answer);
+
     // Qt's raster engine splits every fill of more than about a hundred rows into pieces for the
     // global thread pool, which grows to one thread per processor. For the first frame of the main
     // window that meant 135 hand-offs and, on a 15-processor machine, nine threads, each with its own
@@ -34,6 +55,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quellivar"));
     QApplication::setOrganizationName(QStringLiteral("Quellivar"));
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
+    // The desktop entry's name ties the windows to it (the Wayland app id, the task bar's icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUELLIVAR_APP_ID));
+    QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.

@@ -87,7 +87,7 @@ Bundle Bundle::mainBundle()
             return Bundle(QString());
         const QString executableDirectory = QCoreApplication::applicationDirPath();
         g_mainBundle.emplace(
-            QDir::cleanPath(executableDirectory + QStringLiteral("/../share/quellivar")));
+            QDir::cleanPath(executableDirectory + QStringLiteral("/" QUELLIVAR_DATA_FROM_BINARY "/quellivar")));
     }
     return *g_mainBundle;
 }

@@ -3,6 +3,7 @@
 #include "tables/sequential_indices.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -71,10 +72,18 @@ QList<int> QXArrayController::selectionIndexes() const
 
 void QXArrayController::setSelectionIndexes(const QList<int>& rows)
 {
+    // One range per run of neighbouring rows keeps a selection of a pasted block small.
     QItemSelection selection;
-    for (int row : rows) {
-        if (row >= 0 && row < m_arranged.size())
-            selection.select(index(row, 0), index(row, std::max(0, int(m_columns.size()) - 1)));
+    const int lastColumn = std::max(0, int(m_columns.size()) - 1);
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows.at(last + 1) == rows.at(last) + 1)
+            ++last;
+        const int top = std::max(0, rows.at(first));
+        const int bottom = std::min(int(m_arranged.size()) - 1, rows.at(last));
+        if (top <= bottom)
+            selection.select(index(top, 0), index(bottom, lastColumn));
+        first = last + 1;
     }
     m_selection.select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (!rows.isEmpty() && rows.last() >= 0 && rows.last() < m_arranged.size())
@@ -116,13 +125,25 @@ void QXArrayController::removeObject(const QXEntryPointer& entry)
 
 void QXArrayController::removeObjects(const QXEntryList& entries)
 {
-    for (const QXEntryPointer& entry : entries) {
-        const int row = rowOfObject(entry.get());
-        if (row < 0)
-            continue;
-        beginRemoveRows({}, row, row);
-        m_arranged.removeAt(row);
+    QSet<const QXEntry*> doomed;
+    doomed.reserve(entries.size());
+    for (const QXEntryPointer& entry : entries)
+        doomed.insert(entry.get());
+    // Runs of neighbouring rows go in one notification each, the last run first, so that the
+    // rows before a run keep their numbers.
+    int end = int(m_arranged.size());
+    while (end > 0) {
+        while (end > 0 && !doomed.contains(m_arranged.at(end - 1).get()))
+            --end;
+        int first = end;
+        while (first > 0 && doomed.contains(m_arranged.at(first - 1).get()))
+            --first;
+        if (first == end)
+            break;
+        beginRemoveRows({}, first, end - 1);
+        m_arranged.remove(first, end - first);
         endRemoveRows();
+        end = first;
     }
 }
 
@@ -136,11 +157,18 @@ bool QXArrayController::insertObjectsAtArrangedObjectIndexes(const QXEntryList& 
         if (!ascending || indexes.at(k) < 0 || indexes.at(k) > m_arranged.size() + k)
             return false;
     }
-    for (qsizetype k = 0; k < entries.size(); ++k) {
-        const int row = indexes.at(k);
-        beginInsertRows({}, row, row);
-        m_arranged.insert(row, entries.at(k));
+    // Each run of consecutive indexes arrives in one notification: a pasted or dropped block of
+    // rows is one insertion however long it is.
+    for (qsizetype first = 0; first < indexes.size();) {
+        qsizetype last = first;
+        while (last + 1 < indexes.size() && indexes.at(last + 1) == indexes.at(last) + 1)
+            ++last;
+        const int row = indexes.at(first);
+        beginInsertRows({}, row, row + int(last - first));
+        m_arranged.insert(row, last - first + 1, QXEntryPointer());
+        std::copy(entries.cbegin() + first, entries.cbegin() + last + 1, m_arranged.begin() + row);
         endInsertRows();
+        first = last + 1;
     }
     setSelectionIndexes(indexes);
     return true;

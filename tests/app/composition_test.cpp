@@ -1,12 +1,11 @@
 // The program put together as main() does: every window opens from its menu item, loading its
 // form only then.
-#include "app/composition.h"
-#include "platform/bundle.h"
-#include "support/test_support.h"
+#include "composed_program.h"
 
 #include <QAction>
 #include <QDir>
 #include <QKeySequence>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -16,21 +15,19 @@ namespace {
 
 TEST(Composition, EveryWindowOpensFromItsMenuItemOnFirstUse)
 {
-    const platform::Bundle bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")});
-    platform::Bundle::setMainBundle(bundle);
-    QuellivarComposition::registerClasses();
-    platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-composition-test.ini")));
-    QuellivarComposition program(bundle, defaults);
-    ASSERT_TRUE(program.delegate.loadMainInterface());
+    ComposedProgram composed(QStringLiteral("quellivar-composition-test"));
+    ASSERT_TRUE(composed.loaded);
+    QuellivarComposition& program = composed.program;
     const struct {
         const char* action;
         const char* shortcut;
         std::function<bool()> windowShown;
     } items[] = {
         {"preferencesAction", "Ctrl+,", [&] { return program.preferences.window() && program.preferences.window()->isVisible(); }},
-        {"molarMassAction", "Ctrl+M", [&] { return program.molarMass.window() && program.molarMass.window()->isVisible(); }},
+        {"molarMassAction", "Ctrl+Shift+M", [&] { return program.molarMass.window() && program.molarMass.window()->isVisible(); }},
         {"showPeriodicTableAction", "Ctrl+Shift+P",
          [&] { return program.periodicTable.isWindowLoaded() && program.periodicTable.window->isVisible(); }},
+        {"helpAction", "F1", [&] { return program.handbook.window() && program.handbook.window()->isVisible(); }},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.action);
@@ -40,6 +37,42 @@ TEST(Composition, EveryWindowOpensFromItsMenuItemOnFirstUse)
         EXPECT_FALSE(item.windowShown());
         action->trigger();
         EXPECT_TRUE(item.windowShown());
+    }
+}
+
+// Every auxiliary window closes with the platform's Close key and with Escape, from its window
+// and from a control inside it.
+TEST(Composition, EveryAuxiliaryWindowClosesWithCloseAndEscape)
+{
+    ComposedProgram composed(QStringLiteral("quellivar-composition-keys-test"));
+    ASSERT_TRUE(composed.loaded);
+    QuellivarComposition& program = composed.program;
+    const struct {
+        const char* action;
+        std::function<QWidget*()> window;
+    } windows[] = {
+        {"preferencesAction", [&] { return program.preferences.window(); }},
+        {"molarMassAction", [&] { return program.molarMass.window(); }},
+        {"showPeriodicTableAction", [&]() -> QWidget* { return program.periodicTable.window; }},
+        {"helpAction", [&] { return program.handbook.window(); }},
+    };
+    for (const auto& item : windows) {
+        SCOPED_TRACE(item.action);
+        auto* action = program.delegate.window->findChild<QAction*>(QString::fromLatin1(item.action));
+        ASSERT_TRUE(action);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } closingKeys[] = {{Qt::Key_W, Qt::ControlModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+        for (const auto& closing : closingKeys) {
+            action->trigger();
+            QWidget* window = item.window();
+            ASSERT_TRUE(window && window->isVisible());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+            QTest::keyClick(target, closing.key, closing.modifiers);
+            EXPECT_FALSE(window->isVisible()) << QKeySequence(closing.key | closing.modifiers).toString().toStdString();
+        }
     }
 }
 

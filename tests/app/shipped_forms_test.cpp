@@ -44,7 +44,7 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
     // The windows' forms are checked by the tests below.
     QSet<QString> formsUsed{QStringLiteral("MainWindow"), QStringLiteral("PeriodicTableMain"),
                             QStringLiteral("PeriodicTableInformation"), QStringLiteral("MolarMass"),
-                            QStringLiteral("Preferences")};
+                            QStringLiteral("Preferences"), QStringLiteral("Handbook")};
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
             SCOPED_TRACE(entry.className.toStdString());
@@ -100,7 +100,7 @@ TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 
-TEST_F(ShippedFormsTest, MolarMassAndPreferencesFormsHaveEveryOutlet)
+TEST_F(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
 {
     test_support::LogCapture log;
     platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
@@ -112,6 +112,9 @@ TEST_F(ShippedFormsTest, MolarMassAndPreferencesFormsHaveEveryOutlet)
     molarMass.showWindow(nullptr);
     EXPECT_TRUE(molarMass.window() && molarMass.formulaComboBox && molarMass.molarMassField &&
                 molarMass.molarSubstanceField && molarMass.compositionTable && molarMass.copyButton);
+    QXHandbookWindowController handbook(platform::Bundle::mainBundle(), {});
+    handbook.showWindow(nullptr);
+    EXPECT_TRUE(handbook.window() && handbook.searchField && handbook.pageOutlineView && handbook.pageTextView);
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 

@@ -34,6 +34,10 @@ const WindowForm windowForms[] = {
      [](const platform::Bundle& bundle, platform::UserDefaults&) {
          QXPeriodicTableWindowController(bundle).showWindow(nullptr);
      }},
+    {"Handbook", "Quellivar Handbook",
+     [](const platform::Bundle& bundle, platform::UserDefaults&) {
+         QXHandbookWindowController(bundle, {}).showWindow(nullptr);
+     }},
     {"PeriodicTableInformation", "Element Information",
      [](const platform::Bundle& bundle, platform::UserDefaults&) {
          QXPeriodicTableInformationWindowController(bundle).showWindow(nullptr);

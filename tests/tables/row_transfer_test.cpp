@@ -3,6 +3,7 @@
 #include "platform/property_list.h"
 
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,35 @@ TEST(Pasteboard, WellFormedRowsArePastedAsNewEntries)
     EXPECT_EQ(gases.orderHints(), (QList<qint64>{0, 1, 2, 3})) << "the list numbers rows itself";
     EXPECT_EQ(gases.list.index(2, 1).data().toDouble(), 2.0) << "a whole number is a real of the row";
     EXPECT_EQ(gases.list.selectionIndexes(), (QList<int>{1, 2}));
+}
+
+// A block of rows arrives and leaves in one notification each, whatever its length: views
+// that redo their layout per notification then take linear time for a large paste or move.
+TEST(Pasteboard, ABlockOfRowsIsInsertedAndRemovedInOneNotificationEach)
+{
+    DaltonList gases({"A", "B", "C", "D", "E"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QSignalSpy inserted(&gases.list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&gases.list, &QAbstractItemModel::rowsRemoved);
+
+    QMimeData pasteboard;
+    pasteboard.setData(QXDaltonsLawToolEntryPboardType,
+                       plist(QVariantList{goodRecord(), goodRecord(), goodRecord(), goodRecord()}));
+    ASSERT_TRUE(transfer.paste(gases.target, pasteboard, 2));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 5);
+    EXPECT_EQ(gases.names(), (QStringList{"A", "B", "Argon", "Argon", "Argon", "Argon", "C", "D", "E"}));
+    EXPECT_EQ(gases.list.selectionIndexes(), (QList<int>{2, 3, 4, 5}));
+
+    // Rows 0, 2 to 5 and 8 moved to the end: three runs leave, one block arrives.
+    inserted.clear();
+    dragWithin(transfer, gases, {0, 2, 3, 4, 5, 8}, 9);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_EQ(removed.size(), 3);
+    EXPECT_EQ(gases.names(), (QStringList{"B", "C", "D", "A", "Argon", "Argon", "Argon", "Argon", "E"}));
+    EXPECT_EQ(gases.orderHints(), (QList<qint64>{1, 6, 7, 9, 10, 11, 12, 13, 14}))
+        << "a removal of several rows keeps the numbers";
 }
 
 // Copied numbers: the shortest text that reads back as the same double, and rows that travel

@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QShortcut>
 
 #include <thread>
 
@@ -75,8 +74,7 @@ void QXMolarMassWindowController::showWindow(QObject*)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);
-        connect(new QShortcut(QKeySequence::Close, m_window.get()), &QShortcut::activated, m_window.get(),
-                &QWidget::close);
+        platform::closeOnStandardKeys(*m_window);
     }
     platform::presentWindow(*m_window);
     if (formulaComboBox)

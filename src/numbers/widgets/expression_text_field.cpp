@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
@@ -94,7 +95,9 @@ bool QXExpressionTextField::commitEditing()
         platform::beep();
         return false;
     }
-    setDoubleValue(value);
+    m_value = value;
+    setRefused(false);
+    showValueKeepingUndo();
     return true;
 }
 
@@ -188,6 +191,22 @@ void QXExpressionTextField::setFormText(const QString&)
 void QXExpressionTextField::showValue()
 {
     setText(QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value));
+}
+
+void QXExpressionTextField::showValueKeepingUndo()
+{
+    const QString formatted = QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value);
+    if (formatted != text()) {
+        // Replaced as an edit, so that Undo brings back the expression the user typed. The edit
+        // is the field's own: listeners hear of the new text, not of a user edit.
+        {
+            const QSignalBlocker blocker(this);
+            selectAll();
+            insert(formatted);
+        }
+        Q_EMIT textChanged(text());
+    }
+    setModified(false);
 }
 
 void QXExpressionTextField::setRefused(bool refused, const QString& reason)

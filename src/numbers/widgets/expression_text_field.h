@@ -9,8 +9,9 @@
 // A line edit that accepts an arithmetic expression and shows its value through the shared
 // expression formatter. The user's text is committed on Return/Enter and when the field loses
 // focus; a refused entry beeps, stays in the field (marked) for correction and keeps the previous
-// value; Escape brings back the formatted previous value. The field redisplays itself when the
-// formatter's precision changes, unless the user is in the middle of an edit.
+// value; Escape brings back the formatted previous value. Undo after a commit brings back the
+// expression as typed. The field redisplays itself when the formatter's precision changes,
+// unless the user is in the middle of an edit.
 class QXExpressionTextField : public QLineEdit {
     Q_OBJECT
     // Forms set "text" after construction; the value, not a stored text, decides the display.
@@ -55,6 +56,8 @@ protected:
 private:
     void setFormText(const QString& text);
     void showValue();
+    // Shows the value in place of the committed text, which stays in the undo history.
+    void showValueKeepingUndo();
     void setRefused(bool refused, const QString& reason = {});
     // Marks the value on display refused when the minimum excludes it, and clears such a mark
     // when it no longer does.

@@ -3,6 +3,7 @@
 #include "numbers/scale_keys.h"
 #include "numbers/widgets/qx_additions.h"
 #include "numbers/widgets/scale_menu_combo.h"
+#include "numbers/widgets/scale_type_to_find.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -18,6 +19,7 @@ QXScalePopUpButton::QXScalePopUpButton(QWidget* parent, const char* categoryKey)
     // Long unit names must not be clipped.
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     installScaleMenu();
+    QXScaleTypeToFind::install(*this);
 }
 
 QString QXScalePopUpButton::category() const

@@ -3,7 +3,38 @@
 #include "numbers/scale_keys.h"
 #include "numbers/widgets/scale_menu_combo.h"
 
+#include "numbers/widgets/scale_type_to_find.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
+
+#include <functional>
+
+namespace {
+
+// The cell's editor. A unit picked from its opened list ends the edit at once, as a pop-up
+// does; the keys that change the unit while the list is closed (arrows, typing) leave the edit
+// open, so that Tab goes on to the next cell and Return ends it.
+class QXScaleCellEditor : public QComboBox {
+public:
+    QXScaleCellEditor(QWidget* parent, std::function<void(QWidget* editor)> listClosed)
+        : QComboBox(parent), m_listClosed(std::move(listClosed))
+    {
+    }
+
+    void hidePopup() override
+    {
+        const bool wasOpen = view()->isVisible();
+        QComboBox::hidePopup();
+        if (wasOpen)
+            m_listClosed(this);
+    }
+
+private:
+    std::function<void(QWidget* editor)> m_listClosed;
+};
+
+}  // namespace
 
 QXScalePopUpButtonCell::QXScalePopUpButtonCell(QObject* parent)
     : QXScalePopUpButtonCell(parent, QXScalePopUpDummyCategory)
@@ -58,14 +89,13 @@ QString QXScalePopUpButtonCell::displayText(const QVariant& value, const QLocale
 QWidget* QXScalePopUpButtonCell::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                               const QModelIndex&) const
 {
-    auto* editor = new QComboBox(parent);
-    installScaleMenuInComboBox(*editor, m_menu);
-    // A choice ends the edit at once, as a pop-up does.
-    connect(editor, &QComboBox::activated, this, [this, editor] {
-        auto* self = const_cast<QXScalePopUpButtonCell*>(this);
-        Q_EMIT self->commitData(editor);
-        Q_EMIT self->closeEditor(editor);
+    auto* self = const_cast<QXScalePopUpButtonCell*>(this);
+    auto* editor = new QXScaleCellEditor(parent, [self](QWidget* closing) {
+        Q_EMIT self->commitData(closing);
+        Q_EMIT self->closeEditor(closing);
     });
+    installScaleMenuInComboBox(*editor, m_menu);
+    QXScaleTypeToFind::install(*editor);
     return editor;
 }
 

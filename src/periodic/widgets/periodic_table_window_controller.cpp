@@ -144,6 +144,7 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
             return;
         }
         m_window.reset(window);
+        platform::closeOnStandardKeys(*m_window);
         windowDidLoad();
     }
     platform::presentWindow(*m_window);

@@ -2,9 +2,38 @@
 
 #include "platform/main_thread.h"
 
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QWidget>
 
 namespace platform {
+
+namespace {
+
+// Closes its window on an Escape that no control in it accepted: Qt hands an unaccepted key
+// press on to the parents, the window last.
+class EscapeCloses : public QObject {
+public:
+    explicit EscapeCloses(QWidget& window) : QObject(&window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_window.close();
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+}  // namespace
 
 void presentWindow(QWidget& window)
 {
@@ -12,6 +41,13 @@ void presentWindow(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+void closeOnStandardKeys(QWidget& window)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    QObject::connect(new QShortcut(QKeySequence::Close, &window), &QShortcut::activated, &window, &QWidget::close);
+    window.installEventFilter(new EscapeCloses(window));
 }
 
 }  // namespace platform

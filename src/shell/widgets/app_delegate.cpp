@@ -8,6 +8,7 @@
 #include "platform/user_defaults.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
+#include "shell/about_text.h"
 #include "shell/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "shell/widgets/catalogue_row_delegate.h"
@@ -179,11 +180,7 @@ void Quellivar_AppDelegate::terminate(QObject*)
 
 void Quellivar_AppDelegate::orderFrontStandardAboutPanel(QObject*)
 {
-    QMessageBox::about(window, tr("About Quellivar"),
-                       tr("<h3>Quellivar %1</h3><p>A chemistry toolbox: unit conversions, gas laws, "
-                          "solutions, heat and equilibrium calculators that accept arithmetic "
-                          "in every number field.</p>")
-                           .arg(QCoreApplication::applicationVersion()));
+    QMessageBox::about(window, tr("About Quellivar"), quellivarAboutText(QCoreApplication::applicationVersion()));
 }
 
 void Quellivar_AppDelegate::setMainInterfaceLoaded(bool loaded)

@@ -9,7 +9,6 @@
 #include "shell/preferences.h"
 
 #include <QKeySequence>
-#include <QShortcut>
 
 #include <cstdint>
 
@@ -56,8 +55,7 @@ void QXPreferencesWindowController::showWindow(QObject*)
             return;
         m_window.reset(topLevel);
         m_window->setWindowFlag(Qt::Window);
-        for (const QKeySequence& close : {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
-            connect(new QShortcut(close, m_window.get()), &QShortcut::activated, m_window.get(), &QWidget::close);
+        platform::closeOnStandardKeys(*m_window);
         awakeFromNib();
         // Each slider reports its integer value as it moves.
         if (precisionControl)

@@ -187,6 +187,11 @@ QAction* VKToolbar::makeAction(const QString& identifier)
             item.view->setMinimumSize(item.minSize->toSize());
         if (item.maxSize)
             item.view->setMaximumSize(item.maxSize->toSize());
+        // A screen reader names the control by the item's label, as a button is named by its text.
+        if (item.view->accessibleName().isEmpty())
+            item.view->setAccessibleName(item.label);
+        if (item.view->accessibleDescription().isEmpty() && !item.toolTip.isEmpty())
+            item.view->setAccessibleDescription(item.toolTip);
     } else {
         action = addAction(item.image, item.label);
         if (item.target && item.action) {

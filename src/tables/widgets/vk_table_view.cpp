@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -33,6 +34,9 @@ VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDragDropOverwriteMode(false);
+    // Tab and Shift+Tab move the focus on to the form's next control, as in any form; while a
+    // cell is edited they move the editor to the next or previous cell.
+    setTabKeyNavigation(false);
     setDefaultDropAction(Qt::MoveAction);
     setAlternatingRowColors(true);
     setWordWrap(false);
@@ -104,6 +108,11 @@ bool VKTableView::interpretKeyEvent(QKeyEvent* event)
 
     if (command) {
         m_consumedKeyDown = doCommandBySelector(QString::fromLatin1(command));
+        // Return that no responder takes does what it does in the form's fields: it presses
+        // the form's default button (its Calculate). The Return that ends a cell's edit, which
+        // its editor passes on to the table, only ends the edit.
+        if (!m_consumedKeyDown && qstrcmp(command, "insertNewline:") == 0 && state() != EditingState)
+            m_consumedKeyDown = pressDefaultButton();
         return true;
     }
     const QString text = event->text();
@@ -210,6 +219,23 @@ void VKTableView::scrollToEndOfDocument(QObject*)
     const int rows = model() ? model()->rowCount() : 0;
     if (rows >= 1)
         scrollToRowSelectRow(rows - 1, false);
+}
+
+bool VKTableView::pressDefaultButton()
+{
+    for (QWidget* form = parentWidget(); form; form = form->parentWidget()) {
+        const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
+        const auto found = std::find_if(buttons.cbegin(), buttons.cend(), [form](const QPushButton* button) {
+            return button->isDefault() && button->isEnabled() && button->isVisibleTo(form);
+        });
+        if (found != buttons.cend()) {
+            (*found)->click();
+            return true;
+        }
+        if (form->isWindow())
+            return false;
+    }
+    return false;
 }
 
 void VKTableView::delete_(QObject*)

@@ -14,9 +14,10 @@ class VKTableViewDataSource;
 
 // The table of an editable entry list. Keys become commands or text: the space bar asks the
 // data source to add a row, Delete and Backspace to delete the selected rows, Up and Down move a
-// single selection one row, Home and End show the first or last row. A command the table does
-// not perform is offered to each enclosing widget in turn; a key whose command nobody performs
-// gets the standard table handling. Rows are dragged and dropped through the data source, which
+// single selection one row, Home and End show the first or last row, Tab and Shift+Tab move on
+// to the next or previous control. A command the table does not perform is offered to each
+// enclosing widget in turn; Return that nobody takes presses the form's default button, and any
+// other key whose command nobody performs gets the standard table handling. Rows are dragged and dropped through the data source, which
 // decides what a drag writes and what a drop does; copy puts the selected rows (all rows when
 // none is selected) on the clipboard, as rows of the data source's type and as tab-separated text.
 class VKTableView : public QTableView {
@@ -91,6 +92,8 @@ private:
     // The key's command, or its text; false when the key is neither.
     bool interpretKeyEvent(QKeyEvent* event);
     bool carriesRegisteredType(const QMimeData* pasteboard) const;
+    // Clicks the default button of the nearest enclosing form that has one; false for none.
+    bool pressDefaultButton();
     // Validates a drag over the table; false when the data source refuses it here.
     bool validateDrag(QDropEvent* event);
     // The rows copy and drag act on.

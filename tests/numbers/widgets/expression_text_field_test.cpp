@@ -190,6 +190,29 @@ TEST_F(ExpressionTextFieldTest, AMenuOpenedWhileTypingLeavesTheTextAndItsUndo)
     EXPECT_EQ(field.text(), QStringLiteral("6.0000"));
 }
 
+// The committed expression stays in the field's own edit history, as in a calculator field:
+// Undo brings it back for correction, and Return commits it again.
+TEST_F(ExpressionTextFieldTest, UndoAfterReturnBringsBackTheTypedExpression)
+{
+    typeInto(field, QStringLiteral("2*3"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    ASSERT_EQ(field.text(), QStringLiteral("6.0000"));
+
+    QTest::keySequence(&field, QKeySequence::Undo);
+    EXPECT_EQ(field.text(), QStringLiteral("2*3"));
+    QTest::keyClick(&field, Qt::Key_End);
+    QTest::keyClicks(&field, QStringLiteral("+1"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.text(), QStringLiteral("7.0000"));
+    EXPECT_EQ(field.doubleValue(), 7.0);
+
+    field.undo();
+    EXPECT_EQ(field.text(), QStringLiteral("2*3+1"));
+    field.redo();
+    EXPECT_EQ(field.text(), QStringLiteral("7.0000"));
+    EXPECT_FALSE(field.isModified());
+}
+
 TEST_F(ExpressionTextFieldTest, LosingFocusCommits)
 {
     typeInto(field, QStringLiteral("3*3"));

@@ -50,6 +50,7 @@ void editCell(VKTableView& table, int row, int column, const QVariant& value)
     if (auto* popUp = qobject_cast<QComboBox*>(editor)) {
         popUp->setCurrentIndex(value.toInt());
         Q_EMIT popUp->activated(value.toInt());
+        QTest::keyClick(popUp, Qt::Key_Return);
     } else if (auto* field = qobject_cast<QLineEdit*>(editor)) {
         field->selectAll();
         QTest::keyClicks(field, value.toString());

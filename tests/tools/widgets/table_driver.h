@@ -30,7 +30,7 @@ int scaleIndex(const QString& category, const QString& scale);
 // Adds a row with the space bar and types its name into the editor that opens.
 void addRow(VKTableView& table, const QString& name);
 // Edits the cell at row, column through its editor: numbers and names are typed (and
-// committed with Return), scales are chosen in the pop-up by their index.
+// committed with Return), scales are chosen in the pop-up by their index (and committed with Return).
 void editCell(VKTableView& table, int row, int column, const QVariant& value);
 // Adds a row and fills its columns after the name with values.
 void addFilledRow(VKTableView& table, const QString& name, const QVariantList& values);

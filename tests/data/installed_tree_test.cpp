@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// An installation into a staging prefix puts every file where a desktop and a shell look for
+// it, and both programs started from there find their data beside their own folder.
+
+#include "program_run.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kAppId = QStringLiteral(QUELLIVAR_APP_ID);
+
+class InstalledTree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_prefix.isValid());
+        const ProgramRun install = runProgram(
+            QStringLiteral(QUELLIVAR_CMAKE_COMMAND),
+            {QStringLiteral("--install"), QStringLiteral(QUELLIVAR_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()});
+        ASSERT_TRUE(install.finished && install.exitCode == 0) << install.out.toStdString() << install.err.toStdString();
+    }
+
+    QString installed(const QString& relative) const { return m_prefix.filePath(relative); }
+    QString bin(const QString& program) const
+    {
+        return installed(QStringLiteral(QUELLIVAR_INSTALL_BINDIR "/") + program);
+    }
+
+private:
+    QTemporaryDir m_prefix;
+};
+
+TEST_F(InstalledTree, PutsEveryFileWhereDesktopsAndShellsLookForIt)
+{
+    const QString data = QStringLiteral(QUELLIVAR_INSTALL_DATADIR "/");
+    QStringList expected = {
+        QStringLiteral(QUELLIVAR_INSTALL_BINDIR "/quellivar"),
+        QStringLiteral(QUELLIVAR_INSTALL_BINDIR "/quellivar-calc"),
+        data + QStringLiteral("quellivar/Tools.plist"),
+        data + QStringLiteral("quellivar/MainWindow.ui"),
+        data + QStringLiteral("applications/") + kAppId + QStringLiteral(".desktop"),
+        data + QStringLiteral("metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
+        data + QStringLiteral("icons/hicolor/scalable/apps/") + kAppId + QStringLiteral(".svg"),
+        data + QStringLiteral("bash-completion/completions/quellivar-calc"),
+        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"),
+        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"),
+    };
+    for (const QString& size : QStringLiteral(QUELLIVAR_ICON_SIZES).split(u','))
+        expected.append(data + QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png"));
+    for (const QString& file : expected)
+        EXPECT_TRUE(QFileInfo(installed(file)).isFile()) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(bin(QStringLiteral("quellivar"))).isExecutable());
+}
+
+TEST_F(InstalledTree, CalcFindsItsDataBesideItsFolder)
+{
+    const ProgramRun mass = runProgram(bin(QStringLiteral("quellivar-calc")),
+                                       {QStringLiteral("molar-mass"), QStringLiteral("H2O")});
+    EXPECT_EQ(mass.exitCode, 0) << mass.err.toStdString();
+    EXPECT_TRUE(mass.out.startsWith(QStringLiteral("18.01"))) << mass.out.toStdString();
+
+    const ProgramRun convert = runProgram(bin(QStringLiteral("quellivar-calc")),
+                                          {QStringLiteral("convert"), QStringLiteral("Temperature"), QStringLiteral("-40"), QStringLiteral("°C"), QStringLiteral("°F")});
+    EXPECT_EQ(convert.exitCode, 0) << convert.err.toStdString();
+    EXPECT_EQ(convert.out.trimmed(), QStringLiteral("-40"));
+}
+
+TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellivar.startup.info=true"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(bin(QStringLiteral("quellivar")), QStringList());
+    ASSERT_TRUE(process.waitForStarted());
+    // The catalogue is read from the installed data folder; once it is shown the start is done.
+    QByteArray log;
+    QElapsedTimer clock;
+    clock.start();
+    while (!log.contains("catalogue shown") && process.state() == QProcess::Running && clock.elapsed() < 60000) {
+        process.waitForReadyRead(1000);
+        log += process.readAllStandardError();
+    }
+    const bool running = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    log += process.readAllStandardError();
+    EXPECT_TRUE(running) << log.toStdString();
+    EXPECT_TRUE(log.contains("catalogue shown")) << log.toStdString();
+}
+
+TEST_F(InstalledTree, WindowWithoutDisplaySaysSoAndExits)
+{
+    const ProgramRun none = runProgram(bin(QStringLiteral("quellivar")), {}, environmentWithoutDisplay());
+    ASSERT_TRUE(none.finished);
+    EXPECT_EQ(none.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.contains(QStringLiteral("no display is available"))) << none.err.toStdString();
+
+    // A display that is named but cannot be reached: Qt's platform plugin fails, and the program
+    // explains instead of aborting.
+    QProcessEnvironment unreachable = environmentWithoutDisplay();
+    unreachable.insert(QStringLiteral("DISPLAY"), QStringLiteral(":65001"));
+    const ProgramRun failed = runProgram(bin(QStringLiteral("quellivar")), {}, unreachable);
+    ASSERT_TRUE(failed.finished);
+    EXPECT_EQ(failed.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains(QStringLiteral("quellivar: cannot open a window"))) << failed.err.toStdString();
+}
+
+TEST_F(InstalledTree, WindowAnswersHelpAndVersionWithoutDisplay)
+{
+    const ProgramRun help = runProgram(bin(QStringLiteral("quellivar")), {QStringLiteral("--help")}, environmentWithoutDisplay());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: quellivar [OPTION]...\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--version")));
+
+    const ProgramRun version = runProgram(bin(QStringLiteral("quellivar")), {QStringLiteral("--version")}, environmentWithoutDisplay());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("quellivar (Quellivar) " QUELLIVAR_VERSION "\n"))) << version.out.toStdString();
+    EXPECT_TRUE(version.out.contains(QStringLiteral("GPL-3.0-or-later")));
+
+    QProcessEnvironment offscreen = environmentWithoutDisplay();
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const ProgramRun unknown = runProgram(bin(QStringLiteral("quellivar")), {QStringLiteral("--frobnicate")}, offscreen);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("quellivar: unknown option '--frobnicate'"))) << unknown.err.toStdString();
+}
+
+TEST_F(InstalledTree, ManPagesDescribeEachProgramsOptions)
+{
+    for (const QString& program : {QStringLiteral("quellivar"), QStringLiteral("quellivar-calc")}) {
+        QFile page(installed(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/") + program + QStringLiteral(".1")));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << program.toStdString();
+        const QString text = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral(".SH NAME\n") + program + QStringLiteral(" \\- "))) << program.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\\-\\-help"))) << program.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral(".SH \"SEE ALSO\""))) << program.toStdString();
+    }
+}
+
+}  // namespace
