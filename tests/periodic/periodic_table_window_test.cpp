@@ -24,7 +24,7 @@ TEST_F(PeriodicWindowTest, OpensOnTheDefaultTableWithItsColoursAndLegend)
 {
     EXPECT_EQ(controller->currentPeriodicTableKey(), QStringLiteral("ORVBasicPeriodicTable"));
     EXPECT_EQ(controller->tableMenu->currentText(), QStringLiteral("Element Categories"));
-    EXPECT_EQ(controller->tableMenu->count(), 5);
+    EXPECT_EQ(controller->tableMenu->count(), 13);  // five term tables, eight property maps
     EXPECT_EQ(legendNames(*controller).first(), QStringLiteral("alkali metals"));
     for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
         EXPECT_TRUE(cell->backgroundColor() && *cell->backgroundColor() != QColor(Qt::gray)) << cell->tag();
