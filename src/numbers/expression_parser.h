@@ -208,7 +208,7 @@ private:
         const Char* const start = m_tokenBegin;
         const auto whole = qx_digits::readDigitRun<reach>(start, m_begin, m_end, 0);
         const bool hasPoint = whole.terminator == U'.';
-        // Without a point the fraction is an empty run, read all the same: no branch to guess.
+        // Without a point the fraction is an empty run: its value is the whole part's, its length 0.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
         const auto fraction = qx_digits::readDigitRun<reach>(fractionBegin, m_begin, m_end, whole.value);
         // Anything more (a "," or a second ".") belongs to the token but not to the numeral; a
@@ -235,9 +235,8 @@ private:
 
     // Values are made in place and never copied: each result of an operation is constructed
     // straight into a free slot (or the caller's), and operands change roles by swapping
-    // pointers. A copy of a value just stored would be read back before its stores have left
-    // the processor's store buffer, which stalls the read. A slot holds no value until one is
-    // made there, so that setting one up costs nothing.
+    // pointers, so at any time each slot holds at most one live value and each live value has
+    // exactly one slot. A slot holds no value until one is made there.
     union Slot {
         Slot() {}
         QXDecimalNumber value;
