@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"PointWithoutDigitsRefused", {"convert", "Heat", ".", "calories", "joules"}, {}, 1, "",
                  "quellivar-calc: parse error at '.' is not a valid number\n"},
         CalcCase{"ScaleBySymbol", {"convert", "Temperature", "212", "°F", "Celsius"}, {}, 0, "100\n", ""},
+        // Symbols come from ScaleSymbols.plist, not from the titles of a string table.
+        CalcCase{"ScaleBySymbolWithoutTitle", {"convert", "Temperature", "100", "°C", "°F"}, {}, 0, "212\n", ""},
         CalcCase{"SymbolIsCaseSensitive", {"convert", "Temperature", "212", "°f", "Celsius"}, {}, 1, "",
                  "quellivar-calc: unknown scale \"°f\" in category \"Temperature\"\n"},
         CalcCase{"AmbiguousSymbol", {"convert", "Mass-Moles", "1", "mmol", "moles"}, {}, 1, "",
