@@ -102,7 +102,7 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
         if (!throughMolarMass) {
             if (molarMassText) {
                 return calcUsageError(streams, QStringLiteral("--molar-mass applies only between a mass "
-                                                              "scale and a mole scale"));
+                                                              "scale and a mole scale of Mass-Moles"));
             }
             result = tables.convertToScaleCategory(
                 tables.convertFromScaleCategory(value, from.name, category), to.name, category);

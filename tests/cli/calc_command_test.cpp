@@ -375,6 +375,8 @@ TEST(CalcProgramTest, ConvertsAmountsAndCompoundSymbolsOfTheShippedTables)
     }
     const Outcome withMolarMass = runProgram({"convert", "Moles", "2", "moles", "molecules", "--molar-mass=18"});
     EXPECT_EQ(withMolarMass.status, 2) << "a molar mass has no part between two amounts";
+    EXPECT_TRUE(withMolarMass.err.startsWith(
+        QStringLiteral("quellivar-calc: --molar-mass applies only between a mass scale and a mole scale of Mass-Moles\n")));
 }
 
 // A program whose data folder is missing says so, naming the folder, instead of failing on the

@@ -4,6 +4,7 @@
 
 #include "numbers/calculator.h"
 #include "numbers/scale_keys.h"
+#include "numbers/scale_lookup.h"
 #include "platform/bundle.h"
 
 #include <gtest/gtest.h>
@@ -128,20 +129,6 @@ TEST(ShippedTables, BaseScalesComeFirstAndAreIdentities)
 }
 
 // Every scale name has a title in the default string table of the bundle's language.
-// The symbol an English title shows in its last parentheses, which may hold parentheses of
-// their own: "joules per gram kelvin (J/(g·K))" gives "J/(g·K)".
-QString symbolOfTitle(const QString& title)
-{
-    int depth = 0;
-    for (qsizetype i = title.size() - 1; title.endsWith(u')') && i >= 0; --i) {
-        if (title[i] == u')')
-            ++depth;
-        else if (title[i] == u'(' && --depth == 0)
-            return title.mid(i + 1, title.size() - i - 2);
-    }
-    return {};
-}
-
 // Every scale has a symbol in ScaleSymbols.plist, the one its English title shows.
 TEST(ShippedTables, EveryScaleHasTheSymbolItsEnglishTitleShows)
 {
@@ -153,8 +140,8 @@ TEST(ShippedTables, EveryScaleHasTheSymbolItsEnglishTitleShows)
             scales.insert(scale);
             SCOPED_TRACE(scale.toStdString());
             const QString title = english.localizedStringForKeyValueTable(scale, QString());
-            EXPECT_EQ(symbols.value(scale).toString(), symbolOfTitle(title));
-            EXPECT_FALSE(symbolOfTitle(title).isEmpty());
+            EXPECT_EQ(symbols.value(scale).toString(), scaleSymbolOfTitle(title));
+            EXPECT_FALSE(scaleSymbolOfTitle(title).isEmpty());
         }
     }
     EXPECT_EQ(QSet<QString>(symbols.keyBegin(), symbols.keyEnd()), scales);
