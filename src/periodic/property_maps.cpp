@@ -112,6 +112,11 @@ QXRgbColor noDataColor()
     return {0.86, 0.86, 0.86, 1.0};
 }
 
+bool propertyFigureIsEstimate(const QXPropertyMap& map, int atomicNumber)
+{
+    return map.value != &mass && map.value != &discoveryYear && elementFiguresAreEstimates(atomicNumber);
+}
+
 QString propertyUnitText(const QXPropertyMap& map, const QXTemperatureScale& scale)
 {
     return map.isTemperature ? scale.symbol() : QString::fromUtf8(map.unit);

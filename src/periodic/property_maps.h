@@ -45,6 +45,10 @@ QXRgbColor gradientColorForValue(double value, const QXValueRange& range);
 // The colour of an element with no figure: a light neutral grey that no gradient colour is near.
 QXRgbColor noDataColor();
 
+// Whether the map's figure of an element is an estimate: a bulk figure of an element from fermium
+// on; masses and discovery years are records.
+bool propertyFigureIsEstimate(const QXPropertyMap& map, int atomicNumber);
+
 // A figure as a cell or the legend shows it: four significant digits at most, temperatures in the
 // scale (whole degrees), "≈" before an estimate, a discovery year of 0 as "antiquity"; the unit
 // (or the scale's symbol) follows when withUnit.

@@ -243,8 +243,8 @@ TEST(CalcUsageTest, HelpGoesToStandardOutputAndUsageErrorsToStandardError)
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc molar-mass [--composition] [FORMULA | -]\n")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc --help | --version\n")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  categories  list the categories")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n      --molar-mass=M  convert: ")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  -h, --help          show this help and exit\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n      --molar-mass=M   convert: ")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  -h, --help           show this help and exit\n")));
     EXPECT_TRUE(help.err.isEmpty());
     for (const QString& line : help.out.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line.toStdString();

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QHelpEvent>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTableView>
 #include <QToolTip>
 
@@ -132,6 +133,45 @@ TEST_F(PropertyMapWindowTest, HoveringOverACellNamesTheElementAndItsTermOrFigure
     QApplication::sendEvent(matrix, &help);
     EXPECT_EQ(QToolTip::text(), "Technetium (Tc), 43\nmass: [98]\nfirst ionisation energy: 7.28 eV");
     QToolTip::hideText();
+}
+
+}  // namespace
+
+namespace {
+
+struct SpellingCase {
+    const char* text;
+    const char* symbols;  // the hits, in order
+};
+
+class SearchSpellingTest : public PeriodicWindowTest, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(SearchSpellingTest, FindsUsAndOlderSpellings)
+{
+    QTest::keyClicks(controller->searchField, QString::fromUtf8(GetParam().text));
+    QStringList hits;
+    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
+        if (cell->shouldDrawFocus())
+            hits.append(cell->symbolText());
+    EXPECT_EQ(hits.join(u' '), QString::fromUtf8(GetParam().symbols));
+    EXPECT_TRUE(controller->window->statusBar()->currentMessage().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, SearchSpellingTest,
+                         ::testing::Values(SpellingCase{"aluminum", "Al"}, SpellingCase{"aluminium", "Al"},
+                                           SpellingCase{"cesium", "Cs"}, SpellingCase{"Caesium", "Cs"},
+                                           SpellingCase{"sulphur", "S"}, SpellingCase{"sulfur", "S"},
+                                           SpellingCase{"wolfram", "W"}),
+                         [](const auto& row) { return std::string(row.param.text); });
+
+TEST_F(PeriodicWindowTest, ASearchThatFindsNothingSaysSo)
+{
+    QTest::keyClicks(controller->searchField, QStringLiteral("xq"));
+    EXPECT_EQ(controller->window->statusBar()->currentMessage(), QStringLiteral("No element matches “xq”"));
+    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
+        EXPECT_FALSE(cell->isEnabled());
+    controller->searchField->clear();
+    EXPECT_TRUE(controller->window->statusBar()->currentMessage().isEmpty());
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void QXPeriodicTableMatrix::reloadCellColors()
             cell.setBackgroundColor(colorFromRgb(value && m_propertyRange ? gradientColorForValue(*value, *m_propertyRange)
                                                                           : noDataColor()));
             if (m_showsValues)
-                cell.setValueText(value ? propertyValueText(*m_propertyMap, *value, elementFiguresAreEstimates(number),
+                cell.setValueText(value ? propertyValueText(*m_propertyMap, *value, propertyFigureIsEstimate(*m_propertyMap, number),
                                                             scale, false)
                                         : QString::fromUtf16(QXNoValueText));
         } else if (statesAtTemperature) {
@@ -194,7 +194,7 @@ QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& reco
         const std::optional<double> value =
             m_propertyMap->value(record, QXElementPropertiesTable::sharedTable().propertiesOfElement(number));
         return QString::fromUtf8(m_propertyMap->title) + QStringLiteral(": ") +
-               (value ? propertyValueText(*m_propertyMap, *value, elementFiguresAreEstimates(number),
+               (value ? propertyValueText(*m_propertyMap, *value, propertyFigureIsEstimate(*m_propertyMap, number),
                                           QXTemperatureScale::chosen(), true)
                       : QString::fromUtf16(QXNoValueText));
     }

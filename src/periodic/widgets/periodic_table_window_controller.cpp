@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <mutex>
 
@@ -99,6 +100,7 @@ void QXPeriodicTableWindowController::awakeFromNib()
     connect(searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         periodicTableMatrix->elementsArrayController().setSearchText(text);
         searchElements(searchField);
+        showSearchOutcome();
     });
     // Return in the search field describes the first element it found.
     connect(searchField, &QLineEdit::returnPressed, this, [this] {
@@ -315,6 +317,18 @@ void QXPeriodicTableWindowController::showInformationWindowAndReloadData(QObject
         m_informationWindowController.setElementDescriptionWithHtml(sheet.text(), sheet.html());
     }
     m_informationWindowController.showWindow(sender);
+}
+
+void QXPeriodicTableWindowController::showSearchOutcome()
+{
+    // A search that finds nothing says so in the status line, beside the field it came from.
+    const QString text = searchField->text().trimmed();
+    const bool none = !text.isEmpty() && periodicTableMatrix->elementsArrayController().arrangedObjects().isEmpty();
+    if (none)
+        window->statusBar()->showMessage(tr("No element matches \u201c%1\u201d").arg(text));
+    else
+        window->statusBar()->clearMessage();
+    searchField->setAccessibleDescription(none ? window->statusBar()->currentMessage() : QString());
 }
 
 void QXPeriodicTableWindowController::searchElements(QObject* sender)

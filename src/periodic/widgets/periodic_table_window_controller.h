@@ -109,6 +109,7 @@ private:
     // The states table at the control's temperature; the records' own states without the
     // repository's figures.
     void applyStateTemperature();
+    void showSearchOutcome();
     bool isStatesTableCurrent() const;
 
 public:
