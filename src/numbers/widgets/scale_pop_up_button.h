@@ -29,9 +29,13 @@ public:
     // within the menu stays.
     void awakeFromNib() override;
 
+    // The longest title, in characters, that a pop-up always has room for.
+    static constexpr int MinimumTitleLength = 26;
+    QSize minimumSizeHint() const override;
+
 protected:
-    // Draws the chosen title elided in the middle when the pop-up is narrower than it, so that
-    // both the unit's name and its symbol stay in view.
+    // Draws the chosen title; a pop-up narrower than its title (a form may squeeze it below the
+    // width of its longest title) shows the symbol first and cuts off the end of the name.
     void paintEvent(QPaintEvent* event) override;
 
 private:
