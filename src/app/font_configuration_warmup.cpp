@@ -14,3 +14,9 @@ void FontConfigurationWarmup::wait()
     if (m_thread.joinable())
         m_thread.join();
 }
+
+void FontConfigurationWarmup::release()
+{
+    wait();
+    FcFini();
+}

@@ -15,6 +15,9 @@ public:
 
     // Waits for the load to end (at once, when it has).
     void wait();
+    // Waits for the load, then frees the configuration: for a program that ends before any
+    // window measured text, so no font database took the configuration over.
+    void release();
 
 private:
     std::thread m_thread;

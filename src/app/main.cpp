@@ -44,8 +44,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     platformFailure.reset();
     // Qt has taken its own options; anything left is not ours either.
-    if (const auto answer = checkRemainingArguments(QCoreApplication::arguments().mid(1)))
+    if (const auto answer = checkRemainingArguments(QCoreApplication::arguments().mid(1))) {
+        fontConfiguration.release();
         return printCommandLineAnswer(*answer);
+    }
 
     // Qt's raster engine splits every fill of more than about a hundred rows into pieces for the
     // global thread pool, which grows to one thread per processor. For the first frame of the main
