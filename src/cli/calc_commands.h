@@ -8,3 +8,5 @@ CalcSubcommand calcConvertCommand();     // calc_units.cpp
 CalcSubcommand calcScalesCommand();      // calc_units.cpp
 CalcSubcommand calcCategoriesCommand();  // calc_units.cpp
 CalcSubcommand calcMolarMassCommand();   // molar_mass_command.cpp
+CalcSubcommand calcElementCommand();     // element_command.cpp
+CalcSubcommand calcElementsCommand();    // element_command.cpp

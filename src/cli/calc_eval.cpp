@@ -131,6 +131,8 @@ CalcSubcommand calcEvalCommand()
     return {"eval", "[EXPR | -]",
             "print the value of the expression EXPR; without EXPR, or with\n"
             "\"-\", evaluate each line of standard input and print one line per\n"
-            "line read (\"error: ...\" for a line that fails)",
+            "line read (\"error: ...\" for a line that fails). EXPR may use\n"
+            "+ - * / ^ ( ) [ ], exponents (1.8e-5), sqrt ln log exp and the\n"
+            "constants pi NA R F kB h c: '-log(1.8e-5)', '(3*R*298/0.032)^0.5'",
             false, &evaluate};
 }

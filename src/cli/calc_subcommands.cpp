@@ -10,6 +10,8 @@ std::span<const CalcSubcommand> calcSubcommands()
         calcScalesCommand(),
         calcCategoriesCommand(),
         calcMolarMassCommand(),
+        calcElementCommand(),
+        calcElementsCommand(),
     };
     return commands;
 }

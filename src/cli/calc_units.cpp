@@ -5,6 +5,7 @@
 #include "numbers/qx_exception.h"
 #include "numbers/scale_keys.h"
 #include "numbers/scale_menus.h"
+#include "numbers/value_minimum.h"
 #include "platform/bundle.h"
 
 #include <charconv>
@@ -106,6 +107,10 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
         tables.requireScaleInCategory(from.name, category);
         tables.requireScaleInCategory(to.name, category);
         const double value = QXExpressionEvaluator::evaluateExpression(operands[1]).doubleValue();
+        // The fields' rule: no temperature below absolute zero, no negative mass or volume.
+        const QXValueMinimum minimum = QXValueMinimum::ofQuantity(category, from.name);
+        if (minimum.excludes(value))
+            return calcFailure(streams, QStringLiteral("%1 is below %2").arg(operands[1], minimum.description));
         double result = 0;
         if (!throughMolarMass) {
             if (molarMassText) {

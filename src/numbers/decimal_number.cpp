@@ -1,221 +1,17 @@
+// The arithmetic of decimal numbers; their text and double value are in decimal_number_text.cpp.
 #include "numbers/decimal_number.h"
 
+#include "numbers/mantissa_arithmetic.h"
 #include "numbers/qx_exception.h"
 #include "numbers/wide_integer.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-using wide::U256;
-using wide::u128;
-
-namespace {
-
-constexpr u128 kTenToThe19 = 10'000'000'000'000'000'000ULL;
-constexpr u128 kMantissaLimit = kTenToThe19 * kTenToThe19;  // 10^38
-constexpr u128 kTenToThe37 = kMantissaLimit / 10;
-
-int digitsOf(u128 value)
-{
-    return wide::decimalDigits(U256::from(value));
-}
-
-u128 powerOfTen128(int exponent)
-{
-    return wide::powerOfTen(exponent).low128();
-}
-
-U256 divideByPowerOfTen(U256 value, int exponent)
-{
-    constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ULL;
-    for (; exponent >= 19; exponent -= 19)
-        value = wide::divideSmall(value, kChunk, nullptr);
-    if (exponent > 0)
-        value = wide::divideSmall(value, wide::powerOfTen(exponent).limb[0], nullptr);
-    return value;
-}
-
-using u64 = std::uint64_t;
-
-// 10^0 up to the largest power of ten that Unsigned holds.
-template <typename Unsigned, std::size_t count>
-constexpr std::array<Unsigned, count> powersOfTen()
-{
-    std::array<Unsigned, count> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < count; ++i)
-        powers[i] = powers[i - 1] * 10;
-    return powers;
-}
-
-constexpr auto kPowersOfTen128 = powersOfTen<u128, 39>();
-constexpr auto kPowersOfTen64 = powersOfTen<u64, 20>();
-
-// Decimal digits of a nonzero value below 2^64 (at most 20), in 64-bit steps only.
-int digits64(u64 value)
-{
-    // floor((bits - 1) * log10(2)) + 1 is exact or one too small, and at most 19.
-    const int digits = ((63 - std::countl_zero(value)) * 1233 >> 12) + 1;
-    return digits + (value >= kPowersOfTen64[static_cast<std::size_t>(digits)] ? 1 : 0);
-}
-
-// Decimal digits of a nonzero value below 2^128 (at most 39); most values fit 64 bits.
-int digits128(u128 value)
-{
-    const u64 high = static_cast<u64>(value >> 64);
-    if (high == 0)
-        return digits64(static_cast<u64>(value));
-    // floor((bits - 1) * log10(2)) + 1 is exact or one too small.
-    int digits = ((127 - std::countl_zero(high)) * 1233 >> 12) + 1;
-    if (digits < 39 && value >= kPowersOfTen128[static_cast<std::size_t>(digits)])
-        ++digits;
-    return digits;
-}
-
-// (high:low) / divisor in one hardware division; high must be below divisor.
-inline u64 divideWide(u64 high, u64 low, u64 divisor, u64* remainder)
-{
-#if defined(__x86_64__)
-    u64 quotient = 0;
-    u64 rest = 0;
-    __asm__("divq %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor));
-    *remainder = rest;
-    return quotient;
-#else
-    const u128 dividend = (static_cast<u128>(high) << 64) | low;
-    *remainder = static_cast<u64>(dividend % divisor);
-    return static_cast<u64>(dividend / divisor);
-#endif
-}
-
-// value / divisor in two hardware divisions (the library's 128-bit division is a call).
-inline u128 divide128(u128 value, u64 divisor, u64* remainder)
-{
-    const u64 high = static_cast<u64>(value >> 64);
-    const u64 quotientHigh = high / divisor;
-    const u64 quotientLow = divideWide(high % divisor, static_cast<u64>(value), divisor, remainder);
-    return (static_cast<u128>(quotientHigh) << 64) | quotientLow;
-}
-
-inline bool divisibleByTen(u128 value)
-{
-    // 2^64 leaves 1 modulo 5, so the value leaves what the sum of its halves (with the sum's
-    // carry) leaves, which cannot overflow again; multiplying that by the inverse of 5 modulo
-    // 2^64 maps the multiples of 5 onto [0, (2^64 - 1) / 5]. One multiplication instead of three.
-    constexpr u64 kInverseOfFive = 0xCCCCCCCCCCCCCCCDULL;
-    constexpr u64 kLargestFifth = ~static_cast<u64>(0) / 5;
-    const u64 low = static_cast<u64>(value);
-    u64 folded = 0;
-    const bool carry = __builtin_add_overflow(static_cast<u64>(value >> 64), low, &folded);
-    folded += carry ? 1 : 0;
-    return ((low & 1) == 0) & (folded * kInverseOfFive <= kLargestFifth);
-}
-
-// value / 10 for a multiple of ten: half of it times the inverse of 5 modulo 2^128, which is
-// exact for a multiple of 5, in three multiplications instead of two hardware divisions.
-inline u128 exactTenth(u128 value)
-{
-    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
-    return (value >> 1) * kInverseOfFive;
-}
-
-// Pairs of digits (each below 100, one to a 16-bit lane) as two ASCII digits each, the first
-// in the lower byte: x / 10 is (x * 103) >> 10 for x below 100, in every lane at once.
-u64 digitsOfPairs(u64 lanes)
-{
-    const u64 tens = (lanes * 103 >> 10) & 0x000F000F000F000FULL;
-    return (tens | (lanes - tens * 10) << 8) | 0x3030303030303030ULL;
-}
-
-// The ASCII digits of value (below 10^4) after "0000", the first in the lowest byte.
-u64 fourDigitsAfterZeros(std::uint32_t value)
-{
-    const u64 hundreds = value / 100;
-    return digitsOfPairs((hundreds | (value - hundreds * 100) << 16) << 32);
-}
-
-#if !defined(__SSE2__)
-// The eight ASCII digits of value (below 10^8), the first in the lowest byte: the value is
-// split into halves, quarters and single digits, each step one multiplication by a reciprocal
-// over all lanes of the word at once.
-u64 eightDigits(std::uint32_t value)
-{
-    // Two lanes of 32 bits: the first four digits and the last four.
-    const u64 lanes = value / 10000 | static_cast<u64>(value % 10000) << 32;
-    // Four lanes of 16 bits: x / 100 is (x * 10486) >> 20 for x below 10^4.
-    const u64 hundreds = (lanes * 10486 >> 20) & 0x0000007F0000007FULL;
-    return digitsOfPairs(hundreds | (lanes - hundreds * 100) << 16);
-}
-#endif
-
-// Writes the sixteen digits of a and b (each below 10^8), a's first, at out. With SSE2 all
-// sixteen are made at once: quarters, pairs and single digits, each step a multiplication by
-// a reciprocal over every lane.
-void writeSixteenDigits(std::uint32_t a, std::uint32_t b, char* out)
-{
-#if defined(__SSE2__)
-    // 64-bit lanes a and b; x / 10^4 is (x * 109951163) >> 40 for x below 10^8.
-    const __m128i values = _mm_set_epi64x(b, a);
-    const __m128i high = _mm_srli_epi64(_mm_mul_epu32(values, _mm_set1_epi32(109951163)), 40);
-    const __m128i low = _mm_sub_epi32(values, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
-    // 32-bit lanes of four digits each, the first four lowest; x / 100 is (x * 5243) >> 19
-    // for x below 10^4.
-    const __m128i quarters = _mm_or_si128(high, _mm_slli_epi64(low, 32));
-    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(quarters, _mm_set1_epi32(5243)), 3);
-    const __m128i rest = _mm_sub_epi16(quarters, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
-    // 16-bit lanes of two digits each; x / 10 is (x * 6554) >> 16 for x below 100.
-    const __m128i pairs = _mm_or_si128(hundreds, _mm_slli_epi32(rest, 16));
-    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
-    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-    const __m128i digits = _mm_add_epi8(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), digits);
-#else
-    const u64 words[2] = {eightDigits(a), eightDigits(b)};
-    std::memcpy(out, words, sizeof words);
-#endif
-}
-
-// Writes value (below 10^19) as 19 digits ending at end, after five zeros: the eight bytes
-// before its last sixteen digits hold "00000" and its first three.
-void writeNineteenDigits(u64 value, char* end)
-{
-    constexpr u64 kTenToThe8 = 100'000'000;
-    const u64 top = value / (kTenToThe8 * kTenToThe8);
-    const u64 rest = value % (kTenToThe8 * kTenToThe8);
-    const u64 topWord = fourDigitsAfterZeros(static_cast<std::uint32_t>(top));
-    std::memcpy(end - 24, &topWord, 8);
-    writeSixteenDigits(static_cast<std::uint32_t>(rest / kTenToThe8), static_cast<std::uint32_t>(rest % kTenToThe8),
-                       end - 16);
-}
-
-// Writes the decimal digits of value (below 10^38) so that they end at end, which must have
-// 43 bytes of room before it; returns the first digit's position.
-char* writeDigits(u128 value, char* end)
-{
-    // Two halves of nineteen digits, from one hardware division at most.
-    u64 high = 0;
-    u64 low = static_cast<u64>(value);
-    if ((value >> 64) != 0) {
-        high = divideWide(static_cast<u64>(value >> 64), low, static_cast<u64>(kTenToThe19), &low);
-    } else {
-        high = low / static_cast<u64>(kTenToThe19);
-        low %= static_cast<u64>(kTenToThe19);
-    }
-    // The low half first: the high one then overwrites the five zeros before it.
-    writeNineteenDigits(low, end);
-    writeNineteenDigits(high, end - 19);
-    return end - std::max(digits128(value), 1);  // zero is "0"
-}
-
-}  // namespace
+using namespace qx_mantissa;
 
 // The arithmetic that needs the representation: rounding an exact intermediate into range.
 struct QXDecimalArithmetic {
@@ -458,8 +254,7 @@ struct QXDecimalArithmetic {
                          a.m_isNegative != b.m_isNegative);
     }
 
-    // a / b for a divisor below 2^64: exactly 38 quotient digits from two hardware divisions,
-    // rounded by the remainder (up when it is at least half the divisor, which is rounding half
+    // a / b for a divisor below 2^64: exactly 38 quotient digits, rounded by the remainder (up when it is at least half the divisor, which is rounding half
     // away from zero of the exact quotient). A quotient at an exponent limit is left to
     // divideWide256().
     static QXDecimalNumber divideBy64(const QXDecimalNumber& a, const QXDecimalNumber& b)
@@ -773,69 +568,4 @@ int QXDecimalNumber::compare(const QXDecimalNumber& other) const
         return m_isNegative ? -1 : 1;
     const int magnitude = QXDecimalArithmetic::compareMagnitude(*this, other);
     return m_isNegative ? -magnitude : magnitude;
-}
-
-double QXDecimalNumber::doubleValue() const
-{
-    if (m_isNaN)
-        return std::numeric_limits<double>::quiet_NaN();
-    // "<digits>e<exponent>" read back by from_chars is the correctly rounded double.
-    char buffer[64];
-    char* const end = buffer + sizeof buffer;
-    char* const digits = writeDigits(m_mantissa, end - 8);
-    char* cursor = end - 8;
-    *cursor++ = 'e';
-    cursor = std::to_chars(cursor, end, static_cast<int>(m_exponent)).ptr;
-    double value = 0;
-    std::from_chars(digits, cursor, value);
-    return m_isNegative ? -value : value;
-}
-
-QString QXDecimalNumber::description() const
-{
-    char buffer[descriptionCapacity];
-    return QString::fromLatin1(buffer, writeDescription(buffer));
-}
-
-int QXDecimalNumber::writeDescription(char* buffer) const
-{
-    if (m_isNaN) {
-        std::memcpy(buffer, "NaN", 3);
-        return 3;
-    }
-    // The digits are moved in copies of a fixed 40 bytes (a mantissa has at most 38 digits),
-    // which need no call; the buffers have room for the bytes beyond the digits.
-    constexpr std::size_t kCopy = 40;
-    static_assert(descriptionCapacity >= 3 + (-minimumExponent - 1) + kCopy);
-    char digitBuffer[48 + kCopy];
-    char* const digitsEnd = digitBuffer + 48;
-    std::memset(digitsEnd, 0, kCopy);
-    const char* const digits = writeDigits(m_mantissa, digitsEnd);
-    const int count = static_cast<int>(digitsEnd - digits);
-
-    char* cursor = buffer;
-    if (m_isNegative)
-        *cursor++ = '-';
-    if (m_exponent >= 0) {
-        std::memcpy(cursor, digits, kCopy);
-        cursor += count;
-        std::memset(cursor, '0', static_cast<std::size_t>(m_exponent));
-        cursor += m_exponent;
-    } else if (-m_exponent < count) {
-        const int whole = count + m_exponent;
-        std::memcpy(cursor, digits, kCopy);
-        cursor += whole;
-        *cursor++ = '.';
-        std::memcpy(cursor, digits + whole, kCopy);
-        cursor += count - whole;
-    } else {
-        *cursor++ = '0';
-        *cursor++ = '.';
-        const int zeros = -m_exponent - count;
-        std::memset(cursor, '0', static_cast<std::size_t>(zeros));
-        cursor += zeros;
-        std::memcpy(cursor, digits, kCopy);
-        cursor += count;
-    }
-    return static_cast<int>(cursor - buffer);
 }

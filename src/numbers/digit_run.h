@@ -7,10 +7,10 @@
 #include <cstring>
 #include <type_traits>
 
-// Reading a run of decimal digits, the evaluator's innermost loop. ASCII bytes are read eight
-// at a time: one load, a mask of the bytes that are not digits and one conversion of up to
-// eight digits, so that the run's random length costs no mispredicted loop exit per numeral.
-// UTF-16 text is read a character at a time.
+// Reading a run of decimal digits. ASCII bytes are read eight at a time: the run is the longest
+// prefix of the word whose bytes are '0'..'9', and its value is that prefix read as a decimal
+// numeral; the bytes after the run never change the result. UTF-16 text is read a character at
+// a time, with the same result.
 namespace qx_digits {
 
 inline constexpr std::array<std::uint64_t, 9> kPowersOfTen = [] {
@@ -85,7 +85,7 @@ inline EightByteRun digitRunOfEightBytes(std::uint64_t word)
     const std::uint64_t nonDigits = ((digits + 0x7676767676767676ULL) | digits) & 0x8080808080808080ULL;
     const int count = std::countr_zero(nonDigits) / 8;
     // The run's digits moved to the top, so that the bytes below them read as leading zeros; an
-    // empty run (a shift of 64 bits, which is not defined) is masked to none, without a branch.
+    // empty run (whose shift of 64 bits would not be defined) is masked to the value 0.
     const std::uint64_t nonEmpty = 0 - static_cast<std::uint64_t>(count != 0);
     const std::uint64_t run = (digits << ((64 - 8 * count) & 63)) & nonEmpty;
     return {count, valueOfEightDigits(run)};

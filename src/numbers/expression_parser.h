@@ -2,14 +2,13 @@
 
 #include "numbers/decimal_number.h"
 #include "numbers/digit_run.h"
+#include "numbers/expression_characters.h"
 #include "numbers/expression_names.h"
 #include "numbers/qx_exception.h"
 
-#include <QChar>
 #include <QString>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -23,83 +22,8 @@
 // earlier in it, so a failure looks through the rest of the text first.
 namespace qx_expression {
 
-enum CharacterClass : std::uint8_t { kOther, kWhite, kOperator, kNumber, kLetter };
-
-inline constexpr std::array<std::uint8_t, 128> kAsciiClasses = [] {
-    std::array<std::uint8_t, 128> classes{};
-    for (const char c : {'\t', ' '})
-        classes[static_cast<unsigned char>(c)] = kWhite;
-    for (const char c : {'+', '-', '*', '^', '/', '(', ')', '[', ']'})
-        classes[static_cast<unsigned char>(c)] = kOperator;
-    for (const char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', ','})
-        classes[static_cast<unsigned char>(c)] = kNumber;
-    for (char c = 'a'; c <= 'z'; ++c) {
-        classes[static_cast<unsigned char>(c)] = kLetter;
-        classes[static_cast<unsigned char>(c - 'a' + 'A')] = kLetter;
-    }
-    return classes;
-}();
-
-// Signs as books and web pages print them: the minus sign reads as "-", the multiplication
-// sign and the middle dot as "*".
-inline constexpr char16_t kMinusSign = u'\u2212';
-inline constexpr char16_t kMultiplicationSign = u'\u00d7';
-inline constexpr char16_t kMiddleDot = u'\u00b7';
-
-// The same for every byte: none beyond ASCII belongs to the text.
-inline constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
-    std::array<std::uint8_t, 256> classes{};
-    for (std::size_t i = 0; i < kAsciiClasses.size(); ++i)
-        classes[i] = kAsciiClasses[i];
-    return classes;
-}();
-
-template <typename Char>
-inline CharacterClass classOf(Char character)
-{
-    if constexpr (sizeof(Char) == 1)
-        return static_cast<CharacterClass>(kByteClasses[static_cast<unsigned char>(character)]);
-    const auto unit = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Char>>(character));
-    if (unit < 128)
-        return static_cast<CharacterClass>(kAsciiClasses[unit]);
-    // Beyond ASCII only the typographic signs and the Unicode space separators belong.
-    if constexpr (sizeof(Char) == 2) {
-        if (unit == kMinusSign || unit == kMultiplicationSign || unit == kMiddleDot)
-            return kOperator;
-        return QChar(static_cast<char16_t>(unit)).category() == QChar::Separator_Space ? kWhite : kOther;
-    }
-    return kOther;
-}
-
-// The ASCII operator an operator character stands for.
-template <typename Char>
-inline char operatorOf(Char character)
-{
-    if constexpr (sizeof(Char) == 2) {
-        if (character == kMinusSign)
-            return '-';
-        if (character == kMultiplicationSign || character == kMiddleDot)
-            return '*';
-    }
-    return static_cast<char>(character);
-}
-
-template <typename Char>
-QString textOf(const Char* begin, const Char* end)
-{
-    if constexpr (sizeof(Char) == 2)
-        return QString(reinterpret_cast<const QChar*>(begin), end - begin);
-    else
-        return QString::fromLatin1(begin, end - begin);
-}
-
-[[noreturn]] inline void raiseParseError(const QString& reason)
-{
-    throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
-}
-
 // Byte text may be padded (see qx_digits::Reach), which lets numerals be read in whole words;
-// padded text here also ends at a character that is neither white space, operator nor number.
+// padded text here also ends at a character that starts no token and is no white space.
 template <typename Char, qx_digits::Reach reach = qx_digits::Reach::bounded>
 class Parser {
 public:
@@ -284,7 +208,7 @@ private:
         const Char* const start = m_tokenBegin;
         const auto whole = qx_digits::readDigitRun<reach>(start, m_begin, m_end, 0);
         const bool hasPoint = whole.terminator == U'.';
-        // Without a point the fraction is an empty run, read all the same: no branch to guess.
+        // Without a point the fraction is an empty run: its value is the whole part's, its length 0.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
         const auto fraction = qx_digits::readDigitRun<reach>(fractionBegin, m_begin, m_end, whole.value);
         // Anything more (a "," or a second ".") belongs to the token but not to the numeral; a
@@ -311,9 +235,8 @@ private:
 
     // Values are made in place and never copied: each result of an operation is constructed
     // straight into a free slot (or the caller's), and operands change roles by swapping
-    // pointers. A copy of a value just stored would be read back before its stores have left
-    // the processor's store buffer, which stalls the read. A slot holds no value until one is
-    // made there, so that setting one up costs nothing.
+    // pointers, so at any time each slot holds at most one live value and each live value has
+    // exactly one slot. A slot holds no value until one is made there.
     union Slot {
         Slot() {}
         QXDecimalNumber value;

@@ -12,5 +12,25 @@ inline constexpr const char* QXScaleTemperatureKey = "Temperature";
 inline constexpr const char* QXScaleTemperatureChangeKey = "Temperature Change";
 inline constexpr const char* QXScaleVolumeKey = "Volume";
 
+// Every unit category, the one list the rest follows: its key in the conversion and scale tables
+// and the class name forms give its scale pop-up (the pop-up of that category is registered under
+// it, and the entry tables' cells of that category are made from this list too). A new category
+// is its tables' data plus one line here.
+struct QXScaleCategory {
+    const char* key;
+    const char* popUpClassName;
+};
+inline constexpr QXScaleCategory QXScaleCategories[] = {
+    {QXScaleHeatKey, "QXHeatPopUpButton"},
+    {QXScaleMassKey, "QXMassPopUpButton"},
+    {QXScaleMolesKey, "QXMolesPopUpButton"},
+    {QXScaleMassMolesKey, "QXMassMolesPopUpButton"},
+    {QXScalePressureKey, "QXPressurePopUpButton"},
+    {QXScaleSpecificHeatKey, "QXSpecificHeatPopUpButton"},
+    {QXScaleTemperatureKey, "QXTemperaturePopUpButton"},
+    {QXScaleTemperatureChangeKey, "QXTemperatureChangePopUpButton"},
+    {QXScaleVolumeKey, "QXVolumePopUpButton"},
+};
+
 // A scale whose name ends in this (case-sensitive) measures an amount of substance.
 inline constexpr const char* QXScalePopUpButtonMolesSuffix = "moles";

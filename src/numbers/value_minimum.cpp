@@ -3,27 +3,21 @@
 #include "numbers/calculator.h"
 #include "numbers/plain_numeral.h"
 #include "numbers/qx_exception.h"
+#include "numbers/scale_lookup.h"
 #include "numbers/scale_menus.h"
 
 #include <cmath>
 
 namespace {
 
-// The symbol in the last parentheses of a scale's title: "degrees Celsius (°C)" gives "°C";
-// a title without one stands for itself.
-QString symbolOfTitle(const QString& title)
-{
-    const qsizetype open = title.lastIndexOf(u'(');
-    if (!title.endsWith(u')') || open < 0)
-        return title;
-    return title.mid(open + 1, title.size() - open - 2);
-}
-
-QString titleOfScale(const QString& category, const QString& scale)
+// The symbol of the scale's title ("°C" for "degrees Celsius (°C)"), else its title, else its name.
+QString symbolOfScale(const QString& category, const QString& scale)
 {
     for (const QXScaleMenuItem& item : menus().value(category)) {
-        if (item.representedObject == scale)
-            return item.title;
+        if (item.representedObject == scale) {
+            const QString symbol = scaleSymbolOfTitle(item.title);
+            return symbol.isEmpty() ? item.title : symbol;
+        }
     }
     return scale;
 }
@@ -48,7 +42,7 @@ QXValueMinimum QXValueMinimum::ofQuantity(const QString& category, const QString
     try {
         // Temperatures convert through kelvin, whose 0 is absolute zero.
         const double lowest = QXCalculator::convertToScaleCategory(0.0, scale, category);
-        return absoluteZero(lowest, symbolOfTitle(titleOfScale(category, scale)));
+        return absoluteZero(lowest, symbolOfScale(category, scale));
     } catch (const QXException&) {
         // A scale the tables cannot convert to fails the calculation itself, with its message.
         return none();

@@ -9,6 +9,11 @@ bool elementMatchesSearchText(const QVariantMap& record, const QString& searchTe
         if (record.value(QLatin1String(key)).toString().startsWith(text, Qt::CaseInsensitive))
             return true;
     }
+    // US and older spellings: aluminum, cesium, sulphur.
+    for (const QVariant& name : record.value(QStringLiteral("elementOtherNames")).toList()) {
+        if (name.toString().startsWith(text, Qt::CaseInsensitive))
+            return true;
+    }
     return false;
 }
 

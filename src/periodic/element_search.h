@@ -6,7 +6,8 @@
 #include <QVariantMap>
 
 // Whether an element record matches the search text: the text, trimmed, begins the element's
-// name, symbol or atomic number, ignoring case. Every record matches an empty text.
+// name, one of its other names ("elementOtherNames": aluminum, cesium, sulphur), its symbol or its
+// atomic number, ignoring case. Every record matches an empty text.
 bool elementMatchesSearchText(const QVariantMap& record, const QString& searchText);
 
 // Holds the element records and arranges those that match the search text, in file order.

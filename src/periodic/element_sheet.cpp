@@ -3,6 +3,7 @@
 #include "periodic/element_information.h"
 #include "platform/property_list.h"
 
+#include <QHash>
 #include <QJsonValue>
 #include <QLocale>
 
@@ -28,6 +29,23 @@ QString superscriptDigits(const QString& digits)
 }
 
 const QString kNoValue = QString::fromUtf16(QXNoValueText);
+
+// The repository's country codes by name; "ancient" is no country (the year says antiquity).
+QString countriesText(const QStringList& codes)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("de"), QStringLiteral("Germany")},       {QStringLiteral("dk"), QStringLiteral("Denmark")},
+        {QStringLiteral("es"), QStringLiteral("Spain")},         {QStringLiteral("fi"), QStringLiteral("Finland")},
+        {QStringLiteral("fr"), QStringLiteral("France")},        {QStringLiteral("it"), QStringLiteral("Italy")},
+        {QStringLiteral("ru"), QStringLiteral("Russia")},        {QStringLiteral("se"), QStringLiteral("Sweden")},
+        {QStringLiteral("uk"), QStringLiteral("United Kingdom")}, {QStringLiteral("us"), QStringLiteral("United States")},
+    };
+    QStringList shown;
+    for (const QString& code : codes)
+        if (code != QLatin1String("ancient"))
+            shown.append(names.value(code, code.toUpper()));
+    return shown.isEmpty() ? kNoValue : shown.join(QStringLiteral(", "));
+}
 
 // The atomic weight of symbol with the digits the bundle's "FormulaData" writes it with, the one
 // source of the program's masses (a number read from a property list keeps no trailing zero);
@@ -67,6 +85,12 @@ QString atomicWeightText(const QVariant& mass)
     if (value == std::floor(value))
         return QStringLiteral("[%1]").arg(qint64(value));
     return figureText(value);
+}
+
+QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle)
+{
+    const QString written = writtenAtomicWeight(bundle, record.value(QStringLiteral("elementSymbol")).toString());
+    return atomicWeightText(written.isEmpty() ? record.value(QStringLiteral("mass")) : QVariant(written));
 }
 
 QString electronConfigurationText(const QString& configuration)
@@ -171,8 +195,7 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     add("symbol", "symbol", field("elementSymbol"));
     add("number", "number", field("elementNumber"));
     blank();
-    const QString written = writtenAtomicWeight(bundle, field("elementSymbol"));
-    add("mass", "mass", atomicWeightText(written.isEmpty() ? record.value(QStringLiteral("mass")) : QVariant(written)));
+    add("mass", "mass", elementAtomicWeightText(record, bundle));
     if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
         sheet.rows.last().number = mass.toDouble();
     add("crystalStructure", "crystal structure", term(ORVCrystalStructuresPeriodicTable));
@@ -203,8 +226,7 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     }
     sheet.rows.append(discovered);
     add("discoverers", "discovered by", p.discoverers.isEmpty() ? kNoValue : p.discoverers.join(QStringLiteral(", ")));
-    add("discoveryCountries", "discovered in",
-        p.discoveryCountries.isEmpty() ? kNoValue : p.discoveryCountries.join(QStringLiteral(", ")).toUpper());
+    add("discoveryCountries", "discovered in", countriesText(p.discoveryCountries));
     add("nameOrigin", "name origin", p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
     blank();
     add("sources", "sources",

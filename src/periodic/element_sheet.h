@@ -53,5 +53,9 @@ QXElementSheet installedElementSheet(const QVariantMap& record, const platform::
 // text keeps its digits as written ("127.60"); a number shows its shortest form.
 QString atomicWeightText(const QVariant& mass);
 
+// The record's atomic weight as the sheet shows it: with the digits "FormulaData" writes it with
+// when the bundle's table has the element, else from the record.
+QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle);
+
 // "Ar 3d6 4s2" as "[Ar] 3d⁶ 4s²".
 QString electronConfigurationText(const QString& configuration);

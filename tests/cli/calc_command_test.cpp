@@ -163,6 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"NegativeValue", {"convert", "Temperature", "-40", "Celsius", "Kelvin"}, {}, 0, "233.15\n", ""},
         CalcCase{"DoubleDashNegative", {"convert", "--", "Temperature", "-40", "Fahrenheit", "Kelvin"}, {}, 0,
                  "233.15\n", ""},
+        CalcCase{"AbsoluteZeroItself", {"convert", "Temperature", "-273.15", "Celsius", "Kelvin"}, {}, 0, "0\n", ""},
+        CalcCase{"BelowAbsoluteZero", {"convert", "Temperature", "-300", "Celsius", "Kelvin"}, {}, 1, "",
+                 QStringLiteral("quellivar-calc: -300 is below absolute zero, \u2212273.15 degrees Celsius\n")},
+        CalcCase{"BelowZeroKelvin", {"convert", "Temperature", "-1", "Kelvin", "Celsius"}, {}, 1, "", kAny},
+        CalcCase{"NegativeMass", {"convert", "Mass-Moles", "-2", "grams", "grams"}, {}, 1, "",
+                 "quellivar-calc: -2 is below the minimum 0\n"},
+        CalcCase{"NegativeHeatIsAHeatGivenOff", {"convert", "Heat", "-2", "calories", "joules"}, {}, 0, "-8.368\n", ""},
         CalcCase{"PointWithoutDigitsRefused", {"convert", "Heat", ".", "calories", "joules"}, {}, 1, "",
                  "quellivar-calc: parse error at '.' is not a valid number\n"},
         CalcCase{"ScaleBySymbol", {"convert", "Temperature", "212", "°F", "Celsius"}, {}, 0, "100\n", ""},
@@ -236,8 +243,8 @@ TEST(CalcUsageTest, HelpGoesToStandardOutputAndUsageErrorsToStandardError)
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc molar-mass [--composition] [FORMULA | -]\n")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  or:  quellivar-calc --help | --version\n")));
     EXPECT_TRUE(help.out.contains(QStringLiteral("\n  categories  list the categories")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n      --molar-mass=M  convert: ")));
-    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  -h, --help          show this help and exit\n")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptions:\n      --molar-mass=M   convert: ")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\n  -h, --help           show this help and exit\n")));
     EXPECT_TRUE(help.err.isEmpty());
     for (const QString& line : help.out.split(u'\n'))
         EXPECT_LE(line.size(), 80) << line.toStdString();

@@ -11,18 +11,12 @@ namespace {
 // Records of the shipped "Elements" with the fixture copy of the repository's file.
 class ElementSheetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        useShippedBundle();
-        properties = new QXElementPropertiesTable(QXElementPropertiesTable::fromFile(
-            test_support::fixturePath(QStringLiteral("periodic/bodr/elements.xml"))));
-    }
-    static void TearDownTestSuite() { delete properties; }
+    static void SetUpTestSuite() { useShippedBundle(); }
 
     static QXElementSheet sheet(int number, const QString& scale = QStringLiteral("kelvin"))
     {
         const QVariantMap record = periodic_resources::readArray("Elements").value(number - 1).toMap();
-        return elementSheet(record, properties->propertiesOfElement(number), true, platform::Bundle::mainBundle(),
+        return elementSheet(record, fixtureElementProperties().propertiesOfElement(number), true, platform::Bundle::mainBundle(),
                             QXTemperatureScale::named(scale));
     }
     static QString value(const QXElementSheet& sheet, const char* key)
@@ -30,8 +24,6 @@ protected:
         const QXElementSheetRow* row = sheet.row(QLatin1String(key));
         return row ? row->value : QStringLiteral("<no row>");
     }
-
-    static inline QXElementPropertiesTable* properties = nullptr;
 };
 
 TEST_F(ElementSheetTest, ShowsEveryPropertyWithItsUnitAfterTheTermsAndNamesTheSources)
@@ -44,7 +36,7 @@ TEST_F(ElementSheetTest, ShowsEveryPropertyWithItsUnitAfterTheTermsAndNamesTheSo
                              "first ionisation energy: 13.5984 eV\nelectron affinity: 0.75420375 eV\n"
                              "covalent radius: 0.37 Å\nvan der Waals radius: 1.2 Å\n"
                              "melting point: 14.01 K\nboiling point: 20.28 K\n"
-                             "discovered: 1766\ndiscovered by: C. Cavendish\ndiscovered in: UK\n"
+                             "discovered: 1766\ndiscovered by: C. Cavendish\ndiscovered in: United Kingdom\n"
                              "name origin: Greek 'hydro' and 'gennao' for 'forms water'\n\n"
                              "sources: atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
                              "Blue Obelisk Data Repository (bodr, MIT licence)\n"));
@@ -56,6 +48,7 @@ TEST_F(ElementSheetTest, MissingFiguresShowADashMassNumbersBracketsAndEstimatesA
     EXPECT_EQ(value(helium, "electronegativity"), "—");
     EXPECT_EQ(value(helium, "vanDerWaalsRadius"), "—");
     EXPECT_EQ(value(helium, "electronAffinity"), "0 eV");
+    EXPECT_EQ(value(helium, "discoveryCountries"), "Sweden, United Kingdom");
     EXPECT_EQ(value(sheet(43), "mass"), "[98]");
     EXPECT_EQ(value(sheet(52), "mass"), "127.60") << "the table's digits, trailing zero included";
     EXPECT_EQ(value(sheet(51), "mass"), "121.760");

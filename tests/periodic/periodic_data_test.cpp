@@ -2,6 +2,7 @@
 // term in every table, every term with a colour and a name, a layout that places each element
 // once, and colours that keep the cell text readable and neighbouring legend rows apart.
 #include "periodic/family_labels.h"
+#include "periodic/property_maps.h"
 #include "periodic/grid_layout.h"
 #include "periodic/periodic_geometry.h"
 #include "periodic/periodic_resources.h"
@@ -90,11 +91,21 @@ TEST_F(PeriodicDataTest, EveryElementHasANamedColouredTermInEveryTable)
     const QStringList required{"ORVBasicPeriodicTable", "ORVCrystalStructuresPeriodicTable",
                                "ORVElectronBlocksPeriodicTable", "ORVRadioactivityPeriodicTable",
                                "ORVStatesOfMatterPeriodicTable"};
-    EXPECT_EQ(tables, required);
+    // The term tables first, then the property maps, each with its name and description.
+    EXPECT_EQ(tables.mid(0, required.size()), required);
     const platform::Bundle bundle = platform::Bundle::mainBundle();
+    QStringList maps;
+    for (const QXPropertyMap& map : elementPropertyMaps())
+        maps.append(QString::fromLatin1(map.key));
+    EXPECT_EQ(tables.mid(required.size()), maps);
+    for (const QString& map : maps) {
+        EXPECT_NE(bundle.localizedStringForKeyValueTable(map, {}, "PeriodicTablesPlist"), map);
+        EXPECT_NE(bundle.localizedStringForKeyValueTable(map + "Description", {}, "PeriodicTablesPlist"),
+                  map + "Description");
+    }
     const platform::StringTable legendNames =
         platform::StringTable::read(bundle.pathForResourceOfType("LegendsPlist", "strings"));
-    for (const QString& table : tables) {
+    for (const QString& table : required) {
         SCOPED_TRACE(table.toStdString());
         EXPECT_NE(bundle.localizedStringForKeyValueTable(table, {}, "PeriodicTablesPlist"), table);
         const QStringList legend = legends.value(table).toStringList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "periodic/element_properties.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
 
@@ -14,4 +15,12 @@ inline void useFixturePeriodicBundle(const QString& folder = QStringLiteral("per
 inline void useShippedBundle()
 {
     platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
+}
+
+// The hand-written copy of a few elements of the Blue Obelisk Data Repository's elements.xml.
+inline const QXElementPropertiesTable& fixtureElementProperties()
+{
+    static const QXElementPropertiesTable table = QXElementPropertiesTable::fromFile(
+        test_support::fixturePath(QStringLiteral("periodic/bodr/elements.xml")));
+    return table;
 }

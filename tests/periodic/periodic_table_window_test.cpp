@@ -6,6 +6,7 @@
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 
+#include <QAbstractItemModelTester>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -24,7 +25,7 @@ TEST_F(PeriodicWindowTest, OpensOnTheDefaultTableWithItsColoursAndLegend)
 {
     EXPECT_EQ(controller->currentPeriodicTableKey(), QStringLiteral("ORVBasicPeriodicTable"));
     EXPECT_EQ(controller->tableMenu->currentText(), QStringLiteral("Element Categories"));
-    EXPECT_EQ(controller->tableMenu->count(), 5);
+    EXPECT_EQ(controller->tableMenu->count(), 13);  // five term tables, eight property maps
     EXPECT_EQ(legendNames(*controller).first(), QStringLiteral("alkali metals"));
     for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
         EXPECT_TRUE(cell->backgroundColor() && *cell->backgroundColor() != QColor(Qt::gray)) << cell->tag();
@@ -55,6 +56,22 @@ TEST_F(PeriodicWindowTest, ChoosingATableRecoloursTheCellsAndReplacesTheLegend)
     EXPECT_FALSE(matrix->currentColorScheme());
     EXPECT_FALSE(matrix->elementCells().first()->backgroundColor());
     EXPECT_EQ(controller->legendTableView->model()->rowCount(), 0);
+}
+
+// The legend model keeps Qt's model rules through every change of table, down to an empty legend.
+TEST_F(PeriodicWindowTest, TheLegendModelKeepsTheModelRulesThroughTableChanges)
+{
+    QAbstractItemModelTester tester(&controller->legendModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int legends = 0;
+    for (int index = 0; index < controller->tableMenu->count(); ++index) {
+        controller->tableMenu->setCurrentIndex(index);
+        controller->switchTable(nullptr);
+        legends += controller->legendModel().rowCount() > 0 ? 1 : 0;
+    }
+    EXPECT_GE(legends, 5) << "the term tables have legends";
+    controller->tableMenu->setCurrentIndex(-1);
+    controller->switchTable(nullptr);
+    EXPECT_EQ(controller->legendModel().rowCount(), 0);
 }
 
 TEST_F(PeriodicWindowTest, TheLegendShowsEachTermsColourBesideItsName)

@@ -17,11 +17,13 @@ namespace {
 const QString kPlaceholder = QStringLiteral("%.17g");
 const QString kSeparator = QStringLiteral("-");
 
+// The program's categories, as its one list names them.
 QStringList categoryKeys()
 {
-    return {QString(QXScaleHeatKey),     QString(QXScaleMassKey),        QString(QXScaleMolesKey),
-            QString(QXScaleMassMolesKey), QString(QXScalePressureKey), QString(QXScaleSpecificHeatKey),
-            QString(QXScaleTemperatureKey), QString(QXScaleTemperatureChangeKey), QString(QXScaleVolumeKey)};
+    QStringList keys;
+    for (const QXScaleCategory& category : QXScaleCategories)
+        keys << QString::fromLatin1(category.key);
+    return keys;
 }
 
 QStringList sorted(QStringList list)

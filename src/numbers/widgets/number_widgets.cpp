@@ -1,7 +1,9 @@
 #include "numbers/widgets/number_widgets.h"
 
-#include "numbers/widgets/category_pop_up_buttons.h"
+#include "numbers/scale_keys.h"
 #include "numbers/widgets/expression_text_field.h"
+#include "numbers/widgets/scale_pop_up_button.h"
+#include "numbers/widgets/scale_pop_up_button_cell.h"
 #include "platform/widgets/form_loader.h"
 
 void registerNumberWidgets()
@@ -9,13 +11,18 @@ void registerNumberWidgets()
     using platform::WidgetRegistry;
     WidgetRegistry::registerClass<QXExpressionTextField>(QStringLiteral("QXExpressionTextField"));
     WidgetRegistry::registerClass<QXScalePopUpButton>(QStringLiteral("QXScalePopUpButton"));
-    WidgetRegistry::registerClass<QXHeatPopUpButton>(QStringLiteral("QXHeatPopUpButton"));
-    WidgetRegistry::registerClass<QXMassPopUpButton>(QStringLiteral("QXMassPopUpButton"));
-    WidgetRegistry::registerClass<QXMolesPopUpButton>(QStringLiteral("QXMolesPopUpButton"));
-    WidgetRegistry::registerClass<QXMassMolesPopUpButton>(QStringLiteral("QXMassMolesPopUpButton"));
-    WidgetRegistry::registerClass<QXPressurePopUpButton>(QStringLiteral("QXPressurePopUpButton"));
-    WidgetRegistry::registerClass<QXSpecificHeatPopUpButton>(QStringLiteral("QXSpecificHeatPopUpButton"));
-    WidgetRegistry::registerClass<QXTemperaturePopUpButton>(QStringLiteral("QXTemperaturePopUpButton"));
-    WidgetRegistry::registerClass<QXTemperatureChangePopUpButton>(QStringLiteral("QXTemperatureChangePopUpButton"));
-    WidgetRegistry::registerClass<QXVolumePopUpButton>(QStringLiteral("QXVolumePopUpButton"));
+    for (const QXScaleCategory& category : QXScaleCategories) {
+        const char* const key = category.key;
+        WidgetRegistry::registerClass(QLatin1String(category.popUpClassName),
+                                      [key](QWidget* parent) { return new QXScalePopUpButton(parent, key); });
+    }
+}
+
+QXScalePopUpButtonCell* newScalePopUpButtonCellOfCategory(const QString& category, QObject* parent)
+{
+    for (const QXScaleCategory& each : QXScaleCategories) {
+        if (category == QLatin1String(each.key))
+            return new QXScalePopUpButtonCell(parent, each.key);
+    }
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "numbers/widgets/scale_pop_up_button.h"
 
 #include "numbers/scale_keys.h"
+#include "numbers/scale_lookup.h"
 #include "numbers/widgets/qx_additions.h"
 #include "numbers/widgets/scale_menu_combo.h"
 #include "numbers/widgets/scale_type_to_find.h"
@@ -56,6 +57,19 @@ void QXScalePopUpButton::installScaleMenu()
     installScaleMenuInComboBox(*this, scaleMenuForCategory(category()));
 }
 
+QSize QXScalePopUpButton::minimumSizeHint() const
+{
+    // Wide enough for any usual unit's whole title; a longer one (the specific heats') may be
+    // squeezed and then shows its symbol first.
+    QSize hint = QComboBox::minimumSizeHint();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(fontMetrics().averageCharWidth() * MinimumTitleLength, hint.height());
+    const QSize widest = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+    hint.setWidth(std::min(hint.width(), widest.width()));
+    return hint;
+}
+
 void QXScalePopUpButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -63,6 +77,13 @@ void QXScalePopUpButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideMiddle, label.width());
+    // A pop-up narrower than its title shows the symbol first, so that what is cut off is the
+    // end of the unit's name: "°F  degrees Fahr…".
+    const QString symbol = scaleSymbolOfTitle(option.currentText);
+    if (option.fontMetrics.horizontalAdvance(option.currentText) > label.width() && !symbol.isEmpty()) {
+        const QString name = option.currentText.left(option.currentText.size() - symbol.size() - 2).trimmed();
+        option.currentText = symbol + QStringLiteral("  ") + name;
+    }
+    option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, label.width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

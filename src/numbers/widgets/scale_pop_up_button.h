@@ -8,13 +8,15 @@
 
 // A pop-up that chooses a scale of one category. It holds its own copy of the category's cached
 // scale menu (separators are items, so an index is the scale's index in the Scales table) and
-// starts with the first scale selected. The base class has the category "Dummy" and so an empty
-// menu; each category subclass passes its category key to the protected constructor.
+// starts with the first scale selected. Made without a category it has the category "Dummy" and so
+// an empty menu; forms name the pop-up of each category by its class name in QXScaleCategories.
 class QXScalePopUpButton : public QComboBox, public QXScaleSource, public platform::AwakeFromNib {
     Q_OBJECT
 
 public:
     explicit QXScalePopUpButton(QWidget* parent = nullptr);
+    // A pop-up of the category named categoryKey, filled with that category's menu.
+    QXScalePopUpButton(QWidget* parent, const char* categoryKey);
 
     QString category() const final;
     // The untranslated name of the selected scale; empty when none is selected.
@@ -27,13 +29,14 @@ public:
     // within the menu stays.
     void awakeFromNib() override;
 
-protected:
-    // Draws the chosen title elided in the middle when the pop-up is narrower than it, so that
-    // both the unit's name and its symbol stay in view.
-    void paintEvent(QPaintEvent* event) override;
+    // The longest title, in characters, that a pop-up always has room for.
+    static constexpr int MinimumTitleLength = 26;
+    QSize minimumSizeHint() const override;
 
-    // A pop-up of the category named categoryKey, filled with that category's menu.
-    QXScalePopUpButton(QWidget* parent, const char* categoryKey);
+protected:
+    // Draws the chosen title; a pop-up narrower than its title (a form may squeeze it below the
+    // width of its longest title) shows the symbol first and cuts off the end of the name.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Replaces the items by a copy of the cached menu for category() and selects the first scale.

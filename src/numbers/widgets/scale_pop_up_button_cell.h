@@ -10,13 +10,15 @@
 // The scale pop-up for table columns. The model holds a scale index (int) per row; the cell
 // shows that item's title and edits it with a combo box of the menu's items. Apart from the
 // model, the cell has its own copy of the category's cached menu and a selected item (the first
-// scale initially), through which it answers scale() for unit conversion. The base class has the
-// category "Dummy" and so an empty menu; each category subclass passes its category key to the protected constructor.
+// scale initially), through which it answers scale() for unit conversion. Made without a category
+// it has the category "Dummy" and so an empty menu.
 class QXScalePopUpButtonCell : public QStyledItemDelegate, public QXScaleSource {
     Q_OBJECT
 
 public:
     explicit QXScalePopUpButtonCell(QObject* parent = nullptr);
+    // A cell of the category named categoryKey, with that category's menu.
+    QXScalePopUpButtonCell(QObject* parent, const char* categoryKey);
 
     QString category() const final;
     // The untranslated name of the selected scale; empty when none is selected.
@@ -39,10 +41,6 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
-
-protected:
-    // A cell of the category named categoryKey, with that category's menu.
-    QXScalePopUpButtonCell(QObject* parent, const char* categoryKey);
 
 private:
     // Replaces the menu by a copy of the cached menu for category() and selects the first scale.

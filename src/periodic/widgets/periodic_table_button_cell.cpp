@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QPalette>
 
+#include "periodic/color_science.h"
+
 QFont systemFontOfSize(double pointSize)
 {
     QFont font = QApplication::font();
@@ -33,6 +35,14 @@ void QXPeriodicTableButtonCell::setTitle(const QString& numberText, const QStrin
     m_titleCache.valid = false;
 }
 
+void QXPeriodicTableButtonCell::setValueText(const QString& valueText)
+{
+    if (valueText == m_valueText)
+        return;
+    m_valueText = valueText;
+    m_titleCache.valid = false;
+}
+
 void QXPeriodicTableButtonCell::activateNormalCellProfile()
 {
     m_enabled = true;
@@ -59,7 +69,7 @@ void QXPeriodicTableButtonCell::takeColorFromColorMap(const QXColorScheme* schem
 
 double QXPeriodicTableButtonCell::tintOpacity() const
 {
-    const double alpha = defaultBackgroundAlphaValue();
+    const double alpha = m_opaqueTint ? 1.0 : defaultBackgroundAlphaValue();
     return m_enabled ? alpha : alpha * disabledCellAlphaComponent();
 }
 
@@ -79,13 +89,27 @@ QColor QXPeriodicTableButtonCell::gridLineColor()
     return QColor(0x8c, 0x8c, 0x8c);
 }
 
-QXCellTitleStyle QXCellTitleStyle::current()
+QXCellTitleStyle QXCellTitleStyle::current(const QPalette& palette)
 {
-    QXCellTitleStyle style{QXPeriodicTableButtonCell::numberAttributes(), QXPeriodicTableButtonCell::symbolAttributes(),
-                           0.0, 0.0, QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText)};
+    QXCellTitleStyle style{QXPeriodicTableButtonCell::numberAttributes(),
+                           QXPeriodicTableButtonCell::symbolAttributes(),
+                           {systemFontOfSize(QXPeriodicTableValueFontSize), palette.color(QPalette::Text),
+                            QXPeriodicTableButtonCell::cellParagraphStyle()},
+                           0.0,
+                           0.0,
+                           0.0,
+                           palette.color(QPalette::Disabled, QPalette::ButtonText),
+                           palette.color(QPalette::Base)};
+    style.symbol.color = palette.color(QPalette::Text);
     style.numberLineHeight = QFontMetricsF(style.number.font).height();
     style.symbolLineHeight = QFontMetricsF(style.symbol.font).height();
+    style.valueLineHeight = QFontMetricsF(style.value.font).height();
     return style;
+}
+
+QXCellTitleStyle QXCellTitleStyle::current()
+{
+    return current(QApplication::palette());
 }
 
 void QXPeriodicTableButtonCell::drawWithFrame(QPainter& painter, const QRectF& frame, bool highlighted,
@@ -104,59 +128,94 @@ void QXPeriodicTableButtonCell::drawWithFrame(QPainter& painter, const QRectF& f
 
 namespace {
 
-// below with over laid on top at opacity alpha, as one opaque colour.
+QXRgbColor rgbOf(const QColor& color)
+{
+    return {color.redF(), color.greenF(), color.blueF(), 1.0};
+}
+
 QColor composited(const QColor& below, const QColor& over, double alpha)
 {
-    const auto mix = [alpha](float b, float o) { return float(b * (1.0 - alpha) + o * alpha); };
-    return QColor::fromRgbF(mix(below.redF(), over.redF()), mix(below.greenF(), over.greenF()),
-                            mix(below.blueF(), over.blueF()));
+    return colorFromRgb(compositedColor(rgbOf(below), rgbOf(over), alpha));
+}
+
+// The wished colour where it reads on ground, else black or white.
+QColor readableOn(const QColor& ground, const QColor& wish)
+{
+    return colorFromRgb(readableTextColor(rgbOf(ground), rgbOf(wish)));
 }
 
 }  // namespace
 
+QColor QXPeriodicTableButtonCell::interiorColor(const QXCellTitleStyle& style, bool highlighted) const
+{
+    // A pressed cell darkens (on a light ground) or lightens (on a dark one) by a fifth.
+    const QColor ground = highlighted ? composited(style.ground, style.ground.lightnessF() > 0.5 ? Qt::black : Qt::white, 0.2)
+                                      : style.ground;
+    if (!VK_backgroundColor)
+        return ground;
+    return composited(ground, *VK_backgroundColor, tintOpacity() * VK_backgroundColor->alphaF());
+}
+
+QColor QXPeriodicTableButtonCell::numberColor(const QXCellTitleStyle& style, bool highlighted) const
+{
+    return m_enabled ? readableOn(interiorColor(style, highlighted), style.number.color) : style.disabledText;
+}
+
+QColor QXPeriodicTableButtonCell::symbolColor(const QXCellTitleStyle& style, bool highlighted) const
+{
+    return m_enabled ? readableOn(interiorColor(style, highlighted), style.symbol.color) : style.disabledText;
+}
+
 void QXPeriodicTableButtonCell::prepareTitle(const QXCellTitleStyle& style) const
 {
-    if (m_titleCache.valid && m_titleCache.numberFont == style.number.font && m_titleCache.symbolFont == style.symbol.font)
+    if (m_titleCache.valid && m_titleCache.numberFont == style.number.font && m_titleCache.symbolFont == style.symbol.font &&
+        m_titleCache.valueFont == style.value.font)
         return;
-    m_titleCache = {true, style.number.font, style.symbol.font, preparedStaticText(m_numberText, style.number.font),
-                    preparedStaticText(m_symbolText, style.symbol.font)};
+    m_titleCache = {true,
+                    style.number.font,
+                    style.symbol.font,
+                    style.value.font,
+                    preparedStaticText(m_numberText, style.number.font),
+                    preparedStaticText(m_symbolText, style.symbol.font),
+                    preparedStaticText(m_valueText, style.value.font)};
 }
 
 void QXPeriodicTableButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, bool highlighted,
                                                       const QXCellTitleStyle& style) const
 {
     // The tint lies over everything drawn inside the cell at its opacity; each colour is
-    // composited with it here, so the cell paints opaque colours only.
-    const double alpha = tintOpacity();
-    const QColor tint = VK_backgroundColor.value_or(QColor());
-    const double tintAlpha = VK_backgroundColor ? alpha * tint.alphaF() : 0.0;
-    const auto tinted = [&](const QColor& below) { return tintAlpha > 0.0 ? composited(below, tint, tintAlpha) : below; };
+    // composited with it here, so the cell paints opaque colours only. The title's colours are
+    // chosen against the tinted ground, so that they read on every tint and palette.
+    const QColor interior = interiorColor(style, highlighted);
+    painter.fillRect(frame, interior);
 
-    const QColor ground = highlighted ? QColor(0xc8, 0xc8, 0xc8) : QColor(Qt::white);
-    painter.fillRect(frame, tinted(ground));
-
-    // The title: the number over the symbol, the two lines centred together.
+    // The title: the number over the symbol (over the value), the lines centred together.
     prepareTitle(style);
-    const double top = frame.y() + (frame.height() - style.numberLineHeight - style.symbolLineHeight) / 2.0;
+    const bool hasValue = !m_valueText.isEmpty();
+    const double valueHeight = hasValue ? style.valueLineHeight : 0.0;
+    const double top = frame.y() + (frame.height() - style.numberLineHeight - style.symbolLineHeight - valueHeight) / 2.0;
     const double centre = frame.center().x();
-    painter.setPen(tinted(m_enabled ? style.number.color : style.disabledText));
-    painter.setFont(style.number.font);
-    painter.drawStaticText(QPointF(centre - m_titleCache.number.size().width() / 2.0,
-                                   top + (style.numberLineHeight - m_titleCache.number.size().height()) / 2.0),
-                           m_titleCache.number);
-    painter.setPen(tinted(m_enabled ? style.symbol.color : style.disabledText));
-    painter.setFont(style.symbol.font);
-    painter.drawStaticText(QPointF(centre - m_titleCache.symbol.size().width() / 2.0,
-                                   top + style.numberLineHeight +
-                                       (style.symbolLineHeight - m_titleCache.symbol.size().height()) / 2.0),
-                           m_titleCache.symbol);
+    const auto drawLine = [&](const QStaticText& text, const QFont& font, const QColor& color, double lineTop,
+                              double lineHeight) {
+        painter.setPen(color);
+        painter.setFont(font);
+        painter.drawStaticText(QPointF(centre - text.size().width() / 2.0, lineTop + (lineHeight - text.size().height()) / 2.0),
+                               text);
+    };
+    drawLine(m_titleCache.number, style.number.font, numberColor(style, highlighted), top, style.numberLineHeight);
+    drawLine(m_titleCache.symbol, style.symbol.font, symbolColor(style, highlighted), top + style.numberLineHeight,
+             style.symbolLineHeight);
+    if (hasValue)
+        drawLine(m_titleCache.value, style.value.font, symbolColor(style, highlighted),
+                 top + style.numberLineHeight + style.symbolLineHeight, style.valueLineHeight);
 
     if (VK_shouldDrawFocus) {
-        // A line of QXPeriodicTableFocusLineWidth centred on the frame inset by QXPeriodicTableFocusInset.
+        // A line of QXPeriodicTableFocusLineWidth centred on the frame inset by QXPeriodicTableFocusInset,
+        // in the title's colour at the tint's opacity: a search hit's frame shows on every ground.
         const double outer = QXPeriodicTableFocusInset - QXPeriodicTableFocusLineWidth / 2.0;
         const double width = QXPeriodicTableFocusLineWidth;
         const QRectF band = frame.adjusted(outer, outer, -outer, -outer);
-        const QColor line = tinted(composited(ground, Qt::black, alpha));
+        const QColor line = composited(interior, readableOn(interior, Qt::black), defaultBackgroundAlphaValue());
         painter.fillRect(QRectF(band.left(), band.top(), band.width(), width), line);
         painter.fillRect(QRectF(band.left(), band.bottom() - width, band.width(), width), line);
         painter.fillRect(QRectF(band.left(), band.top() + width, width, band.height() - 2 * width), line);

@@ -26,13 +26,21 @@ struct QXCellTextAttributes {
     Qt::Alignment alignment = Qt::AlignHCenter;
 };
 
+inline constexpr double QXPeriodicTableValueFontSize = 8.0;
+
 // The fonts, colours and line heights of a cell's title, made once per drawing of the grid.
+// Each text colour is a wish: where it would not reach 4.5:1 against the cell's colour, the
+// cell draws that text in black or white instead.
 struct QXCellTitleStyle {
     QXCellTextAttributes number;
     QXCellTextAttributes symbol;
+    QXCellTextAttributes value;  // the property map's figure, under the symbol
     double numberLineHeight = 0.0;
     double symbolLineHeight = 0.0;
+    double valueLineHeight = 0.0;
     QColor disabledText;
+    QColor ground;  // the cell's colour under its tint: the palette's base colour
+    static QXCellTitleStyle current(const QPalette& palette);
     static QXCellTitleStyle current();
 };
 
@@ -49,6 +57,9 @@ public:
     void setTitle(const QString& numberText, const QString& symbolText);
     QString numberText() const { return m_numberText; }
     QString symbolText() const { return m_symbolText; }
+    // A third line under the symbol (a property map's figure); empty for none.
+    void setValueText(const QString& valueText);
+    QString valueText() const { return m_valueText; }
 
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
@@ -78,8 +89,16 @@ public:
     // Takes the tint from a colour scheme through the cell's element record; none empties it.
     void takeColorFromColorMap(const QXColorScheme* scheme);
 
-    // The tint's opacity: 0.25, a quarter of that when the cell is disabled.
+    // The tint's opacity: 0.25 (1 for an opaque tint), a quarter of that when the cell is disabled.
     double tintOpacity() const;
+    // A property map's colour covers the cell wholly, so that its gradient reads true.
+    bool isTintOpaque() const { return m_opaqueTint; }
+    void setTintOpaque(bool opaque) { m_opaqueTint = opaque; }
+    // The colour the cell's interior shows (its tint over the ground), and the colours its title
+    // is drawn in there.
+    QColor interiorColor(const QXCellTitleStyle& style, bool highlighted = false) const;
+    QColor numberColor(const QXCellTitleStyle& style, bool highlighted = false) const;
+    QColor symbolColor(const QXCellTitleStyle& style, bool highlighted = false) const;
 
     // Draws the cell in frame: its square border, then the interior (white ground, pressed
     // shade while highlighted, the title, the focus frame, the tint over them).
@@ -102,8 +121,10 @@ private:
         bool valid = false;
         QFont numberFont;
         QFont symbolFont;
+        QFont valueFont;
         QStaticText number;
         QStaticText symbol;
+        QStaticText value;
     };
     void prepareTitle(const QXCellTitleStyle& style) const;
 
@@ -111,6 +132,8 @@ private:
     bool VK_shouldDrawFocus = false;
     QString m_numberText;
     QString m_symbolText;
+    QString m_valueText;
+    bool m_opaqueTint = false;
     int m_tag = 0;
     QVariantMap m_representedObject;
     bool m_enabled = true;

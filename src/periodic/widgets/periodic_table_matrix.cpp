@@ -1,5 +1,7 @@
 #include "periodic/widgets/periodic_table_matrix.h"
 
+#include "periodic/element_information.h"
+#include "periodic/element_sheet.h"
 #include "periodic/grid_layout.h"
 #include "periodic/periodic_geometry.h"
 #include "periodic/periodic_resources.h"
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 #include <mutex>
@@ -134,9 +137,103 @@ void QXPeriodicTableMatrix::changeCurrentColorSchemeWithKey(const QString& key)
 void QXPeriodicTableMatrix::reloadCellColors()
 {
     const std::optional<QXColorScheme> scheme = currentColorScheme();
-    for (int index : std::as_const(m_elementCells))
-        m_cells[std::size_t(index)].takeColorFromColorMap(scheme ? &*scheme : nullptr);
+    const QXElementPropertiesTable& properties = QXElementPropertiesTable::sharedTable();
+    const QXTemperatureScale scale = QXTemperatureScale::chosen();
+    m_propertyRange = m_propertyMap ? propertyRange(*m_propertyMap, m_elementsArrayController.content(), properties)
+                                    : std::nullopt;
+    const bool statesAtTemperature =
+        scheme && !m_stateTerms.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable);
+    for (int index : std::as_const(m_elementCells)) {
+        QXPeriodicTableButtonCell& cell = m_cells[std::size_t(index)];
+        const int number = cell.representedObject().value(QStringLiteral("elementNumber")).toInt();
+        cell.setTintOpaque(m_propertyMap != nullptr);
+        cell.setValueText(QString());
+        if (m_propertyMap) {
+            const std::optional<double> value =
+                m_propertyMap->value(cell.representedObject(), properties.propertiesOfElement(number));
+            cell.setBackgroundColor(colorFromRgb(value && m_propertyRange ? gradientColorForValue(*value, *m_propertyRange)
+                                                                          : noDataColor()));
+            if (m_showsValues)
+                cell.setValueText(value ? propertyValueText(*m_propertyMap, *value, propertyFigureIsEstimate(*m_propertyMap, number),
+                                                            scale, false)
+                                        : QString::fromUtf16(QXNoValueText));
+        } else if (statesAtTemperature) {
+            const auto color = scheme->colors.constFind(m_stateTerms.value(number));
+            cell.setBackgroundColor(color == scheme->colors.cend() ? std::nullopt
+                                                                   : std::optional<QColor>(colorFromRgb(*color)));
+        } else {
+            cell.takeColorFromColorMap(scheme ? &*scheme : nullptr);
+        }
+    }
     update();
+}
+
+void QXPeriodicTableMatrix::setPropertyMap(const QXPropertyMap* map)
+{
+    m_propertyMap = map;
+}
+
+void QXPeriodicTableMatrix::setShowsValues(bool shows)
+{
+    if (shows == m_showsValues)
+        return;
+    m_showsValues = shows;
+    if (m_propertyMap)
+        reloadCellColors();
+}
+
+void QXPeriodicTableMatrix::setStateTerms(const QHash<int, QString>& terms)
+{
+    m_stateTerms = terms;
+}
+
+QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& record) const
+{
+    const int number = record.value(QStringLiteral("elementNumber")).toInt();
+    if (m_propertyMap) {
+        const std::optional<double> value =
+            m_propertyMap->value(record, QXElementPropertiesTable::sharedTable().propertiesOfElement(number));
+        return QString::fromUtf8(m_propertyMap->title) + QStringLiteral(": ") +
+               (value ? propertyValueText(*m_propertyMap, *value, propertyFigureIsEstimate(*m_propertyMap, number),
+                                          QXTemperatureScale::chosen(), true)
+                      : QString::fromUtf16(QXNoValueText));
+    }
+    const std::optional<QXColorScheme> scheme = currentColorScheme();
+    if (!scheme)
+        return {};
+    const bool statesAtTemperature =
+        !m_stateTerms.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable);
+    const QString term = statesAtTemperature ? m_stateTerms.value(number) : record.value(scheme->name).toString();
+    return term.isEmpty() ? QString()
+                          : platform::Bundle::mainBundle().localizedStringForKeyValueTable(term, term,
+                                                                                           QStringLiteral("LegendsPlist"));
+}
+
+bool QXPeriodicTableMatrix::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Hovering over an element names it, with its number, mass and the current table's word.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = cellIndexAt(QPointF(help->pos()));
+    const QXPeriodicTableButtonCell* cell = index >= 0 ? &m_cells[std::size_t(index)] : nullptr;
+    if (!cell || cell->isTransparent() || cell->representedObject().isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QVariantMap& record = cell->representedObject();
+    QString text = QStringLiteral("%1 (%2), %3\nmass: %4")
+                       .arg(record.value(QStringLiteral("elementName")).toString(),
+                            record.value(QStringLiteral("elementSymbol")).toString(),
+                            record.value(QStringLiteral("elementNumber")).toString(),
+                            elementAtomicWeightText(record, platform::Bundle::mainBundle()));
+    const QString word = currentTableTextOfElement(record);
+    if (!word.isEmpty())
+        text += u'\n' + word;
+    QToolTip::showText(help->globalPos(), text, this, cellFrameAtRowColumn(index / QXPeriodicTableColumnCount,
+                                                                            index % QXPeriodicTableColumnCount).toRect());
+    return true;
 }
 
 void QXPeriodicTableMatrix::searchElements(QObject* sender)
@@ -280,7 +377,7 @@ void QXPeriodicTableMatrix::resizeEvent(QResizeEvent* event)
 void QXPeriodicTableMatrix::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QXCellTitleStyle style = QXCellTitleStyle::current();
+    const QXCellTitleStyle style = QXCellTitleStyle::current(palette());
     for (int row = 0; row < numberOfRows(); ++row) {
         for (int column = 0; column < numberOfColumns(); ++column) {
             const int index = row * QXPeriodicTableColumnCount + column;
@@ -352,7 +449,7 @@ void QXPeriodicTableMatrix::prepareLabels() const
 void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter) const
 {
     prepareLabels();
-    painter.setPen(Qt::black);
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(m_labels.periodFont);
     for (int period = 1; period <= 7; ++period) {
         const PeriodLabel& label = m_labels.periods[std::size_t(period - 1)];
@@ -365,7 +462,7 @@ void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter) const
 void QXPeriodicTableMatrix::drawFamilyLabels(QPainter& painter) const
 {
     prepareLabels();
-    painter.setPen(Qt::black);
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(m_labels.familyFont);
     for (const PreparedLabel& label : m_labels.family) {
         // Placed by the stored one-line form; each line centred in its width, running downward.

@@ -3,9 +3,11 @@
 #include "periodic/color_maps.h"
 #include "periodic/element_search.h"
 #include "periodic/family_labels.h"
+#include "periodic/property_maps.h"
 #include "periodic/widgets/periodic_table_button_cell.h"
 #include "platform/widgets/form_owner.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QImage>
 #include <QPainterPath>
@@ -53,6 +55,23 @@ public:
 
     void changeCurrentColorSchemeWithKey(const QString& key);
     void reloadCellColors();
+
+    // Colours the cells by a property map's figures (opaque, on its gradient, "no data" grey for
+    // an element without a figure) instead of the current scheme; none goes back to the scheme.
+    // Both take effect at the next reloadCellColors.
+    void setPropertyMap(const QXPropertyMap* map);
+    const QXPropertyMap* propertyMap() const { return m_propertyMap; }
+    // The span of the property map's figures over the elements; none without a map or figures.
+    std::optional<QXValueRange> propertyMapRange() const { return m_propertyRange; }
+    // Whether each cell shows its element's figure under the symbol.
+    void setShowsValues(bool shows);
+    bool showsValues() const { return m_showsValues; }
+    // Terms that take the place of the records' own under the states table (by atomic number):
+    // the state at a chosen temperature. Empty: the records' terms.
+    void setStateTerms(const QHash<int, QString>& terms);
+    // The current table's word for the element: its term's display name, or its figure with unit
+    // under a property map (a dash for none).
+    QString currentTableTextOfElement(const QVariantMap& record) const;
     // Marks the hits of the search whose text is the sender's "text" property.
     void searchElements(QObject* sender);
 
@@ -89,6 +108,7 @@ Q_SIGNALS:
     void currentElementChanged(int index);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -154,4 +174,8 @@ private:
     int m_selectedCell = -1;
     int m_currentElement = -1;
     std::function<void(QObject*)> m_action;
+    const QXPropertyMap* m_propertyMap = nullptr;
+    std::optional<QXValueRange> m_propertyRange;
+    bool m_showsValues = false;
+    QHash<int, QString> m_stateTerms;
 };

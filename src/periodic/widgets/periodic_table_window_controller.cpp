@@ -3,8 +3,12 @@
 #include "periodic/element_information.h"
 #include "periodic/element_sheet.h"
 #include "periodic/periodic_resources.h"
+#include "periodic/property_maps.h"
+#include "periodic/state_of_matter.h"
 #include "periodic/value_transformers.h"
+#include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
+#include "periodic/widgets/state_temperature_control.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
@@ -16,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <mutex>
 
@@ -69,6 +74,13 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
     bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
+    bindings.outlet(QStringLiteral("gradientLegend"), gradientLegend);
+    bindings.outlet(QStringLiteral("showValuesCheckBox"), showValuesCheckBox);
+    bindings.outlet(QStringLiteral("temperatureBar"), temperatureBar);
+    bindings.outlet(QStringLiteral("temperatureSlider"), temperatureSlider);
+    bindings.outlet(QStringLiteral("temperatureField"), temperatureField);
+    bindings.outlet(QStringLiteral("temperatureScaleMenu"), temperatureScaleMenu);
+    bindings.outlet(QStringLiteral("roomTemperatureButton"), roomTemperatureButton);
     // Sent from the window's toolbar ("PeriodicTableToolbar"), not from the form.
     bindings.optionalAction(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
     bindings.optionalAction(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
@@ -88,6 +100,7 @@ void QXPeriodicTableWindowController::awakeFromNib()
     connect(searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         periodicTableMatrix->elementsArrayController().setSearchText(text);
         searchElements(searchField);
+        showSearchOutcome();
     });
     // Return in the search field describes the first element it found.
     connect(searchField, &QLineEdit::returnPressed, this, [this] {
@@ -101,6 +114,24 @@ void QXPeriodicTableWindowController::awakeFromNib()
             showInformationWindowAndReloadData(searchField);
         }
     });
+    if (showValuesCheckBox)
+        connect(showValuesCheckBox, &QCheckBox::toggled, periodicTableMatrix, &QXPeriodicTableMatrix::setShowsValues);
+    if (temperatureSlider && temperatureField && temperatureScaleMenu && roomTemperatureButton) {
+        m_temperatureControl = new QXStateTemperatureControl(temperatureSlider, temperatureField, temperatureScaleMenu,
+                                                             roomTemperatureButton, this);
+        connect(m_temperatureControl, &QXStateTemperatureControl::temperatureChanged, this, [this] {
+            applyStateTemperature();
+            periodicTableMatrix->reloadCellColors();
+            showLegendDescription(currentPeriodicTableKey());
+        });
+        // Temperatures show in the new scale everywhere: the legend, the cells' figures, the panel.
+        connect(m_temperatureControl, &QXStateTemperatureControl::scaleChanged, this, [this] {
+            switchTable(this);
+            const QXPeriodicTableButtonCell* cell = periodicTableMatrix->selectedCell();
+            if (cell && m_informationWindowController.isWindowLoaded() && m_informationWindowController.window->isVisible())
+                showInformationWindowAndReloadData(this);
+        });
+    }
     legendTableView->setModel(&m_legendModel);
     connect(this, &QXPeriodicTableWindowController::currentLegendTermsChanged, this,
             [this] { m_legendModel.setTerms(currentLegendTerms()); });
@@ -211,21 +242,58 @@ void QXPeriodicTableWindowController::switchTable(QObject*)
     if (!periodicTableMatrix)
         return;
     const std::optional<QString> key = currentPeriodicTableKey();
+    const QXPropertyMap* map = key ? propertyMapForKey(*key) : nullptr;
+    periodicTableMatrix->setPropertyMap(map);
     periodicTableMatrix->changeCurrentColorSchemeWithKey(key.value_or(QString()));
+    applyStateTemperature();
     periodicTableMatrix->reloadCellColors();
-    setCurrentLegendTerms(key ? m_legendsDictionary.value(*key).toStringList() : QStringList());
+    setCurrentLegendTerms(key && !map ? m_legendsDictionary.value(*key).toStringList() : QStringList());
+    // A property map's legend is its gradient; a term table's is the list of its terms.
+    if (gradientLegend) {
+        gradientLegend->setPropertyMap(map, periodicTableMatrix->propertyMapRange(), QXTemperatureScale::chosen());
+        gradientLegend->setVisible(map != nullptr);
+    }
+    if (showValuesCheckBox)
+        showValuesCheckBox->setVisible(map != nullptr);
+    legendTableView->setVisible(map == nullptr);
+    // Under a gradient the description takes the room the term list leaves.
+    if (legendDescriptionTextView)
+        legendDescriptionTextView->setMaximumHeight(map ? QWIDGETSIZE_MAX : 110);
+    if (temperatureBar)
+        temperatureBar->setVisible(isStatesTableCurrent());
     showLegendDescription(key);
+}
+
+bool QXPeriodicTableWindowController::isStatesTableCurrent() const
+{
+    return currentPeriodicTableKey() == QString::fromLatin1(ORVStatesOfMatterPeriodicTable);
+}
+
+void QXPeriodicTableWindowController::applyStateTemperature()
+{
+    const QXElementPropertiesTable& properties = QXElementPropertiesTable::sharedTable();
+    const bool atTemperature = m_temperatureControl && !properties.isEmpty() && isStatesTableCurrent();
+    if (temperatureBar)
+        temperatureBar->setEnabled(!properties.isEmpty());
+    periodicTableMatrix->setStateTerms(atTemperature ? statesOfMatterAtTemperature(m_elementsArray, properties,
+                                                                                   m_temperatureControl->kelvin())
+                                                     : QHash<int, QString>());
 }
 
 void QXPeriodicTableWindowController::showLegendDescription(const std::optional<QString>& key)
 {
     if (!legendDescriptionTextView)
         return;
-    const platform::Bundle& bundle = m_bundle;
     const QString descriptionKey = key ? *key + QStringLiteral("Description") : QString();
-    const QString description =
-        key ? bundle.localizedStringForKeyValueTable(descriptionKey, QStringLiteral(" "), QStringLiteral("PeriodicTablesPlist"))
+    QString description =
+        key ? m_bundle.localizedStringForKeyValueTable(descriptionKey, QStringLiteral(" "), QStringLiteral("PeriodicTablesPlist"))
             : QString();
+    if (isStatesTableCurrent() && m_temperatureControl && !QXElementPropertiesTable::sharedTable().isEmpty()) {
+        const QXTemperatureScale scale = m_temperatureControl->scale();
+        description = tr("The state of each element at %1 and 101.325 kPa, from its melting and boiling points "
+                         "(Blue Obelisk Data Repository); grey where they are not known.")
+                          .arg(scale.text(m_temperatureControl->kelvin()));
+    }
     legendDescriptionTextView->setPlainText(description.trimmed());
 }
 
@@ -249,6 +317,18 @@ void QXPeriodicTableWindowController::showInformationWindowAndReloadData(QObject
         m_informationWindowController.setElementDescriptionWithHtml(sheet.text(), sheet.html());
     }
     m_informationWindowController.showWindow(sender);
+}
+
+void QXPeriodicTableWindowController::showSearchOutcome()
+{
+    // A search that finds nothing says so in the status line, beside the field it came from.
+    const QString text = searchField->text().trimmed();
+    const bool none = !text.isEmpty() && periodicTableMatrix->elementsArrayController().arrangedObjects().isEmpty();
+    if (none)
+        window->statusBar()->showMessage(tr("No element matches \u201c%1\u201d").arg(text));
+    else
+        window->statusBar()->clearMessage();
+    searchField->setAccessibleDescription(none ? window->statusBar()->currentMessage() : QString());
 }
 
 void QXPeriodicTableWindowController::searchElements(QObject* sender)

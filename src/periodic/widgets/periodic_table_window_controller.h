@@ -7,6 +7,7 @@
 #include "platform/widgets/form_owner.h"
 #include "shell/widgets/vk_toolbar_factory.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -23,6 +24,11 @@
 #include <optional>
 
 class QXPeriodicTableMatrix;
+class QXGradientLegend;
+class QXStateTemperatureControl;
+class QDoubleSpinBox;
+class QPushButton;
+class QSlider;
 
 // Runs the periodic table window: the grid, the table pop-up, the element search, the legend
 // drawer and the element information panel. Made at start-up; its window ("PeriodicTableMain")
@@ -83,6 +89,13 @@ public:
     QDockWidget* legendDrawer = nullptr;
     QTableView* legendTableView = nullptr;
     QTextBrowser* legendDescriptionTextView = nullptr;
+    QXGradientLegend* gradientLegend = nullptr;
+    QCheckBox* showValuesCheckBox = nullptr;
+    QWidget* temperatureBar = nullptr;
+    QSlider* temperatureSlider = nullptr;
+    QDoubleSpinBox* temperatureField = nullptr;
+    QComboBox* temperatureScaleMenu = nullptr;
+    QPushButton* roomTemperatureButton = nullptr;
     // Builds the window's toolbar.
     VKToolbarFactory toolbarFactory;
 
@@ -93,6 +106,18 @@ private:
     void windowDidLoad();
     void fillTableMenu();
     void showLegendDescription(const std::optional<QString>& key);
+    // The states table at the control's temperature; the records' own states without the
+    // repository's figures.
+    void applyStateTemperature();
+    void showSearchOutcome();
+    bool isStatesTableCurrent() const;
+
+public:
+    // The temperature the states table shows (none before the window loads).
+    QXStateTemperatureControl* stateTemperatureControl() const { return m_temperatureControl; }
+
+private:
+    QXStateTemperatureControl* m_temperatureControl = nullptr;
 
     platform::Bundle m_bundle;
     QVariantMap m_legendsDictionary;  // read with the window

@@ -1,5 +1,6 @@
 #include "periodic/widgets/periodic_widgets.h"
 
+#include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_matrix_accessibility.h"
 #include "platform/widgets/form_loader.h"
@@ -7,5 +8,6 @@
 void registerPeriodicWidgets()
 {
     platform::WidgetRegistry::registerClass<QXPeriodicTableMatrix>(QStringLiteral("QXPeriodicTableMatrix"));
+    platform::WidgetRegistry::registerClass<QXGradientLegend>(QStringLiteral("QXGradientLegend"));
     installPeriodicTableAccessibility();
 }

@@ -161,17 +161,6 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     return form.topLevel.release();
 }
 
-bool loadNibNamedOwner(const QString& name, FormOwner& owner, const QString& ownerName,
-                       QWidget** topLevel, const Bundle& bundle, QString* failure)
-{
-    const QString path = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
-    QWidget* loaded = nullptr;
-    performOnMainThread([&] { loaded = loadForm(path, owner, ownerName, failure); }, HandOff::Wait);
-    if (topLevel)
-        *topLevel = loaded;
-    return loaded != nullptr;
-}
-
 QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
                         const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow)
 {

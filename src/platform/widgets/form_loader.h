@@ -44,12 +44,6 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
 // runs through `context`. False when the control sends no action.
 bool connectControl(QObject* control, QObject* context, const std::function<void(QObject*)>& perform);
 
-// Loads resource "<name>.ui" of the bundle; false when it is missing or fails to load, with the
-// reason in `failure` as loadForm gives it. Safe to call from any thread: the widgets are created
-// on the main thread, which this call waits for.
-bool loadNibNamedOwner(const QString& name, FormOwner& owner, const QString& ownerName,
-                       QWidget** topLevel, const Bundle& bundle, QString* failure = nullptr);
-
 // Loads the form of an auxiliary window: resource "<name>.ui" of the bundle, with owner. When it
 // cannot, or the form's top-level widget is not a window's (`isWindow` says so, given the loaded
 // top-level), logs the file and the reason and tells the user that the window `windowTitle`

@@ -2,6 +2,7 @@
 
 #include "platform/main_thread.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,10 +17,22 @@ namespace {
 
 const char* const ActionProperty = "action";
 
-// The text widget a command acts on: the focused one, or an editable combo box's field.
+// A widget other than a text widget takes the commands it says it can perform: it has an
+// invokable canPerformEditCommand(QString) and a slot of each command's name (copy() ...).
+const char* const EditCommandCheck = "canPerformEditCommand(QString)";
+
+bool offersEditCommands(const QWidget* widget)
+{
+    return widget && widget->metaObject()->indexOfMethod(EditCommandCheck) >= 0;
+}
+
+// The widget a command acts on: the focused text widget, an editable combo box's field, or a
+// focused widget that offers the commands itself (an entry table).
 QWidget* editTarget()
 {
     QWidget* focus = QApplication::focusWidget();
+    if (offersEditCommands(focus))
+        return focus;
     if (auto* combo = qobject_cast<QComboBox*>(focus))
         return combo->lineEdit();
     if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus)
@@ -85,6 +98,12 @@ bool QXEditCommands::canPerform(const QString& actionName)
     QWidget* target = editTarget();
     if (!target || !target->isEnabled())
         return false;
+    if (offersEditCommands(target)) {
+        bool can = false;
+        QMetaObject::invokeMethod(target, "canPerformEditCommand", Qt::DirectConnection, Q_RETURN_ARG(bool, can),
+                                  Q_ARG(QString, actionName));
+        return can;
+    }
     const TextAbilities can = abilitiesOf(target);
     if (actionName == QLatin1String("undo:"))
         return can.editable && can.undo;
@@ -138,7 +157,14 @@ void QXEditCommands::followFocus(QWidget*)
     const auto watch = [this](const auto* sender, auto signal) {
         m_focusConnections.append(connect(sender, signal, this, &QXEditCommands::refresh));
     };
-    if (auto* line = qobject_cast<QLineEdit*>(target)) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(target); view && view->model()) {
+        // A view that offers the commands itself can act on its rows and its selection.
+        watch(view->model(), &QAbstractItemModel::rowsInserted);
+        watch(view->model(), &QAbstractItemModel::rowsRemoved);
+        watch(view->model(), &QAbstractItemModel::modelReset);
+        if (view->selectionModel())
+            watch(view->selectionModel(), &QItemSelectionModel::selectionChanged);
+    } else if (auto* line = qobject_cast<QLineEdit*>(target)) {
         watch(line, &QLineEdit::textChanged);
         watch(line, &QLineEdit::selectionChanged);
     } else if (auto* text = qobject_cast<QTextEdit*>(target)) {

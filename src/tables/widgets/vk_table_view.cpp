@@ -4,6 +4,7 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "tables/array_controller.h"
+#include "tables/entry_rows.h"
 #include "tables/widgets/vk_table_view_data_source.h"
 
 #include <QAbstractItemDelegate>
@@ -15,6 +16,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
@@ -290,8 +293,103 @@ void VKTableView::paste()
     const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
     const QList<int> rows = selectedRows();
     const int row = rows.isEmpty() ? (model() ? model()->rowCount() : 0) : rows.last() + 1;
-    if (!pasteboard || !m_dataSource || !m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+    if (!pasteboard || !m_dataSource) {
         platform::beep();
+        return;
+    }
+    // Rows of this program's own type come whole; text from elsewhere is read row by row.
+    if (!carriesRegisteredType(pasteboard) && pasteboard->hasText()) {
+        pasteText(pasteboard->text(), row);
+        return;
+    }
+    if (!m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+        platform::beep();
+}
+
+bool VKTableView::canPerformEditCommand(const QString& command) const
+{
+    const bool hasRows = model() && model()->rowCount() > 0;
+    if (command == QLatin1String("copy:") || command == QLatin1String("selectAll:"))
+        return hasRows;
+    if (command == QLatin1String("paste:")) {
+        const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
+        return m_dataSource && pasteboard && (carriesRegisteredType(pasteboard) || pasteboard->hasText());
+    }
+    return false;
+}
+
+QList<QXTextColumn> VKTableView::textColumns() const
+{
+    QList<QXTextColumn> columns;
+    if (!m_controller)
+        return columns;
+    for (int column = 0; column < m_controller->columnCount(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        auto* scaleCell = qobject_cast<QXScalePopUpButtonCell*>(itemDelegateForColumn(column));
+        columns.append({m_controller->columns().at(column).key,
+                        m_controller->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                        scaleCell ? scaleCell->category() : QString()});
+    }
+    return columns;
+}
+
+void VKTableView::pasteText(const QString& text, int row)
+{
+    if (!m_controller || m_draggedTypes.isEmpty()) {
+        platform::beep();
+        return;
+    }
+    const QXTextRows read = recordsFromTabSeparatedText(text, textColumns(), m_controller->objectClass());
+    if (!read.problems.isEmpty()) {
+        showPasteProblems(read.problems);
+        return;
+    }
+    // The rows travel on as the data source's own, so that one path checks and inserts them.
+    QMimeData rows;
+    rows.setData(m_draggedTypes.first(),
+                 propertyListForRecords(QVariantList(read.records.cbegin(), read.records.cend())));
+    if (read.records.isEmpty() || !m_dataSource->tableViewPasteRowsAtRow(*this, rows, row))
+        platform::beep();
+}
+
+void VKTableView::showPasteProblems(const QStringList& problems)
+{
+    platform::beep();
+    constexpr qsizetype shown = 6;
+    QString details = problems.mid(0, shown).join(QLatin1Char('\n'));
+    if (problems.size() > shown)
+        details += QStringLiteral("\n…and %1 more.").arg(problems.size() - shown);
+    auto* sheet = new QMessageBox(QMessageBox::Warning, tr("Paste"),
+                                  tr("Nothing was pasted: some rows on the clipboard cannot be read."),
+                                  QMessageBox::Ok, window());
+    sheet->setObjectName(QStringLiteral("pasteProblemsSheet"));
+    sheet->setInformativeText(details);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void VKTableView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The Edit menu's table commands, where the pointer is.
+    QMenu menu(this);
+    const auto offer = [this, &menu](const QString& title, const QString& command, QKeySequence::StandardKey key,
+                                     void (VKTableView::*perform)()) {
+        QAction* action = menu.addAction(title, this, perform);
+        action->setShortcut(key);
+        action->setEnabled(canPerformEditCommand(command));
+    };
+    offer(tr("Copy"), QStringLiteral("copy:"), QKeySequence::Copy, &VKTableView::copy);
+    offer(tr("Paste"), QStringLiteral("paste:"), QKeySequence::Paste, &VKTableView::paste);
+    offer(tr("Select All"), QStringLiteral("selectAll:"), QKeySequence::SelectAll, &VKTableView::selectAllRows);
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
+void VKTableView::selectAllRows()
+{
+    selectAll();
 }
 
 QString VKTableView::tabSeparatedText(const QList<int>& rows) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/entry_row_transfer.h"
+#include "tables/text_rows.h"
 
 #include <QStringList>
 #include <QTableView>
@@ -76,13 +77,21 @@ public:
     // The table whose drag is running, or nullptr.
     static VKTableView* draggingSourceTable();
 
+    // Whether an Edit menu command ("copy:", "paste:", "selectAll:") can act on the table now.
+    Q_INVOKABLE bool canPerformEditCommand(const QString& command) const;
+
 public Q_SLOTS:
-    // The Edit menu's commands.
+    // The Edit menu's commands. Paste takes rows of the data source's type, or tab-separated
+    // text (the table's own copy, or a spreadsheet's rows of name, value and unit), inserted
+    // after the selected rows (at the end with none); text with a row that cannot be read is
+    // pasted not at all, and a sheet names the rows and what is wrong with them.
     void copy();
     void paste();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Offers Copy, Paste and Select All.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -99,6 +108,11 @@ private:
     // The rows copy and drag act on.
     QList<int> selectedRows() const;
     QString tabSeparatedText(const QList<int>& rows) const;
+    // The shown columns as text rows fill them, in order.
+    QList<QXTextColumn> textColumns() const;
+    void pasteText(const QString& text, int row);
+    void showPasteProblems(const QStringList& problems);
+    void selectAllRows();
     // The drag's source: the table it started in, when it started in this program.
     const QObject* sourceOf(const QDropEvent* event) const;
 

@@ -3,7 +3,8 @@
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
 #include "numbers/widgets/expression_text_field_cell.h"
-#include "numbers/widgets/category_pop_up_button_cells.h"
+#include "numbers/widgets/number_widgets.h"
+#include "numbers/widgets/scale_pop_up_button_cell.h"
 #include "platform/bundle.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -16,26 +17,6 @@
 #include <climits>
 
 namespace {
-
-// The scale pop-up cell of a category; nullptr for a category without one.
-QAbstractItemDelegate* scalePopUpCellOfCategory(const QString& category, QObject* parent)
-{
-    if (category == QLatin1StringView(QXScalePressureKey))
-        return new QXPressurePopUpButtonCell(parent);
-    if (category == QLatin1StringView(QXScaleMassMolesKey))
-        return new QXMassMolesPopUpButtonCell(parent);
-    if (category == QLatin1StringView(QXScaleMassKey))
-        return new QXMassPopUpButtonCell(parent);
-    if (category == QLatin1StringView(QXScaleMolesKey))
-        return new QXMolesPopUpButtonCell(parent);
-    if (category == QLatin1StringView(QXScaleVolumeKey))
-        return new QXVolumePopUpButtonCell(parent);
-    if (category == QLatin1StringView(QXScaleTemperatureKey))
-        return new QXTemperaturePopUpButtonCell(parent);
-    if (category == QLatin1StringView(QXScaleHeatKey))
-        return new QXHeatPopUpButtonCell(parent);
-    return nullptr;
-}
 
 // Numbers line up at the right, names and units at the left.
 Qt::Alignment alignmentOf(QXColumnCell cell)
@@ -140,7 +121,7 @@ void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableVie
         else if (column.cell == QXColumnCell::Coefficient)
             cell = new QXCoefficientCell(&view);
         else if (column.cell == QXColumnCell::Scale)
-            cell = scalePopUpCellOfCategory(column.category, &view);
+            cell = newScalePopUpButtonCellOfCategory(column.category, &view);
         if (cell)
             view.setItemDelegateForColumn(i, cell);
         view.horizontalHeader()->setSectionResizeMode(

@@ -1,10 +1,11 @@
 #include "numbers/expression_formatter.h"
 #include "numbers/scale_menus.h"
-#include "numbers/widgets/category_pop_up_button_cells.h"
-#include "numbers/widgets/category_pop_up_buttons.h"
+#include "numbers/scale_keys.h"
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/number_widgets.h"
 #include "numbers/widgets/qx_additions.h"
+#include "numbers/widgets/scale_pop_up_button.h"
+#include "numbers/widgets/scale_pop_up_button_cell.h"
 #include "platform/bundle.h"
 #include "platform/widgets/form_loader.h"
 #include "support/test_support.h"
@@ -46,7 +47,7 @@ QStringList titles(const QComboBox& popUp)
 
 TEST(ScalePopUpButton, FillsItsMenuFromTheScalesTableWithSeparatorsAsItems)
 {
-    QXVolumePopUpButton popUp;
+    QXScalePopUpButton popUp(nullptr, QXScaleVolumeKey);
     ASSERT_EQ(popUp.count(), 3);
     EXPECT_EQ(titles(popUp), (QStringList{"a", "", "b"}));
     EXPECT_FALSE(popUp.itemData(1, QXRepresentedObjectRole).isValid());
@@ -62,7 +63,7 @@ TEST(ScalePopUpButton, FillsItsMenuFromTheScalesTableWithSeparatorsAsItems)
 
 TEST(ScalePopUpButton, ShowsTranslatedTitlesButReportsScaleNames)
 {
-    QXPressurePopUpButton popUp;
+    QXScalePopUpButton popUp(nullptr, QXScalePressureKey);
     EXPECT_EQ(titles(popUp), (QStringList{"pascals (Pa)", "inches of mercury at 32 degrees Fahrenheit (inHg)"}));
     popUp.setCurrentIndex(1);
     EXPECT_EQ(popUp.scale(), QStringLiteral("inchesOfMercury"));
@@ -73,8 +74,8 @@ TEST(ScalePopUpButton, ShowsTranslatedTitlesButReportsScaleNames)
 
 TEST(ScalePopUpButton, PopUpsOfOneCategoryHaveIndependentSelections)
 {
-    QXVolumePopUpButton first;
-    QXVolumePopUpButton second;
+    QXScalePopUpButton first(nullptr, QXScaleVolumeKey);
+    QXScalePopUpButton second(nullptr, QXScaleVolumeKey);
     first.setCurrentIndex(2);
     EXPECT_EQ(first.scale(), QStringLiteral("b"));
     EXPECT_EQ(second.scale(), QStringLiteral("a"));
@@ -92,12 +93,12 @@ class MolarScaleTest : public ::testing::TestWithParam<MolarCase> {};
 
 TEST_P(MolarScaleTest, ButtonAndCellTestTheCaseSensitiveMolesSuffix)
 {
-    QXMassMolesPopUpButton button;
+    QXScalePopUpButton button(nullptr, QXScaleMassMolesKey);
     button.setCurrentIndex(GetParam().index);
     EXPECT_EQ(button.scale(), QString::fromLatin1(GetParam().scale));
     EXPECT_EQ(button.hasMolarScale(), GetParam().molar);
 
-    QXMassMolesPopUpButtonCell cell;
+    QXScalePopUpButtonCell cell(nullptr, QXScaleMassMolesKey);
     cell.selectItemAtIndex(GetParam().index);
     EXPECT_EQ(cell.scale(), QString::fromLatin1(GetParam().scale));
     EXPECT_EQ(cell.hasMolarScale(), GetParam().molar);
@@ -109,26 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Scales, MolarScaleTest,
                                            MolarCase{4, "Moles", false}),
                          [](const auto& row) { return test_support::rowName(QString::fromLatin1(row.param.scale)); });
 
-// One row per class: how to make it and the category it reports.
-struct CategoryCase {
-    const char* category;
-    std::function<std::unique_ptr<QXScalePopUpButton>()> button;
-    std::function<std::unique_ptr<QXScalePopUpButtonCell>()> cell;
-};
+// Every category of the one list: the form's class name makes a pop-up of that category, and the
+// entry tables get a cell of it; both hold the category's menu.
+class CategoryTest : public ::testing::TestWithParam<QXScaleCategory> {};
 
-template <class Button, class Cell>
-CategoryCase categoryCase(const char* category)
+TEST_P(CategoryTest, EachCategoryHasItsPopUpClassAndItsTableCell)
 {
-    return {category, [] { return std::make_unique<Button>(); }, [] { return std::make_unique<Cell>(); }};
-}
-
-class CategoryTest : public ::testing::TestWithParam<CategoryCase> {};
-
-TEST_P(CategoryTest, EachClassReportsItsCategoryAndHasItsMenu)
-{
-    const auto button = GetParam().button();
-    const auto cell = GetParam().cell();
-    const QString category = QString::fromLatin1(GetParam().category);
+    const QString category = QString::fromLatin1(GetParam().key);
+    const std::unique_ptr<QWidget> made(
+        platform::WidgetRegistry::create(QString::fromLatin1(GetParam().popUpClassName), nullptr));
+    auto* button = qobject_cast<QXScalePopUpButton*>(made.get());
+    ASSERT_TRUE(button) << GetParam().popUpClassName << " is not registered";
+    const std::unique_ptr<QXScalePopUpButtonCell> cell(newScalePopUpButtonCellOfCategory(category, nullptr));
+    ASSERT_TRUE(cell);
     EXPECT_EQ(button->category(), category);
     EXPECT_EQ(cell->category(), category);
     const int expectedItems = menus().value(category).size();
@@ -139,29 +133,28 @@ TEST_P(CategoryTest, EachClassReportsItsCategoryAndHasItsMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Classes, CategoryTest,
-    ::testing::Values(categoryCase<QXScalePopUpButton, QXScalePopUpButtonCell>("Dummy"),
-                      categoryCase<QXHeatPopUpButton, QXHeatPopUpButtonCell>("Heat"),
-                      categoryCase<QXMassPopUpButton, QXMassPopUpButtonCell>("Mass"),
-                      categoryCase<QXMolesPopUpButton, QXMolesPopUpButtonCell>("Moles"),
-                      categoryCase<QXMassMolesPopUpButton, QXMassMolesPopUpButtonCell>("Mass-Moles"),
-                      categoryCase<QXPressurePopUpButton, QXPressurePopUpButtonCell>("Pressure"),
-                      categoryCase<QXSpecificHeatPopUpButton, QXSpecificHeatPopUpButtonCell>("Specific Heat"),
-                      categoryCase<QXTemperaturePopUpButton, QXTemperaturePopUpButtonCell>("Temperature"),
-                      categoryCase<QXTemperatureChangePopUpButton, QXTemperatureChangePopUpButtonCell>(
-                          "Temperature Change"),
-                      categoryCase<QXVolumePopUpButton, QXVolumePopUpButtonCell>("Volume")),
+    Categories, CategoryTest, ::testing::ValuesIn(QXScaleCategories),
     [](const auto& row) {
-        std::string name = row.param.category;
+        std::string name = row.param.key;
         std::erase(name, '-');
         std::erase(name, ' ');
         return name;
     });
 
+TEST(ScalePopUpButton, WithoutACategoryIsTheDummyCategoryWithNoMenu)
+{
+    QXScalePopUpButton button;
+    QXScalePopUpButtonCell cell;
+    EXPECT_EQ(button.category(), QStringLiteral("Dummy"));
+    EXPECT_EQ(cell.category(), QStringLiteral("Dummy"));
+    EXPECT_EQ(button.count(), 0);
+    EXPECT_EQ(newScalePopUpButtonCellOfCategory(QStringLiteral("Dummy"), nullptr), nullptr);
+}
+
 TEST(ScalePopUpButton, CategoryMissingFromTheTableGivesAnEmptyPopUp)
 {
     QXScalePopUpButton dummy;
-    QXHeatPopUpButton heat;  // the fixture has no Heat scales
+    QXScalePopUpButton heat(nullptr, QXScaleHeatKey);  // the fixture has no Heat scales
     for (const QXScalePopUpButton* popUp : {&dummy, static_cast<QXScalePopUpButton*>(&heat)}) {
         EXPECT_EQ(popUp->count(), 0);
         EXPECT_EQ(popUp->scale(), QString());
@@ -173,7 +166,7 @@ TEST(ScalePopUpButton, CategoryMissingFromTheTableGivesAnEmptyPopUp)
 
 TEST(QXAdditions, FindAndSelectItemsOfAComboBoxByRepresentedObject)
 {
-    QXVolumePopUpButton popUp;
+    QXScalePopUpButton popUp(nullptr, QXScaleVolumeKey);
     EXPECT_EQ(QXAdditions::itemWithRepresentedObject(popUp, QStringLiteral("b")), 2);
     EXPECT_EQ(QXAdditions::itemWithRepresentedObject(popUp, QStringLiteral("B")), -1);
     EXPECT_EQ(QXAdditions::tagOfSelectedItem(popUp), 0);
@@ -197,7 +190,7 @@ TEST(QXAdditions, FindAndSelectItemsOfAComboBoxByRepresentedObject)
 
 TEST(QXAdditions, FindAndSelectItemsOfACellByRepresentedObject)
 {
-    QXVolumePopUpButtonCell cell;
+    QXScalePopUpButtonCell cell(nullptr, QXScaleVolumeKey);
     EXPECT_EQ(QXAdditions::itemWithRepresentedObject(cell, QStringLiteral("b")), 2);
     EXPECT_EQ(QXAdditions::itemWithRepresentedObject(cell, QStringLiteral("c")), -1);
     QXAdditions::selectItemWithRepresentedObject(cell, QStringLiteral("b"));
@@ -212,8 +205,8 @@ TEST(QXAdditions, FindAndSelectItemsOfACellByRepresentedObject)
 
 TEST(ScalePopUpButtonCell, KeepsItsOwnSelectionAndMenu)
 {
-    QXVolumePopUpButtonCell cell;
-    QXVolumePopUpButtonCell other;
+    QXScalePopUpButtonCell cell(nullptr, QXScaleVolumeKey);
+    QXScalePopUpButtonCell other(nullptr, QXScaleVolumeKey);
     EXPECT_EQ(cell.scale(), QStringLiteral("a"));
     cell.selectItemAtIndex(2);
     EXPECT_EQ(cell.scale(), QStringLiteral("b"));
@@ -228,7 +221,7 @@ TEST(ScalePopUpButtonCell, KeepsItsOwnSelectionAndMenu)
 
 TEST(ScalePopUpButtonCell, ShowsAndEditsTheScaleIndexOfTheModel)
 {
-    QXPressurePopUpButtonCell cell;
+    QXScalePopUpButtonCell cell(nullptr, QXScalePressureKey);
     const QLocale locale = QLocale::c();
     EXPECT_EQ(cell.displayText(1, locale), QStringLiteral("inches of mercury at 32 degrees Fahrenheit (inHg)"));
     EXPECT_EQ(cell.displayText(5, locale), QString());
@@ -263,7 +256,7 @@ public:
     QObject* actionContext() override { return &context; }
 
     QXExpressionTextField* field = nullptr;
-    QXVolumePopUpButton* popUp = nullptr;
+    QXScalePopUpButton* popUp = nullptr;
     QObject context;
 };
 

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -209,29 +208,6 @@ TEST_F(FormLoaderTest, UnreadableFormsYieldNothingAndGiveTheReason)
         EXPECT_FALSE(failure.isEmpty()) << each.name;
         EXPECT_TRUE(failure.startsWith(QLatin1String(each.reason))) << failure.toStdString();
     }
-}
-
-TEST_F(FormLoaderTest, LoadNibFromAWorkerCreatesTheWidgetsOnTheMainThread)
-{
-    const platform::Bundle bundle(fixturePath("platform/forms"), {"en"});
-    TestOwner owner;
-    QWidget* top = nullptr;
-    bool loaded = false;
-    bool missing = true;
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        loaded = platform::loadNibNamedOwner("tool_form", owner, "TestOwner", &top, bundle);
-        missing = platform::loadNibNamedOwner("absent", owner, "TestOwner", nullptr, bundle);
-        done = true;
-    });
-    ASSERT_TRUE(test_support::processEventsUntil([&] { return done.load(); }));
-    worker.join();
-    std::unique_ptr<QWidget> owned(top);
-    EXPECT_TRUE(loaded);
-    EXPECT_FALSE(missing);
-    ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->thread(), QThread::currentThread());
-    EXPECT_EQ(owner.toolView, top);
 }
 
 TEST_F(FormLoaderTest, LoadingAFormOffTheMainThreadFailsLoudly)

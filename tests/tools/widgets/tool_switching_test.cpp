@@ -6,9 +6,12 @@
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/chem_tool.h"
 #include "support/test_support.h"
+#include "tables/widgets/vk_table_view.h"
 #include "tool_driver.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QMenu>
 #include <QTest>
 
@@ -105,6 +108,73 @@ TEST_F(ToolSwitchingTest, EveryToolFollowsEveryOtherAndItself)
             EXPECT_TRUE(showsItsForm(to)) << "after " << from.item->text().toStdString();
         }
     }
+}
+
+}  // namespace
+
+// ---- The window on a laptop screen
+
+namespace {
+
+// The room a window has on a 1366×768 or a 1280×800 screen, less a top panel and the window's
+// title bar and frame.
+constexpr int laptopWidth = 1280 - 2 * 8;
+constexpr int laptopHeight = 768 - 32 - 40;
+
+TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
+{
+    ASSERT_TRUE(delegate->descriptionDrawer);
+    for (const MenuTool& tool : tools) {
+        choose(tool);
+        if (!delegate->descriptionDrawer->isVisible())
+            delegate->toggleDescriptionDrawer(nullptr);
+        QApplication::processEvents();
+        const QSize needed = delegate->window->minimumSizeHint().expandedTo(delegate->window->minimumSize());
+        EXPECT_LE(needed.width(), laptopWidth) << tool.item->text().toStdString();
+        EXPECT_LE(needed.height(), laptopHeight) << tool.item->text().toStdString();
+    }
+}
+
+// The Edit menu's Copy, Paste and Select All act on the focused entry table.
+TEST_F(ToolSwitchingTest, TheEditMenuActsOnAFocusedEntryTable)
+{
+    const auto found = std::find_if(tools.cbegin(), tools.cend(), [](const MenuTool& tool) {
+        auto* chemTool = qobject_cast<QXChemTool*>(tool.item->data().value<QObject*>());
+        return chemTool && chemTool->toolView() && chemTool->toolView()->findChild<VKTableView*>();
+    });
+    ASSERT_NE(found, tools.cend());
+    choose(*found);
+    auto* table = qobject_cast<QXChemTool*>(found->item->data().value<QObject*>())->toolView()->findChild<VKTableView*>();
+    table->setFocus();
+    QApplication::processEvents();
+    const auto editAction = [this](const char* name) {
+        for (QAction* action : delegate->window->findChildren<QAction*>())
+            if (action->property("action").toString() == QLatin1String(name))
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* copy = editAction("copy:");
+    QAction* paste = editAction("paste:");
+    QAction* selectAll = editAction("selectAll:");
+    ASSERT_TRUE(copy && paste && selectAll);
+
+    auto* rows = new QMimeData;
+    rows->setText(QStringLiteral("A\t1\nB\t2\n"));
+    QApplication::clipboard()->setMimeData(rows);
+    QApplication::processEvents();
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    ASSERT_EQ(table->model()->rowCount(), 2);
+
+    table->clearSelection();
+    ASSERT_TRUE(selectAll->isEnabled());
+    selectAll->trigger();
+    EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
+    ASSERT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("A\t1")))
+        << QApplication::clipboard()->text().toStdString();
 }
 
 }  // namespace

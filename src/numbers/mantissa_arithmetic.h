@@ -1,0 +1,126 @@
+#pragma once
+
+// Arithmetic on the 128-bit mantissas of decimal numbers: powers of ten, digit counts and the
+// divisions the rounding and the text of a number need. Shared by decimal_number.cpp and
+// decimal_number_text.cpp.
+
+#include "numbers/wide_integer.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace qx_mantissa {
+
+using wide::U256;
+using wide::u128;
+
+constexpr u128 kTenToThe19 = 10'000'000'000'000'000'000ULL;
+constexpr u128 kMantissaLimit = kTenToThe19 * kTenToThe19;  // 10^38
+constexpr u128 kTenToThe37 = kMantissaLimit / 10;
+
+inline int digitsOf(u128 value)
+{
+    return wide::decimalDigits(U256::from(value));
+}
+
+inline u128 powerOfTen128(int exponent)
+{
+    return wide::powerOfTen(exponent).low128();
+}
+
+inline U256 divideByPowerOfTen(U256 value, int exponent)
+{
+    constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000ULL;
+    for (; exponent >= 19; exponent -= 19)
+        value = wide::divideSmall(value, kChunk, nullptr);
+    if (exponent > 0)
+        value = wide::divideSmall(value, wide::powerOfTen(exponent).limb[0], nullptr);
+    return value;
+}
+
+using u64 = std::uint64_t;
+
+// 10^0 up to the largest power of ten that Unsigned holds.
+template <typename Unsigned, std::size_t count>
+constexpr std::array<Unsigned, count> powersOfTen()
+{
+    std::array<Unsigned, count> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < count; ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}
+
+constexpr auto kPowersOfTen128 = powersOfTen<u128, 39>();
+constexpr auto kPowersOfTen64 = powersOfTen<u64, 20>();
+
+// Decimal digits of a nonzero value below 2^64 (at most 20), in 64-bit steps only.
+inline int digits64(u64 value)
+{
+    // floor((bits - 1) * log10(2)) + 1 is exact or one too small, and at most 19.
+    const int digits = ((63 - std::countl_zero(value)) * 1233 >> 12) + 1;
+    return digits + (value >= kPowersOfTen64[static_cast<std::size_t>(digits)] ? 1 : 0);
+}
+
+// Decimal digits of a nonzero value below 2^128 (at most 39); most values fit 64 bits.
+inline int digits128(u128 value)
+{
+    const u64 high = static_cast<u64>(value >> 64);
+    if (high == 0)
+        return digits64(static_cast<u64>(value));
+    // floor((bits - 1) * log10(2)) + 1 is exact or one too small.
+    int digits = ((127 - std::countl_zero(high)) * 1233 >> 12) + 1;
+    if (digits < 39 && value >= kPowersOfTen128[static_cast<std::size_t>(digits)])
+        ++digits;
+    return digits;
+}
+
+// (high:low) / divisor; high must be below divisor, so the quotient fits 64 bits.
+inline u64 divideWide(u64 high, u64 low, u64 divisor, u64* remainder)
+{
+#if defined(__x86_64__)
+    u64 quotient = 0;
+    u64 rest = 0;
+    __asm__("divq %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor));
+    *remainder = rest;
+    return quotient;
+#else
+    const u128 dividend = (static_cast<u128>(high) << 64) | low;
+    *remainder = static_cast<u64>(dividend % divisor);
+    return static_cast<u64>(dividend / divisor);
+#endif
+}
+
+// value / divisor for a divisor below 2^64, as two 128-by-64-bit divisions of which each quotient fits 64 bits.
+inline u128 divide128(u128 value, u64 divisor, u64* remainder)
+{
+    const u64 high = static_cast<u64>(value >> 64);
+    const u64 quotientHigh = high / divisor;
+    const u64 quotientLow = divideWide(high % divisor, static_cast<u64>(value), divisor, remainder);
+    return (static_cast<u128>(quotientHigh) << 64) | quotientLow;
+}
+
+inline bool divisibleByTen(u128 value)
+{
+    // 2^64 leaves 1 modulo 5, so the value leaves what the sum of its halves (with the sum's
+    // carry) leaves, which cannot overflow again; multiplying that by the inverse of 5 modulo
+    // 2^64 maps the multiples of 5 onto [0, (2^64 - 1) / 5]. One multiplication instead of three.
+    constexpr u64 kInverseOfFive = 0xCCCCCCCCCCCCCCCDULL;
+    constexpr u64 kLargestFifth = ~static_cast<u64>(0) / 5;
+    const u64 low = static_cast<u64>(value);
+    u64 folded = 0;
+    const bool carry = __builtin_add_overflow(static_cast<u64>(value >> 64), low, &folded);
+    folded += carry ? 1 : 0;
+    return ((low & 1) == 0) & (folded * kInverseOfFive <= kLargestFifth);
+}
+
+// value / 10 for a multiple of ten: half of it times the inverse of 5 modulo 2^128, which is
+// the exact quotient for every multiple of 5 (and only for those).
+inline u128 exactTenth(u128 value)
+{
+    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
+    return (value >> 1) * kInverseOfFive;
+}
+
+}  // namespace qx_mantissa

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "periodic/property_maps.h"
+#include "periodic/temperature_scale.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// The legend of a property map: its title and unit, the gradient as a bar with the figures at
+// its ends and between, and the swatch of the elements without a figure.
+class QXGradientLegend : public QWidget {
+    Q_OBJECT
+public:
+    explicit QXGradientLegend(QWidget* parent = nullptr);
+
+    // What the legend shows; no map leaves it empty.
+    void setPropertyMap(const QXPropertyMap* map, const std::optional<QXValueRange>& range,
+                        const QXTemperatureScale& scale);
+    const QXPropertyMap* propertyMap() const { return m_map; }
+    // The figures written along the bar, low to high.
+    QStringList tickTexts() const;
+    QString titleText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const QXPropertyMap* m_map = nullptr;
+    std::optional<QXValueRange> m_range;
+    QXTemperatureScale m_scale = QXTemperatureScale::kelvin();
+};

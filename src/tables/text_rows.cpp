@@ -1,0 +1,138 @@
+#include "tables/text_rows.h"
+
+#include "numbers/expression_evaluator.h"
+#include "numbers/expression_formatter.h"
+#include "numbers/qx_exception.h"
+#include "numbers/scale_lookup.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A spreadsheet quotes a cell that holds a quote, a tab or a line break: "a ""b""" is a "b".
+QString unquoted(const QString& cell)
+{
+    const QString trimmed = cell.trimmed();
+    if (trimmed.size() >= 2 && trimmed.startsWith(QLatin1Char('"')) && trimmed.endsWith(QLatin1Char('"')))
+        return trimmed.mid(1, trimmed.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return trimmed;
+}
+
+QStringList cellsOf(const QString& line)
+{
+    QStringList cells = line.split(QLatin1Char('\t'));
+    for (QString& cell : cells)
+        cell = unquoted(cell);
+    // Spreadsheets may pad a row with empty cells.
+    while (!cells.isEmpty() && cells.last().isEmpty())
+        cells.removeLast();
+    return cells;
+}
+
+bool repeatsTheHeadings(const QStringList& cells, const QList<QXTextColumn>& columns)
+{
+    if (cells.isEmpty() || cells.size() > columns.size())
+        return false;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (cells.at(i).compare(columns.at(i).title, Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The cell's value for a column of kind; nullopt with *problem set when it cannot be one.
+std::optional<QVariant> valueOfCell(const QString& cell, const QXTextColumn& column, QXEntryValueKind kind,
+                                    QString* problem)
+{
+    const QString quoted = QStringLiteral("\u201c%1\u201d").arg(cell);
+    if (!column.scaleCategory.isEmpty()) {
+        const int index = scaleMenuIndexNamed(menus().value(column.scaleCategory), cell);
+        if (index < 0) {
+            *problem = QStringLiteral("%1 is not a unit of %2").arg(quoted, column.title.toLower());
+            return std::nullopt;
+        }
+        return QVariant(qint64(index));
+    }
+    if (kind == QXEntryValueKind::String)
+        return QVariant(cell);
+    double number = 0.0;
+    QString reason;
+    if (!QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(cell, &number, &reason)
+        || !std::isfinite(number) || number < 0) {
+        if (reason.isEmpty()) {
+            try {
+                QXExpressionEvaluator::evaluateExpression(cell);
+            } catch (const QXException& failure) {
+                reason = failure.reason();
+            }
+        }
+        *problem = QStringLiteral("%1 is not a number for %2").arg(quoted, column.title.toLower());
+        if (!reason.isEmpty())
+            *problem += QStringLiteral(" (%1)").arg(reason);
+        return std::nullopt;
+    }
+    if (kind == QXEntryValueKind::Real)
+        return QVariant(number);
+    if (number != std::floor(number) || number > 9.0e15) {
+        *problem = QStringLiteral("%1 is not a whole number for %2").arg(quoted, column.title.toLower());
+        return std::nullopt;
+    }
+    return QVariant(qint64(number));
+}
+
+}  // namespace
+
+QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextColumn>& columns,
+                                       const QXEntryClass& entryClass)
+{
+    QXTextRows rows;
+    QVariantMap defaults;
+    // Rows keep the kinds of the pasteboard's records: text, reals and 64-bit integers.
+    for (const QXEntryKey& key : entryClass.recordKeys()) {
+        if (key.kind == QXEntryValueKind::String)
+            defaults.insert(key.key, key.defaultValue.toString());
+        else if (key.kind == QXEntryValueKind::Real)
+            defaults.insert(key.key, key.defaultValue.toDouble());
+        else
+            defaults.insert(key.key, qint64(key.defaultValue.toLongLong()));
+    }
+
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    bool first = true;
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        const QStringList cells = cellsOf(lines.at(number));
+        if (cells.isEmpty())
+            continue;
+        const bool headings = first && repeatsTheHeadings(cells, columns);
+        first = false;
+        if (headings)
+            continue;
+        const QString line = QStringLiteral("Line %1").arg(number + 1);
+        if (cells.size() > columns.size()) {
+            rows.problems.append(QStringLiteral("%1 has %2 cells; the table has %3 columns.")
+                                     .arg(line).arg(cells.size()).arg(columns.size()));
+            continue;
+        }
+        QVariantMap record = defaults;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QXTextColumn& column = columns.at(i);
+            const QXEntryKey* key = entryClass.recordKey(column.key);
+            if (!key || (cells.at(i).isEmpty() && key->kind != QXEntryValueKind::String))
+                continue;
+            QString problem;
+            const std::optional<QVariant> value = valueOfCell(cells.at(i), column, key->kind, &problem);
+            if (!value) {
+                rows.problems.append(QStringLiteral("%1: %2.").arg(line, problem));
+                break;
+            }
+            record.insert(column.key, *value);
+        }
+        rows.records.append(record);
+    }
+    if (!rows.problems.isEmpty())
+        rows.records.clear();
+    return rows;
+}

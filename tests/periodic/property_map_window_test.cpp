@@ -1,0 +1,177 @@
+#include "periodic_window_fixture.h"
+
+#include "periodic/property_maps.h"
+#include "periodic/state_of_matter.h"
+#include "periodic/widgets/gradient_legend.h"
+#include "periodic/widgets/state_temperature_control.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHelpEvent>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolTip>
+
+namespace {
+
+class PropertyMapWindowTest : public PeriodicWindowTest {
+protected:
+    void chooseTable(const char* key)
+    {
+        const int index = controller->tableMenu->findData(QString::fromLatin1(key));
+        ASSERT_GE(index, 0) << key;
+        controller->tableMenu->setCurrentIndex(index);
+        Q_EMIT controller->tableMenu->activated(index);
+    }
+    const QXPeriodicTableButtonCell& cellOf(int number) const
+    {
+        int row = 0, column = 0;
+        EXPECT_TRUE(matrix->getRowColumnOfCellWithTag(number, &row, &column));
+        return *matrix->cellAtRowColumn(row, column);
+    }
+    QColor tintOf(int number) const { return cellOf(number).backgroundColor().value_or(QColor()); }
+};
+
+TEST_F(PropertyMapWindowTest, APropertyMapColoursEachCellOnTheGradientWithItsLegend)
+{
+    chooseTable("QXElectronegativityPropertyMap");
+    EXPECT_EQ(controller->tableMenu->currentText(), "Electronegativity");
+    EXPECT_EQ(tintOf(9), colorFromRgb(gradientColor(1.0)));   // fluorine: the highest
+    EXPECT_EQ(tintOf(2), colorFromRgb(noDataColor()));        // helium: no figure
+    EXPECT_TRUE(cellOf(9).isTintOpaque());
+    EXPECT_NE(tintOf(55), tintOf(9));
+    // The gradient legend with title, unit and range takes the place of the term list.
+    EXPECT_TRUE(controller->gradientLegend->isVisible());
+    EXPECT_FALSE(controller->legendTableView->isVisible());
+    EXPECT_EQ(controller->gradientLegend->titleText(), "electronegativity (Pauling)");
+    EXPECT_EQ(controller->gradientLegend->tickTexts().first(), "0.7");
+    EXPECT_EQ(controller->gradientLegend->tickTexts().last(), "3.98");
+    EXPECT_TRUE(controller->currentLegendTerms().isEmpty());
+
+    // Values in the cells, on request.
+    EXPECT_TRUE(cellOf(9).valueText().isEmpty());
+    controller->showValuesCheckBox->setChecked(true);
+    EXPECT_EQ(cellOf(9).valueText(), "3.98");
+    EXPECT_EQ(cellOf(2).valueText(), "—");
+
+    // Back to a term table: pastel tints, the term list, no figures.
+    chooseTable("ORVBasicPeriodicTable");
+    EXPECT_FALSE(cellOf(9).isTintOpaque());
+    EXPECT_TRUE(cellOf(9).valueText().isEmpty());
+    EXPECT_FALSE(controller->gradientLegend->isVisible());
+    EXPECT_TRUE(controller->legendTableView->isVisible());
+}
+
+TEST_F(PropertyMapWindowTest, TemperatureMapsFollowTheChosenScale)
+{
+    chooseTable("QXMeltingPointPropertyMap");
+    EXPECT_EQ(controller->gradientLegend->titleText(), "melting point (K)");
+    const int celsius = controller->temperatureScaleMenu->findData(QStringLiteral("degrees Celsius"));
+    ASSERT_GE(celsius, 0);
+    controller->temperatureScaleMenu->setCurrentIndex(celsius);
+    EXPECT_EQ(controller->gradientLegend->titleText(), "melting point (°C)");
+    EXPECT_EQ(QXTemperatureScale::chosen().name(), "degrees Celsius");
+    controller->temperatureScaleMenu->setCurrentIndex(controller->temperatureScaleMenu->findData(QStringLiteral("kelvin")));
+}
+
+TEST_F(PropertyMapWindowTest, TheStatesTableShowsTheStateAtTheChosenTemperature)
+{
+    EXPECT_FALSE(controller->temperatureBar->isVisible());
+    chooseTable("ORVStatesOfMatterPeriodicTable");
+    ASSERT_TRUE(controller->temperatureBar->isVisible());
+    QXStateTemperatureControl* control = controller->stateTemperatureControl();
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->kelvin(), QXRoomTemperature);
+    const QXColorScheme scheme = *matrix->currentColorScheme();
+    const auto stateColor = [&](const char* term) { return colorFromRgb(scheme.colors.value(QString::fromLatin1(term))); };
+    // At room temperature every cell agrees with the records' own states.
+    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
+        EXPECT_EQ(cell->backgroundColor(),
+                  stateColor(cell->representedObject().value("ORVStatesOfMatterPeriodicTable").toString().toLatin1()))
+            << cell->tag();
+    EXPECT_EQ(tintOf(80), stateColor("liquid"));
+    EXPECT_EQ(tintOf(35), stateColor("liquid"));
+
+    // The field, in kelvin: gallium melts at 302.9 K.
+    controller->temperatureField->setValue(302.0);
+    EXPECT_EQ(control->kelvin(), 302.0);
+    EXPECT_EQ(tintOf(31), stateColor("solid"));
+    controller->temperatureField->setValue(303.0);
+    EXPECT_EQ(tintOf(31), stateColor("liquid"));
+    EXPECT_EQ(controller->temperatureSlider->value(), 303);
+    EXPECT_TRUE(controller->legendDescriptionTextView->toPlainText().contains("303 K"));
+
+    // The slider: at 1000 K mercury and bromine have boiled, iron is solid.
+    controller->temperatureSlider->setValue(1000);
+    EXPECT_EQ(control->kelvin(), 1000.0);
+    EXPECT_EQ(tintOf(80), stateColor("gas"));
+    EXPECT_EQ(tintOf(26), stateColor("solid"));
+    controller->temperatureSlider->setValue(6000);
+    EXPECT_EQ(tintOf(74), stateColor("gas"));  // tungsten boils at 5828 K
+
+    // In degrees Celsius the field shows the same temperature; room temperature is 25 °C.
+    controller->roomTemperatureButton->click();
+    EXPECT_EQ(control->kelvin(), QXRoomTemperature);
+    controller->temperatureScaleMenu->setCurrentIndex(
+        controller->temperatureScaleMenu->findData(QStringLiteral("degrees Celsius")));
+    EXPECT_DOUBLE_EQ(controller->temperatureField->value(), 25.0);
+    EXPECT_DOUBLE_EQ(controller->temperatureField->minimum(), -273.15);
+    controller->temperatureField->setValue(-100.0);
+    EXPECT_NEAR(control->kelvin(), 173.15, 1e-9);
+    EXPECT_EQ(tintOf(80), stateColor("solid"));
+    controller->temperatureScaleMenu->setCurrentIndex(controller->temperatureScaleMenu->findData(QStringLiteral("kelvin")));
+}
+
+TEST_F(PropertyMapWindowTest, HoveringOverACellNamesTheElementAndItsTermOrFigure)
+{
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(26).representedObject()), "transition metals");
+    chooseTable("QXIonizationEnergyPropertyMap");
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(26).representedObject()), "first ionisation energy: 7.902 eV");
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(118).representedObject()), "first ionisation energy: —");
+    QHelpEvent help(QEvent::ToolTip, centreOfElement(43), matrix->mapToGlobal(centreOfElement(43)));
+    QApplication::sendEvent(matrix, &help);
+    EXPECT_EQ(QToolTip::text(), "Technetium (Tc), 43\nmass: [98]\nfirst ionisation energy: 7.28 eV");
+    QToolTip::hideText();
+}
+
+}  // namespace
+
+namespace {
+
+struct SpellingCase {
+    const char* text;
+    const char* symbols;  // the hits, in order
+};
+
+class SearchSpellingTest : public PeriodicWindowTest, public ::testing::WithParamInterface<SpellingCase> {};
+
+TEST_P(SearchSpellingTest, FindsUsAndOlderSpellings)
+{
+    QTest::keyClicks(controller->searchField, QString::fromUtf8(GetParam().text));
+    QStringList hits;
+    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
+        if (cell->shouldDrawFocus())
+            hits.append(cell->symbolText());
+    EXPECT_EQ(hits.join(u' '), QString::fromUtf8(GetParam().symbols));
+    EXPECT_TRUE(controller->window->statusBar()->currentMessage().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, SearchSpellingTest,
+                         ::testing::Values(SpellingCase{"aluminum", "Al"}, SpellingCase{"aluminium", "Al"},
+                                           SpellingCase{"cesium", "Cs"}, SpellingCase{"Caesium", "Cs"},
+                                           SpellingCase{"sulphur", "S"}, SpellingCase{"sulfur", "S"},
+                                           SpellingCase{"wolfram", "W"}),
+                         [](const auto& row) { return std::string(row.param.text); });
+
+TEST_F(PeriodicWindowTest, ASearchThatFindsNothingSaysSo)
+{
+    QTest::keyClicks(controller->searchField, QStringLiteral("xq"));
+    EXPECT_EQ(controller->window->statusBar()->currentMessage(), QStringLiteral("No element matches “xq”"));
+    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
+        EXPECT_FALSE(cell->isEnabled());
+    controller->searchField->clear();
+    EXPECT_TRUE(controller->window->statusBar()->currentMessage().isEmpty());
+}
+
+}  // namespace

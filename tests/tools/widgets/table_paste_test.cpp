@@ -1,0 +1,184 @@
+// Rows pasted into the entry tables from other programs: tab-separated text, as the tables copy
+// it and as spreadsheets hand it over (name, value, unit by symbol or name). Text with a row that
+// cannot be read pastes nothing and a sheet says which row and why.
+#include "table_driver.h"
+#include "tool_driver.h"
+
+#include "numbers/scale_keys.h"
+#include "support/test_support.h"
+#include "tools/widgets/table_tools.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using table_driver::createTool;
+using table_driver::names;
+using table_driver::scaleIndex;
+
+namespace {
+
+const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
+
+const QString pressure = QString::fromLatin1(QXScalePressureKey);
+const QString massMoles = QString::fromLatin1(QXScaleMassMolesKey);
+
+void putTextOnTheClipboard(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+// Pastes with the keyboard into the focused table.
+void pasteInto(VKTableView& table)
+{
+    table.setFocus();
+    QTest::keySequence(&table, QKeySequence::Paste);
+    QApplication::processEvents();
+}
+
+QMessageBox* problemsSheet(const QWidget& view)
+{
+    return view.window()->findChild<QMessageBox*>(QStringLiteral("pasteProblemsSheet"));
+}
+
+// The values of a row, column by column, as the model holds them.
+QVariantList row(const VKTableView& table, int number)
+{
+    QVariantList values;
+    for (int column = 0; column < table.model()->columnCount(); ++column)
+        values.append(table.model()->index(number, column).data(Qt::EditRole));
+    return values;
+}
+
+TEST(PasteText, SpreadsheetRowsWithUnitsBySymbolOrNameAndAHeadingLine)
+{
+    auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+    ASSERT_TRUE(tool);
+    VKTableView& table = *tool->pressuresTableView();
+    putTextOnTheClipboard(QStringLiteral("Gas\tPartial Pressure\tUnit\r\n"
+                                         "N2\t78.1\tkPa\r\n"
+                                         "\"O2\"\t20.9\tkilopascals\t\t\r\n"
+                                         "\r\n"
+                                         "Ar\t9.3e-3\tatmospheres (atm)\r\n"
+                                         "CO2\t0.04*1\r\n"));
+    pasteInto(table);
+    EXPECT_FALSE(problemsSheet(table));
+    EXPECT_EQ(names(table), (QStringList{"N2", "O2", "Ar", "CO2"})) << "in the order pasted";
+    const int kilopascals = scaleIndex(pressure, QStringLiteral("kilopascals"));
+    EXPECT_EQ(row(table, 0), (QVariantList{"N2", 78.1, quint64(kilopascals)}));
+    EXPECT_EQ(row(table, 1), (QVariantList{"O2", 20.9, quint64(kilopascals)}));
+    EXPECT_EQ(row(table, 2), (QVariantList{"Ar", 9.3e-3, quint64(scaleIndex(pressure, QStringLiteral("atmospheres")))}));
+    EXPECT_EQ(row(table, 3).at(1).toDouble(), 0.04) << "a missing unit is the row's default";
+}
+
+TEST(PasteText, TheTablesOwnCopyPastesBackAsTheSameRows)
+{
+    auto from = createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
+    auto into = createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
+    ASSERT_TRUE(from && into);
+    VKTableView& source = *from->entriesTableView();
+    table_driver::addFilledRow(source, QStringLiteral("water"), {36.0, scaleIndex(massMoles, "grams"), 18.015});
+    table_driver::addFilledRow(source, QStringLiteral("salt"), {0.30000000000000004, scaleIndex(massMoles, "moles"), 0.0});
+    source.clearSelection();
+    source.copy();
+    // Only the text reaches another program.
+    putTextOnTheClipboard(QApplication::clipboard()->mimeData()->text());
+    pasteInto(*into->entriesTableView());
+    ASSERT_EQ(into->entriesTableView()->model()->rowCount(), 2);
+    for (int number = 0; number < 2; ++number)
+        EXPECT_EQ(row(*into->entriesTableView(), number), row(source, number));
+}
+
+struct UnreadableCase {
+    const char* name;
+    const char* toolClass;
+    const char* nibName;
+    const char* text;
+    const char* problem;
+};
+
+class UnreadableText : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableText, PastesNothingAndNamesTheRow)
+{
+    const UnreadableCase& c = GetParam();
+    auto tool = createTool<QXEntryTableTool>(c.toolClass, c.nibName);
+    ASSERT_TRUE(tool);
+    VKTableView& table = *tool->tableView(0);
+    putTextOnTheClipboard(QString::fromUtf8(c.text));
+    pasteInto(table);
+    EXPECT_EQ(table.model()->rowCount(), 0) << "nothing half-pasted";
+    QMessageBox* sheet = problemsSheet(table);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->informativeText().contains(QString::fromUtf8(c.problem)))
+        << sheet->informativeText().toStdString();
+    sheet->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnreadableText,
+    ::testing::Values(
+        UnreadableCase{"NotANumber", "QXDaltonsLawTool", "DaltonsLawTool", "N2\t78\tkPa\nO2\tabc\tkPa",
+                       "Line 2: \u201cabc\u201d is not a number"},
+        UnreadableCase{"NegativeNumber", "QXDaltonsLawTool", "DaltonsLawTool", "N2\t-1\tkPa", "Line 1:"},
+        UnreadableCase{"UnknownUnit", "QXDaltonsLawTool", "DaltonsLawTool", "N2\t1\tfurlongs",
+                       "\u201cfurlongs\u201d is not a unit"},
+        UnreadableCase{"TooManyCells", "QXDaltonsLawTool", "DaltonsLawTool", "N2\t1\tkPa\textra",
+                       "Line 1 has 4 cells; the table has 3 columns."},
+        UnreadableCase{"DivisionByZero", "QXEquilibriumTool", "EquilibriumTool", "A\t0.5\t2\nB\t1/0\t1",
+                       "Line 2: \u201c1/0\u201d is not a number for concentration"},
+        UnreadableCase{"UnitOfAnotherCategory", "QXMoleFractionsTool", "MoleFractionsTool", "water\t1\tkPa\t18",
+                       "\u201ckPa\u201d is not a unit"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A right click offers what the Edit menu does on a focused table.
+TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
+{
+    auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+    ASSERT_TRUE(tool);
+    VKTableView& table = *tool->pressuresTableView();
+    putTextOnTheClipboard(QStringLiteral("N2\t1\nO2\t2\n"));
+    QStringList offered;
+    // The menu runs its own loop: the test chooses Paste once it shows.
+    const auto choose = [&](const QString& title) {
+        QTimer::singleShot(0, [&, title] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            offered.clear();
+            for (QAction* action : menu->actions())
+                offered.append(action->text() + (action->isEnabled() ? "" : " (disabled)"));
+            for (QAction* action : menu->actions()) {
+                if (action->text() == title && action->isEnabled()) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), table.viewport()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(table.viewport(), &event);
+        QApplication::processEvents();
+    };
+    choose(QStringLiteral("Paste"));
+    EXPECT_EQ(offered, (QStringList{"Copy (disabled)", "Paste", "Select All (disabled)"}));
+    EXPECT_EQ(names(table), (QStringList{"N2", "O2"}));
+
+    choose(QStringLiteral("Select All"));
+    EXPECT_EQ(tool->pressuresArrayController()->selectionIndexes(), (QList<int>{0, 1}));
+    putTextOnTheClipboard(QString());
+    choose(QStringLiteral("Copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("N2\t1\tkilopascals (kPa)\nO2\t2\tkilopascals (kPa)\n"));
+}
+
+}  // namespace
