@@ -23,6 +23,10 @@ function(quellivar_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   quellivar_configure(${name})
+  # Fuzzing builds instrument every library for coverage; the fuzz targets link the fuzzer.
+  if(QUELLIVAR_BUILD_FUZZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 

@@ -5,6 +5,7 @@
 #include "numbers/qx_exception.h"
 #include "numbers/scale_keys.h"
 #include "numbers/scale_menus.h"
+#include "numbers/scale_symbols.h"
 #include "numbers/value_minimum.h"
 #include "platform/bundle.h"
 
@@ -34,41 +35,27 @@ QString tableFileNote(const QString& name)
     return QStringLiteral(" in ") + path;
 }
 
-// The symbol a scale's title shows in its last parentheses, which may hold parentheses of their
-// own: "kilopascals (kPa)" gives "kPa", "joules per gram kelvin (J/(g·K))" gives "J/(g·K)".
-QString symbolOfTitle(const QString& title)
-{
-    if (!title.endsWith(u')'))
-        return {};
-    int depth = 0;
-    for (qsizetype i = title.size() - 1; i >= 0; --i) {
-        if (title[i] == u')')
-            ++depth;
-        else if (title[i] == u'(' && --depth == 0)
-            return title.mid(i + 1, title.size() - i - 2);
-    }
-    return {};
-}
-
 struct ScaleName {
     QString name;
     QString problem;  // set when the text names more than one scale
 };
 
-// A scale given by its name, or else by its symbol (case-sensitive) when exactly one scale of
-// the category shows it. Anything else stays as typed, for the conversion to refuse by name.
+// A scale given by its name, or else by its symbol (case-sensitive, from the ScaleSymbols
+// table, so symbols work without any string table) when exactly one scale of the category has
+// it. Anything else stays as typed, for the conversion to refuse by name.
 ScaleName resolveScale(const QString& text, const QString& category)
 {
     // "*" stands for the "·" of a compound symbol, which few keyboards have: J/(g*K).
     const QString symbol = QString(text).replace(u'*', QChar(0x00B7));
     const QXScaleMenu menu = menus().value(category);
+    const QXScaleSymbolTable& symbols = sharedScaleSymbols();
     QStringList matches;
     for (const QXScaleMenuItem& item : menu) {
         if (item.isSeparator)
             continue;
         if (item.representedObject == text)
             return {text, {}};
-        if (symbolOfTitle(item.title) == symbol)
+        if (symbols.value(item.representedObject) == symbol)
             matches.append(item.representedObject);
     }
     if (matches.size() > 1) {
@@ -115,7 +102,7 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
         if (!throughMolarMass) {
             if (molarMassText) {
                 return calcUsageError(streams, QStringLiteral("--molar-mass applies only between a mass "
-                                                              "scale and a mole scale"));
+                                                              "scale and a mole scale of Mass-Moles"));
             }
             result = tables.convertToScaleCategory(
                 tables.convertFromScaleCategory(value, from.name, category), to.name, category);

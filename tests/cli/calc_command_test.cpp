@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"PointWithoutDigitsRefused", {"convert", "Heat", ".", "calories", "joules"}, {}, 1, "",
                  "quellivar-calc: parse error at '.' is not a valid number\n"},
         CalcCase{"ScaleBySymbol", {"convert", "Temperature", "212", "°F", "Celsius"}, {}, 0, "100\n", ""},
+        // Symbols come from ScaleSymbols.plist, not from the titles of a string table.
+        CalcCase{"ScaleBySymbolWithoutTitle", {"convert", "Temperature", "100", "°C", "°F"}, {}, 0, "212\n", ""},
         CalcCase{"SymbolIsCaseSensitive", {"convert", "Temperature", "212", "°f", "Celsius"}, {}, 1, "",
                  "quellivar-calc: unknown scale \"°f\" in category \"Temperature\"\n"},
         CalcCase{"AmbiguousSymbol", {"convert", "Mass-Moles", "1", "mmol", "moles"}, {}, 1, "",
@@ -373,6 +375,8 @@ TEST(CalcProgramTest, ConvertsAmountsAndCompoundSymbolsOfTheShippedTables)
     }
     const Outcome withMolarMass = runProgram({"convert", "Moles", "2", "moles", "molecules", "--molar-mass=18"});
     EXPECT_EQ(withMolarMass.status, 2) << "a molar mass has no part between two amounts";
+    EXPECT_TRUE(withMolarMass.err.startsWith(
+        QStringLiteral("quellivar-calc: --molar-mass applies only between a mass scale and a mole scale of Mass-Moles\n")));
 }
 
 // A program whose data folder is missing says so, naming the folder, instead of failing on the

@@ -115,7 +115,7 @@ TEST(MainThread, WaitReturnsAfterTheWorkRanAndKeepsOrder)
     });
     test_support::processEventsUntil([&] { return ran.load(); });
     worker.join();
-    std::exit(0);
+    std::exit(shared > 2 ? 1 : 0);  // ThreadSanitizer turns a clean exit into 66 when it reported
 }
 #endif
 

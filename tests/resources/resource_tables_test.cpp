@@ -4,6 +4,7 @@
 
 #include "numbers/calculator.h"
 #include "numbers/scale_keys.h"
+#include "numbers/scale_lookup.h"
 #include "platform/bundle.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,24 @@ TEST(ShippedTables, BaseScalesComeFirstAndAreIdentities)
 }
 
 // Every scale name has a title in the default string table of the bundle's language.
+// Every scale has a symbol in ScaleSymbols.plist, the one its English title shows.
+TEST(ShippedTables, EveryScaleHasTheSymbolItsEnglishTitleShows)
+{
+    const QVariantMap symbols = shipped_bundle::propertyList(QStringLiteral("ScaleSymbols"));
+    const platform::Bundle english(platform::Bundle::mainBundle().directory(), {QStringLiteral("en")});
+    QSet<QString> scales;
+    for (const QString& category : categoryKeys()) {
+        for (const QString& scale : shipped_bundle::scaleNames(category)) {
+            scales.insert(scale);
+            SCOPED_TRACE(scale.toStdString());
+            const QString title = english.localizedStringForKeyValueTable(scale, QString());
+            EXPECT_EQ(symbols.value(scale).toString(), scaleSymbolOfTitle(title));
+            EXPECT_FALSE(scaleSymbolOfTitle(title).isEmpty());
+        }
+    }
+    EXPECT_EQ(QSet<QString>(symbols.keyBegin(), symbols.keyEnd()), scales);
+}
+
 TEST(ShippedTables, EveryScaleHasATitle)
 {
     const platform::Bundle bundle = platform::Bundle::mainBundle();

@@ -17,6 +17,7 @@
 #include <QToolTip>
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -28,6 +29,17 @@ QString fullValue(double value)
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+// The formatter refuses what the evaluator cannot read without a word: the evaluator's reason.
+QString refusalOf(const QString& text)
+{
+    try {
+        QXExpressionEvaluator::evaluateExpression(text);
+    } catch (const QXException& failure) {
+        return failure.reason();
+    }
+    return {};
 }
 
 }  // namespace
@@ -61,8 +73,36 @@ double QXExpressionTextField::doubleValue()
 void QXExpressionTextField::setDoubleValue(double value)
 {
     m_value = value;
+    m_hasValue = true;
     setRefused(false);
     showValue();
+}
+
+void QXExpressionTextField::clearValue()
+{
+    m_value = std::numeric_limits<double>::quiet_NaN();
+    m_hasValue = false;
+    setRefused(false);
+    showValue();
+}
+
+std::optional<double> QXExpressionTextField::valueOfText(QString* reason) const
+{
+    if (!isModified()) {
+        if (m_refused) {
+            if (reason)
+                *reason = m_refusalReason;
+            return std::nullopt;
+        }
+        return m_value;
+    }
+    double value = 0.0;
+    QString error;
+    if (QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error, m_minimum))
+        return value;
+    if (reason)
+        *reason = error.isEmpty() ? refusalOf(text()) : error;
+    return std::nullopt;
 }
 
 QString QXExpressionTextField::stringValue()
@@ -81,14 +121,8 @@ bool QXExpressionTextField::commitEditing()
     QString error;
     if (!QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error,
                                                                                 m_minimum)) {
-        // The formatter refuses what the evaluator cannot read without a word: its reason says.
-        if (error.isEmpty()) {
-            try {
-                QXExpressionEvaluator::evaluateExpression(text());
-            } catch (const QXException& failure) {
-                error = failure.reason();
-            }
-        }
+        if (error.isEmpty())
+            error = refusalOf(text());
         // The text stays for correction; it counts as handled until the user edits it again.
         setModified(false);
         setRefused(true, error);
@@ -152,7 +186,10 @@ QSize QXExpressionTextField::sizeHint() const
 bool QXExpressionTextField::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
-        const QString value = tr("Full value: %1").arg(fullValue(m_value));
+        // A refused entry says why instead of showing a value the text on display is not.
+        const QString value = m_refused ? tr("Refused: %1").arg(m_refusalReason)
+                              : m_hasValue ? tr("Full value: %1").arg(fullValue(m_value))
+                                           : tr("No value: the answer could not be worked out from the entries.");
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
                            toolTip().isEmpty() ? value : toolTip() + QLatin1Char('\n') + value, this);
         return true;
@@ -190,6 +227,10 @@ void QXExpressionTextField::setFormText(const QString&)
 
 void QXExpressionTextField::showValue()
 {
+    if (!m_hasValue) {
+        setText(QStringLiteral("\u2014"));
+        return;
+    }
     setText(QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value));
 }
 
@@ -211,10 +252,12 @@ void QXExpressionTextField::showValueKeepingUndo()
 
 void QXExpressionTextField::setRefused(bool refused, const QString& reason)
 {
-    m_refusalReason = refused ? reason : QString();
+    const QString newReason = refused ? reason : QString();
     m_valueRefused = false;
-    if (m_refused == refused)
+    if (m_refused == refused && m_refusalReason == newReason)
         return;
+    m_refusalReason = newReason;
     m_refused = refused;
+    Q_EMIT refusalChanged();
     update();
 }

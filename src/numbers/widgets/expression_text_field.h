@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <optional>
+
 // A line edit that accepts an arithmetic expression and shows its value through the shared
 // expression formatter. The user's text is committed on Return/Enter and when the field loses
 // focus; a refused entry beeps, stays in the field (marked) for correction and keeps the previous
@@ -27,6 +29,14 @@ public:
     void setDoubleValue(double value);
     // The formatted value; pending user text is committed first.
     QString stringValue();
+    // Shows that the field holds no value ("—", an answer that could not be worked out);
+    // the value reads as not-a-number until the next setDoubleValue().
+    void clearValue();
+    bool hasValue() const { return m_hasValue; }
+    // The value the text on display stands for, read without committing it, beeping or marking
+    // the field: for following the typing as it happens. Nothing, with the reason, when the text
+    // does not read (yet).
+    std::optional<double> valueOfText(QString* reason = nullptr) const;
 
     // Commits pending user text: true when it was accepted or nothing was pending.
     bool commitEditing();
@@ -41,6 +51,11 @@ public:
     void setMinimum(const QXValueMinimum& minimum);
     const QXValueMinimum& minimum() const { return m_minimum; }
 
+Q_SIGNALS:
+    // The field was refused or accepted again, or the reason changed.
+    void refusalChanged();
+
+public:
     // The formatter's precision changed: show the value in the new format.
     void updateFormattedValue(const platform::Notification& notification);
 
@@ -64,6 +79,7 @@ private:
     void checkValueAgainstMinimum();
 
     double m_value = 0.0;
+    bool m_hasValue = true;
     bool m_refused = false;
     bool m_valueRefused = false;  // the refusal concerns the value, not text being typed
     QString m_refusalReason;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStatusBar>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -143,6 +144,12 @@ void Quellivar_AppDelegate::awakeFromNib()
     toolbarFactory->delegate = this;
     toolbarFactory->setShowsOnlyItemsWithActions(true);
     toolbarFactory->setupToolbarWithIdentifier(QStringLiteral("MainToolbar"));
+
+    // The status line says why a tool's answer is missing; menus' hints pass over it for a moment.
+    m_statusLine = new QLabel(window->statusBar());
+    m_statusLine->setObjectName(QStringLiteral("statusLine"));
+    m_statusLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    window->statusBar()->addWidget(m_statusLine, 1);
 
     toolsOutlineView->setModel(toolsTreeController);
     toolsOutlineView->setItemDelegate(new QXCatalogueRowDelegate(toolsOutlineView));

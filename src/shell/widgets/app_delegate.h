@@ -81,6 +81,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // What the window's status line says: the shown tool's status text, nothing over the
+    // catalogue.
+    QString statusLine() const;
+
     // Length of the resize animation; 0 resizes at once.
     void setResizeAnimationMilliseconds(int milliseconds) { m_resizeAnimationMilliseconds = milliseconds; }
 
@@ -119,7 +123,12 @@ private:
     void addEmptyCatalogueMessage();
     void showCurrentDescriptionInView();
 
+    // The status bar's message, kept up to date with the shown tool's status text.
+    void followStatusOf(QXChemTool* tool);
+
     std::unique_ptr<QWidget> blankView;
+    QLabel* m_statusLine = nullptr;  // owned by the window's status bar
+    QMetaObject::Connection m_statusConnection;
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     platform::Bundle m_bundle;

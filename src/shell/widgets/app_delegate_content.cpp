@@ -47,6 +47,7 @@ void Quellivar_AppDelegate::showMainView(QObject*)
     resizeContentTo(mainView);
     setContentView(mainView);
     setMainInterfaceLoaded(true);
+    followStatusOf(nullptr);
     setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
                                                     : std::make_shared<QTextDocument>());
 }
@@ -60,7 +61,23 @@ void Quellivar_AppDelegate::showTool(QXChemTool* tool)
     window->setWindowTitle(tool->title());
     setContentView(view);
     setMainInterfaceLoaded(false);
+    followStatusOf(tool);
     setCurrentDescription(tool->summary());
+}
+
+void Quellivar_AppDelegate::followStatusOf(QXChemTool* tool)
+{
+    disconnect(m_statusConnection);
+    if (!m_statusLine)
+        return;
+    m_statusLine->setText(tool ? tool->statusText() : QString());
+    if (tool)
+        m_statusConnection = connect(tool, &QXChemTool::statusTextChanged, m_statusLine, &QLabel::setText);
+}
+
+QString Quellivar_AppDelegate::statusLine() const
+{
+    return m_statusLine ? m_statusLine->text() : QString();
 }
 
 QWidget* Quellivar_AppDelegate::viewForTool(QXChemTool* tool)

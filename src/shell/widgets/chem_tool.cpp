@@ -83,6 +83,14 @@ void QXChemTool::setTitle(const QString& title)
     VK_title = title;
 }
 
+void QXChemTool::setStatusText(const QString& text)
+{
+    if (text == m_statusText)
+        return;
+    m_statusText = text;
+    Q_EMIT statusTextChanged(text);
+}
+
 std::shared_ptr<QTextDocument> QXChemTool::summary()
 {
     if (!VK_summary) {

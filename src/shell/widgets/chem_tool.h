@@ -40,8 +40,16 @@ public:
     std::shared_ptr<QTextDocument> summary();
     void setSummary(std::shared_ptr<QTextDocument> summary);
 
+    // What the window's status line says for this tool while it is shown: why its last
+    // calculation could not run, which entry was refused; empty when all is well.
+    QString statusText() const { return m_statusText; }
+    void setStatusText(const QString& text);
+
     void declareBindings(platform::FormBindings& bindings) override;
     QObject* actionContext() override { return this; }
+
+Q_SIGNALS:
+    void statusTextChanged(const QString& text);
 
 protected:
     // The subclass's own creation-time set-up, run on the creating thread before the tool
@@ -57,4 +65,5 @@ private:
     QWidget* m_toolView = nullptr;  // none when the form failed to load
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
+    QString m_statusText;
 };

@@ -2,6 +2,8 @@
 
 #include "tools/conversion_formulas.h"
 
+#include "numbers/widgets/scale_pop_up_button.h"
+
 namespace {
 
 std::vector<QXPanel> singleScalePanels(const QString& initialFromScale, const QString& initialToScale)
@@ -34,6 +36,24 @@ std::vector<QXPanel> molesPanels()
 QXSingleScaleTool::QXSingleScaleTool(const QString& initialFromScale, const QString& initialToScale)
     : QXPanelTool(singleScalePanels(initialFromScale, initialToScale))
 {
+    setFollowsTyping(true);
+}
+
+void QXSingleScaleTool::declareBindings(platform::FormBindings& bindings)
+{
+    QXPanelTool::declareBindings(bindings);
+    bindings.action(QStringLiteral("swapUnits:"), this, &QXSingleScaleTool::swapUnits);
+}
+
+void QXSingleScaleTool::swapUnits(QObject*)
+{
+    QXScalePopUpButton* from = menu(QStringLiteral("fromMenu"));
+    QXScalePopUpButton* to = menu(QStringLiteral("toMenu"));
+    if (!from || !to)
+        return;
+    const int fromIndex = from->currentIndex();
+    from->setCurrentIndex(to->currentIndex());
+    to->setCurrentIndex(fromIndex);
 }
 
 QXHeatTool::QXHeatTool() : QXSingleScaleTool(QStringLiteral("calories"), QStringLiteral("joules")) {}
@@ -45,4 +65,7 @@ QXTemperatureTool::QXTemperatureTool()
 }
 QXVolumeTool::QXVolumeTool() : QXSingleScaleTool(QStringLiteral("millilitres"), QStringLiteral("litres")) {}
 
-QXMolesTool::QXMolesTool() : QXPanelTool(molesPanels()) {}
+QXMolesTool::QXMolesTool() : QXPanelTool(molesPanels())
+{
+    setFollowsTyping(true);
+}

@@ -5,10 +5,15 @@
 // The unit conversion tools. The five single-scale tools convert fromField from fromMenu's scale
 // into toMenu's scale, show it in toField and the title of its scale in scaleField; the forms
 // fix the category through their pop-up classes, and the classes differ only in the scales
-// shown first.
+// shown first. The conversion tools convert as the user types; a button swaps the two units.
 
 class QXSingleScaleTool : public QXPanelTool {
     Q_OBJECT
+public:
+    void declareBindings(platform::FormBindings& bindings) override;
+    // Exchanges the two units: the value typed stays and is converted the other way.
+    void swapUnits(QObject* sender);
+
 protected:
     QXSingleScaleTool(const QString& initialFromScale, const QString& initialToScale);
 };

@@ -93,6 +93,18 @@ void QXEntryTableTool::awakeFromNib()
         table.view->setDataSource(this);
         table.view->registerForDraggedTypes({m_transfer.pasteboardType()});
     }
+    // An answer stands only beside the entries that produced it.
+    const auto entriesChanged = [this] {
+        clearAnswer();
+        setStatusText({});
+    };
+    for (Table& table : m_tables) {
+        QXSortingArrayController* list = table.list;
+        connect(list, &QAbstractItemModel::dataChanged, this, entriesChanged);
+        connect(list, &QAbstractItemModel::rowsInserted, this, entriesChanged);
+        connect(list, &QAbstractItemModel::rowsRemoved, this, entriesChanged);
+        connect(list, &QAbstractItemModel::modelReset, this, entriesChanged);
+    }
 }
 
 QList<QXTableColumn> QXEntryTableTool::tableColumnsOf(const std::vector<QXEntryColumn>& columns)
@@ -260,13 +272,17 @@ bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMi
     return table && m_transfer.paste(targetOf(*table), pasteboard, row);
 }
 
-void QXEntryTableTool::runCalculation(const std::function<void()>& steps)
+bool QXEntryTableTool::runCalculation(const std::function<void()>& steps)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     try {
         steps();
+        return true;
     } catch (const QXException& failure) {
         platform::log(failure.name() + QStringLiteral(": ") + failure.reason());
         platform::beep();
+        clearAnswer();
+        setStatusText(tr("The calculation could not be run: %1").arg(failure.reason()));
+        return false;
     }
 }

@@ -91,9 +91,13 @@ protected:
     QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
                      std::vector<QXEntryTableDescription> tables);
 
-    // Runs a calculation's steps; a conversion failure ends them there: it is logged and the
-    // alert sounds, and whatever the steps had not yet written keeps its contents.
-    static void runCalculation(const std::function<void()>& steps);
+    // Runs a calculation's steps; a conversion failure ends them there: it is logged, the
+    // alert sounds, the answer is cleared and the status text gives the reason. True when the
+    // steps ran to their end.
+    bool runCalculation(const std::function<void()>& steps);
+    // Clears the answer on display ("—", no verdict, no results): its entries changed, or it
+    // cannot be worked out. Every change of an entry list calls it.
+    virtual void clearAnswer() {}
 
 private:
     struct Table {

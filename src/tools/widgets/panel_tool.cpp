@@ -8,11 +8,15 @@
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
+#include "tools/widgets/field_title.h"
 #include "tools/widgets/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
 
+#include <QAbstractButton>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,7 +29,10 @@ T* find(const std::map<QString, T*>& outlets, const QString& name)
 
 }  // namespace
 
-QXPanelTool::QXPanelTool(std::vector<QXPanel> panels) : m_panels(std::move(panels)) {}
+QXPanelTool::QXPanelTool(std::vector<QXPanel> panels)
+    : m_panels(std::move(panels)), m_answered(m_panels.size(), 0)
+{
+}
 
 void QXPanelTool::declareBindings(platform::FormBindings& bindings)
 {
@@ -60,6 +67,12 @@ void QXPanelTool::awakeFromNib()
                 showAsResult(*resultField);
         for (const QXQuantity& input : panel.inputs)
             bindMinimum(field(input.field), menu(input.menu));
+        // Nothing is worked out yet, unless the tool follows the typing.
+        if (hasOutletsOf(panel)) {
+            if (!m_followsTyping || !calculate(panel, Reading::AsTyped))
+                clearResults(panel);
+            watchChanges(panel);
+        }
     }
 }
 
@@ -98,19 +111,20 @@ QLabel* QXPanelTool::note(const QString& outlet) const
 void QXPanelTool::run(const QXPanel& panel)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    // A missing outlet was reported when the form loaded; a refused entry beeped on its own.
+    // A missing outlet was reported when the form loaded.
     if (!hasOutletsOf(panel)) {
         platform::beep();
         return;
     }
-    if (!inputsAreAccepted(panel))
-        return;
-    try {
-        calculate(panel);
-    } catch (const QXException& failure) {
-        platform::log(failure.name() + QStringLiteral(": ") + failure.reason());
+    if (!calculate(panel, Reading::Committed))
         platform::beep();
-    }
+}
+
+void QXPanelTool::inputsChanged(const QString& action)
+{
+    for (const QXPanel& panel : m_panels)
+        if (panel.action == action && hasOutletsOf(panel))
+            inputChanged(panel);
 }
 
 bool QXPanelTool::hasOutletsOf(const QXPanel& panel) const
@@ -127,7 +141,7 @@ bool QXPanelTool::hasOutletsOf(const QXPanel& panel) const
                        [this](const QXPanelNote& panelNote) { return note(panelNote.field) != nullptr; });
 }
 
-bool QXPanelTool::inputsAreAccepted(const QXPanel& panel) const
+QXExpressionTextField* QXPanelTool::refusedInput(const QXPanel& panel) const
 {
     // A disabled field takes no part in the calculation, so what it holds does not matter.
     for (const QXQuantity& input : panel.inputs) {
@@ -135,19 +149,39 @@ bool QXPanelTool::inputsAreAccepted(const QXPanel& panel) const
             continue;
         QXExpressionTextField* inputField = field(input.field);
         if (inputField->isEnabled() && !inputField->commitEditing())
-            return false;
+            return inputField;
     }
-    return true;
+    return nullptr;
 }
 
-void QXPanelTool::calculate(const QXPanel& panel)
+bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
 {
+    const auto refuse = [&](const QString& status) {
+        clearResults(panel);
+        setStatusText(status);
+        return false;
+    };
+
     // 1. Read every input as typed.
     std::vector<double> typed;
     typed.reserve(panel.inputs.size());
-    for (const QXQuantity& input : panel.inputs)
-        typed.push_back(input.conversion == QXConversion::Tag ? selectedTagOfRadioButtons(*choice(input.field))
-                                                               : field(input.field)->doubleValue());
+    if (reading == Reading::Committed) {
+        if (QXExpressionTextField* refused = refusedInput(panel))
+            return refuse(tr("%1: %2").arg(titleOfField(*refused), refused->refusalReason()));
+    }
+    for (const QXQuantity& input : panel.inputs) {
+        if (input.conversion == QXConversion::Tag) {
+            typed.push_back(selectedTagOfRadioButtons(*choice(input.field)));
+            continue;
+        }
+        QXExpressionTextField& inputField = *field(input.field);
+        QString reason;
+        const std::optional<double> value =
+            reading == Reading::Committed ? std::optional<double>(inputField.doubleValue()) : inputField.valueOfText(&reason);
+        if (!value)
+            return refuse(tr("%1: %2").arg(titleOfField(inputField), reason));
+        typed.push_back(*value);
+    }
     const auto typedValueOf = [&](const QString& fieldName) {
         for (std::size_t i = 0; i < panel.inputs.size(); ++i)
             if (panel.inputs[i].field == fieldName)
@@ -155,52 +189,142 @@ void QXPanelTool::calculate(const QXPanel& panel)
         return field(fieldName) ? field(fieldName)->doubleValue() : 0.0;
     };
 
-    // 2. Bring each into its base scale.
     QXPanelValues values;
-    values.inputs.reserve(typed.size());
-    for (std::size_t i = 0; i < panel.inputs.size(); ++i) {
-        const QXQuantity& input = panel.inputs[i];
-        switch (input.conversion) {
-        case QXConversion::Scale:
-            values.inputs.push_back(QXCalculator::convertFromScaleMenu(typed[i], *menu(input.menu)));
-            break;
-        case QXConversion::MolarMass:
-            values.inputs.push_back(QXCalculator::convertFromScaleMenuMolarMass(
-                typed[i], *menu(input.menu), typedValueOf(input.molarMassField)));
-            break;
-        case QXConversion::None:
-        case QXConversion::Tag:
-            values.inputs.push_back(typed[i]);
-            break;
+    try {
+        // 2. Bring each into its base scale.
+        values.inputs.reserve(typed.size());
+        for (std::size_t i = 0; i < panel.inputs.size(); ++i) {
+            const QXQuantity& input = panel.inputs[i];
+            switch (input.conversion) {
+            case QXConversion::Scale:
+                values.inputs.push_back(QXCalculator::convertFromScaleMenu(typed[i], *menu(input.menu)));
+                break;
+            case QXConversion::MolarMass:
+                values.inputs.push_back(QXCalculator::convertFromScaleMenuMolarMass(
+                    typed[i], *menu(input.menu), typedValueOf(input.molarMassField)));
+                break;
+            case QXConversion::None:
+            case QXConversion::Tag:
+                values.inputs.push_back(typed[i]);
+                break;
+            }
         }
+
+        // 3. The formula.
+        values.results = panel.formula(values.inputs);
+        if (values.results.size() != panel.results.size()) {
+            platform::log(QStringLiteral("The formula of %1 gave %2 results instead of %3.")
+                              .arg(panel.action)
+                              .arg(values.results.size())
+                              .arg(panel.results.size()));
+            return refuse(tr("The calculation could not be run."));
+        }
+
+        // 4. Each result into its pop-up's scale.
+        for (std::size_t i = 0; i < panel.results.size(); ++i) {
+            const QXQuantity& result = panel.results[i];
+            QXScalePopUpButton* resultMenu = menu(result.menu);
+            double shown = values.results[i];
+            if (result.conversion == QXConversion::Scale)
+                shown = QXCalculator::convertToScaleMenu(shown, *resultMenu);
+            else if (result.conversion == QXConversion::MolarMass)
+                shown = QXCalculator::convertToScaleMenuMolarMass(shown, *resultMenu, typedValueOf(result.molarMassField));
+            values.shown.push_back(shown);
+            values.resultScaleTitles << (resultMenu ? resultMenu->titleOfSelectedItem() : QString());
+        }
+    } catch (const QXException& failure) {
+        platform::log(failure.name() + QStringLiteral(": ") + failure.reason());
+        return refuse(tr("The calculation could not be run: %1").arg(failure.reason()));
     }
 
-    // 3. The formula.
-    values.results = panel.formula(values.inputs);
-    if (values.results.size() != panel.results.size()) {
-        platform::log(QStringLiteral("The formula of %1 gave %2 results instead of %3.")
-                          .arg(panel.action)
-                          .arg(values.results.size())
-                          .arg(panel.results.size()));
-        platform::beep();
-        return;
-    }
-
-    // 4. and 5. Each result into its pop-up's scale and its field, in order.
-    for (std::size_t i = 0; i < panel.results.size(); ++i) {
-        const QXQuantity& result = panel.results[i];
-        QXScalePopUpButton* resultMenu = menu(result.menu);
-        double shown = values.results[i];
-        if (result.conversion == QXConversion::Scale)
-            shown = QXCalculator::convertToScaleMenu(shown, *resultMenu);
-        else if (result.conversion == QXConversion::MolarMass)
-            shown = QXCalculator::convertToScaleMenuMolarMass(shown, *resultMenu, typedValueOf(result.molarMassField));
-        field(result.field)->setDoubleValue(shown);
-        values.shown.push_back(shown);
-        values.resultScaleTitles << (resultMenu ? resultMenu->titleOfSelectedItem() : QString());
-    }
-
-    // 6. The texts beside the results.
+    // 5. and 6. The results, then the texts beside them.
+    for (std::size_t i = 0; i < panel.results.size(); ++i)
+        field(panel.results[i].field)->setDoubleValue(values.shown[i]);
     for (const QXPanelNote& panelNote : panel.notes)
         note(panelNote.field)->setText(panelNote.text(values));
+    m_answered[std::size_t(&panel - m_panels.data())] = 1;
+    setStatusText(statusOfResults(panel, typed, values.shown));
+    return true;
+}
+
+QString QXPanelTool::statusOfResults(const QXPanel& panel, const std::vector<double>& typed,
+                                     const std::vector<double>& shown) const
+{
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (std::isfinite(shown[i]))
+            continue;
+        QStringList zeros;
+        for (std::size_t j = 0; j < panel.inputs.size(); ++j)
+            if (panel.inputs[j].conversion != QXConversion::Tag && typed[j] == 0.0)
+                zeros << titleOfField(*field(panel.inputs[j].field));
+        const QString result = titleOfField(*field(panel.results[i].field));
+        const QString what = std::isnan(shown[i]) ? tr("%1 is undefined").arg(result) : tr("%1 is infinite").arg(result);
+        return zeros.isEmpty() ? what + QLatin1Char('.')
+                               : tr("%1: %2 %3 0.").arg(what, zeros.join(tr(" and ")),
+                                                       zeros.size() == 1 ? tr("is") : tr("are"));
+    }
+    return {};
+}
+
+void QXPanelTool::clearResults(const QXPanel& panel)
+{
+    for (const QXQuantity& result : panel.results)
+        field(result.field)->clearValue();
+    for (const QXPanelNote& panelNote : panel.notes)
+        note(panelNote.field)->clear();
+    m_answered[std::size_t(&panel - m_panels.data())] = 0;
+}
+
+void QXPanelTool::watchChanges(const QXPanel& panel)
+{
+    for (const QXQuantity& input : panel.inputs) {
+        if (input.conversion == QXConversion::Tag) {
+            for (QAbstractButton* button : choice(input.field)->findChildren<QAbstractButton*>())
+                connect(button, &QAbstractButton::toggled, this, [this, &panel] { inputChanged(panel); });
+            continue;
+        }
+        QXExpressionTextField* inputField = field(input.field);
+        connect(inputField, &QLineEdit::textEdited, this, [this, &panel] { inputChanged(panel); });
+        connect(inputField, &QXExpressionTextField::refusalChanged, this, [this] { updateStatusFromFields(); });
+        if (QXScalePopUpButton* inputMenu = menu(input.menu))
+            connect(inputMenu, &QComboBox::currentIndexChanged, this, [this, &panel] { inputChanged(panel); });
+    }
+    for (const QXQuantity& result : panel.results)
+        if (QXScalePopUpButton* resultMenu = menu(result.menu))
+            connect(resultMenu, &QComboBox::currentIndexChanged, this, [this, &panel] { resultScaleChanged(panel); });
+}
+
+void QXPanelTool::inputChanged(const QXPanel& panel)
+{
+    if (m_followsTyping) {
+        calculate(panel, Reading::AsTyped);
+        return;
+    }
+    clearResults(panel);
+    updateStatusFromFields();
+}
+
+void QXPanelTool::resultScaleChanged(const QXPanel& panel)
+{
+    // The answer on display, in the unit now chosen: worked out again from the same inputs.
+    if (m_followsTyping || m_answered[std::size_t(&panel - m_panels.data())])
+        calculate(panel, Reading::AsTyped);
+}
+
+void QXPanelTool::updateStatusFromFields()
+{
+    for (const QXPanel& panel : m_panels) {
+        if (!hasOutletsOf(panel))
+            continue;
+        for (const QXQuantity& input : panel.inputs) {
+            if (input.conversion == QXConversion::Tag)
+                continue;
+            const QXExpressionTextField* inputField = field(input.field);
+            if (inputField->isRefused()) {
+                setStatusText(tr("%1: %2").arg(titleOfField(*inputField), inputField->refusalReason()));
+                return;
+            }
+        }
+    }
+    setStatusText({});
 }

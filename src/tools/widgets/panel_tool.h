@@ -17,12 +17,16 @@ class QXScalePopUpButton;
 // tools/panel.h for how to add one). The tool declares every outlet and action its panels name
 // and runs each action the same way:
 //  1. every outlet the panel uses must be present, else the alert sounds and nothing happens;
-//  2. an enabled input field that holds a refused entry makes the alert sound and leaves the
-//     results as they were (a calculation never runs on a value the user cannot see);
+//  2. an enabled input field that holds a refused entry makes the alert sound, shows "—" in
+//     the results and says in the status text which field was refused and why (a calculation
+//     never runs on a value the user cannot see);
 //  3. read the inputs, convert each from its pop-up's scale into the base scale, apply the
 //     formula, convert each result into its pop-up's scale and write it, then write the notes.
-// A conversion failure ends the action at that step: it is logged, the alert sounds, and the
-// fields not yet written keep their contents.
+// A conversion failure ends the action at that step: it is logged, the alert sounds, the
+// results show "—" and the status text gives the reason. No result outlives its inputs: editing
+// an input or changing its unit clears the panel's results, and choosing another unit for a
+// result converts the answer shown. A tool that follows typing works its panels out on every
+// change instead, quietly, with "—" while an entry does not read.
 class QXPanelTool : public QXChemTool {
     Q_OBJECT
 public:
@@ -33,6 +37,10 @@ public:
 
 protected:
     explicit QXPanelTool(std::vector<QXPanel> panels);
+    // Works every panel out as its inputs change, without a button.
+    void setFollowsTyping(bool follows) { m_followsTyping = follows; }
+    // Runs the panel of the action again the way its inputs' changes do.
+    void inputsChanged(const QString& action);
 
     QXExpressionTextField* field(const QString& outlet) const;
     QXScalePopUpButton* menu(const QString& outlet) const;
@@ -40,14 +48,32 @@ protected:
     QLabel* note(const QString& outlet) const;
 
 private:
+    // How an input's value is read: committed (a button) or as typed (following the typing).
+    enum class Reading { Committed, AsTyped };
+
     void run(const QXPanel& panel);
     bool hasOutletsOf(const QXPanel& panel) const;
-    bool inputsAreAccepted(const QXPanel& panel) const;
-    void calculate(const QXPanel& panel);
+    // The first enabled input field holding a refused entry, committing pending text; none
+    // when every entry reads.
+    QXExpressionTextField* refusedInput(const QXPanel& panel) const;
+    // Calculates and writes the results; false, with the results cleared and the status text
+    // saying why, when an entry does not read or the calculation fails.
+    bool calculate(const QXPanel& panel, Reading reading);
+    void clearResults(const QXPanel& panel);
+    // A result that is infinite or not a number says which entries made it so.
+    QString statusOfResults(const QXPanel& panel, const std::vector<double>& typed,
+                            const std::vector<double>& shown) const;
+    void watchChanges(const QXPanel& panel);
+    void inputChanged(const QXPanel& panel);
+    void resultScaleChanged(const QXPanel& panel);
+    // The status text for what the fields show now: the first refused entry's reason, if any.
+    void updateStatusFromFields();
     // Keeps the field's minimum that of the pop-up's category in its selected scale.
     static void bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp);
 
     std::vector<QXPanel> m_panels;
+    std::vector<char> m_answered;  // per panel: its results come from the inputs on screen
+    bool m_followsTyping = false;
     // Outlet storage; std::map keeps each slot's address stable for the form loader.
     std::map<QString, QXExpressionTextField*> m_fields;
     std::map<QString, QXScalePopUpButton*> m_menus;

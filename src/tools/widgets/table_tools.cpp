@@ -8,6 +8,7 @@
 #include "platform/widgets/alert.h"
 #include "tables/tool_entries.h"
 #include "tools/table_tool_formulas.h"
+#include "tools/widgets/field_title.h"
 #include "tools/widgets/result_field.h"
 
 namespace {
@@ -54,6 +55,19 @@ void QXDaltonsLawTool::awakeFromNib()
     QXEntryTableTool::awakeFromNib();
     if (resultField)
         showAsResult(*resultField);
+    clearAnswer();
+    if (pressureMenu)
+        connect(pressureMenu, &QComboBox::currentIndexChanged, this, [this] {
+            if (m_answered)
+                calculate(pressureMenu);
+        });
+}
+
+void QXDaltonsLawTool::clearAnswer()
+{
+    m_answered = false;
+    if (resultField)
+        resultField->clearValue();
 }
 
 void QXDaltonsLawTool::calculate(QObject*)
@@ -62,7 +76,7 @@ void QXDaltonsLawTool::calculate(QObject*)
         platform::beep();
         return;
     }
-    runCalculation([this] {
+    m_answered = runCalculation([this] {
         std::vector<double> basePressures;
         for (const QXEntryPointer& entry : pressuresArrayController()->arrangedObjects()) {
             const auto& gas = as<QXDaltonsLawToolEntry>(entry);
@@ -70,6 +84,7 @@ void QXDaltonsLawTool::calculate(QObject*)
             basePressures.push_back(QXCalculator::convertFromScaleCategory(gas.pressureValue(), scale, pressureCategory));
         }
         resultField->setDoubleValue(QXCalculator::convertToScaleMenu(daltonsLawTotal(basePressures), *pressureMenu));
+        setStatusText({});
     });
 }
 
@@ -119,6 +134,20 @@ void QXEquilibriumTool::awakeFromNib()
     QXEntryTableTool::awakeFromNib();
     if (equilibriumTextField)
         showAsResult(*equilibriumTextField);
+    clearAnswer();
+    if (equilibriumConstantField)
+        connect(equilibriumConstantField, &QLineEdit::textEdited, this, [this] {
+            clearAnswer();
+            setStatusText({});
+        });
+}
+
+void QXEquilibriumTool::clearAnswer()
+{
+    if (equilibriumTextField)
+        equilibriumTextField->clearValue();
+    if (favorTextField)
+        favorTextField->clear();
 }
 
 void QXEquilibriumTool::calculate(QObject*)
@@ -128,8 +157,19 @@ void QXEquilibriumTool::calculate(QObject*)
         return;
     }
     // The known K is optional: left empty (or 0, which no K is), the quotient is judged against 1.
-    if (!equilibriumConstantField->commitEditing())
+    if (!equilibriumConstantField->commitEditing()) {
+        clearAnswer();
+        setStatusText(tr("%1: %2").arg(titleOfField(*equilibriumConstantField),
+                                       equilibriumConstantField->refusalReason()));
         return;
+    }
+    // With nothing listed there is no reaction to judge.
+    if (reactantsArrayController()->arrangedObjects().isEmpty() && productsArrayController()->arrangedObjects().isEmpty()) {
+        platform::beep();
+        clearAnswer();
+        setStatusText(tr("List the reactants and products of the reaction first."));
+        return;
+    }
     const double constant = equilibriumConstantField->doubleValue();
     runCalculation([&] {
         const double quotient = equilibriumQuotient(reactionSide(*reactantsArrayController()),
@@ -138,6 +178,7 @@ void QXEquilibriumTool::calculate(QObject*)
                                               : equilibriumVerdictKey(quotient);
         equilibriumTextField->setDoubleValue(quotient);
         favorTextField->setText(localized(verdict));
+        setStatusText({});
     });
 }
 
@@ -189,6 +230,13 @@ void QXMoleFractionsTool::awakeFromNib()
         messageField->clear();
 }
 
+void QXMoleFractionsTool::clearAnswer()
+{
+    m_results->setContent({});
+    if (messageField)
+        messageField->clear();
+}
+
 void QXMoleFractionsTool::setResultSortDescriptors(const QXSortDescriptors& descriptors)
 {
     if (m_results->sortDescriptors() != descriptors)
@@ -213,9 +261,12 @@ void QXMoleFractionsTool::calculate(QObject*)
         }
         if (!lackingMolarMass.isEmpty()) {
             platform::beep();
+            m_results->setContent({});
+            const QString message = localized(QStringLiteral("Molar mass missing for %1: a quantity given as a mass counts in moles only through it."))
+                                        .arg(lackingMolarMass.join(QStringLiteral(", ")));
             if (messageField)
-                messageField->setText(localized(QStringLiteral("Molar mass missing for %1: a quantity given as a mass counts in moles only through it."))
-                                          .arg(lackingMolarMass.join(QStringLiteral(", "))));
+                messageField->setText(message);
+            setStatusText(message);
             return;
         }
         const std::vector<double> shares = moleFractionShares(amounts);
@@ -230,5 +281,6 @@ void QXMoleFractionsTool::calculate(QObject*)
         m_results->setContent(results);
         if (messageField)
             messageField->clear();
+        setStatusText({});
     });
 }

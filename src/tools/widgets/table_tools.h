@@ -8,7 +8,7 @@ class QXExpressionTextField;
 class QXScalePopUpButton;
 
 // Dalton's law: the gases' partial pressures, each in a scale of its own, add up to the total,
-// shown in the scale of pressureMenu.
+// shown in the scale of pressureMenu; choosing another scale there converts the total shown.
 class QXDaltonsLawTool : public QXEntryTableTool {
     Q_OBJECT
 public:
@@ -23,9 +23,13 @@ public:
     const QXSortDescriptors& entrySortDescriptors() const { return sortDescriptorsOfTable(0); }
     void setEntrySortDescriptors(const QXSortDescriptors& descriptors) { setSortDescriptorsOfTable(0, descriptors); }
 
+protected:
+    void clearAnswer() override;
+
 private:
     QXScalePopUpButton* pressureMenu = nullptr;
     QXExpressionTextField* resultField = nullptr;
+    bool m_answered = false;  // the total shown comes from the rows on screen
 };
 
 // The equilibrium expression of a reaction: the products' concentration terms over the
@@ -48,6 +52,9 @@ public:
     void setReactantEntrySortDescriptors(const QXSortDescriptors& descriptors) { setSortDescriptorsOfTable(0, descriptors); }
     const QXSortDescriptors& productEntrySortDescriptors() const { return sortDescriptorsOfTable(1); }
     void setProductEntrySortDescriptors(const QXSortDescriptors& descriptors) { setSortDescriptorsOfTable(1, descriptors); }
+
+protected:
+    void clearAnswer() override;
 
 private:
     QXExpressionTextField* equilibriumTextField = nullptr;
@@ -74,6 +81,9 @@ public:
     void setEntrySortDescriptors(const QXSortDescriptors& descriptors) { setSortDescriptorsOfTable(0, descriptors); }
     const QXSortDescriptors& resultSortDescriptors() const { return m_results->sortDescriptors(); }
     void setResultSortDescriptors(const QXSortDescriptors& descriptors);
+
+protected:
+    void clearAnswer() override;
 
 private:
     QXArrayController* m_results;

@@ -80,7 +80,7 @@ bool loggedInvalidArgument(const test_support::LogCapture& log)
     return false;
 }
 
-TEST(ConversionFailure, LeavesTheResultAndItsScaleTitleAsTheyWere)
+TEST(ConversionFailure, ClearsTheResultAndItsScaleTitleAndSaysWhy)
 {
     const auto tool = tool_driver::createShownTool("QXPressureTool", "PressureTool");
     ASSERT_TRUE(tool);
@@ -94,7 +94,7 @@ TEST(ConversionFailure, LeavesTheResultAndItsScaleTitleAsTheyWere)
     ASSERT_TRUE(tool_driver::pick(*toMenu, "bars"));
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
     ASSERT_DOUBLE_EQ(toField->doubleValue(), 1.01325);
-    const QString barsTitle = scaleField->text();
+    EXPECT_FALSE(scaleField->text().isEmpty());
 
     // The value converts into the base scale; the way out of it into kilopascals has no format.
     test_support::LogCapture log;
@@ -103,8 +103,10 @@ TEST(ConversionFailure, LeavesTheResultAndItsScaleTitleAsTheyWere)
     ASSERT_TRUE(tool_driver::pick(*toMenu, "kilopascals"));
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
 
-    EXPECT_DOUBLE_EQ(toField->doubleValue(), 1.01325);
-    EXPECT_EQ(scaleField->text(), barsTitle);
+    EXPECT_FALSE(toField->hasValue()) << "no answer from earlier inputs stays";
+    EXPECT_EQ(toField->text(), "\u2014");
+    EXPECT_TRUE(scaleField->text().isEmpty());
+    EXPECT_TRUE(tool->statusText().contains("unknown scale")) << tool->statusText().toStdString();
     EXPECT_TRUE(loggedInvalidArgument(log)) << log.messages().join('\n').toStdString();
     EXPECT_EQ(platform::beepCount(), beeps + 1);
 
@@ -125,14 +127,13 @@ TEST(ConversionFailure, InfiniteAmountStillNeedsTheScalesFormat)
     auto* quantityMenu = control<QXScalePopUpButton>(*tool, "molesQuantityMenu");
     ASSERT_TRUE(sample && molar && quantity && quantityMenu);
 
-    quantity->setDoubleValue(7.0);
     test_support::LogCapture log;
     tool_driver::type(*sample, "5");
     tool_driver::type(*molar, "0");
     ASSERT_TRUE(tool_driver::pick(*quantityMenu, "millimoles"));
     ASSERT_TRUE(tool_driver::press(*tool, "calculateAmountButton"));
 
-    EXPECT_EQ(quantity->doubleValue(), 7.0);
+    EXPECT_FALSE(quantity->hasValue());
     EXPECT_TRUE(loggedInvalidArgument(log));
 }
 

@@ -125,6 +125,7 @@ TEST(SingleScaleConversion, ReturnInTheValueFieldConverts)
     tool_driver::type(*fromField, "3");
     QTest::keyClick(fromField, Qt::Key_Return);
     EXPECT_TRUE(sameValue(3 * 101.325, toField->doubleValue()));
+    EXPECT_TRUE(tool->statusText().isEmpty());
 }
 
 // ---- The moles tool: amount from mass, and mass from amount, through the molar mass.
@@ -200,7 +201,7 @@ TEST(MolesConversion, EachPanelWritesOnlyItsOwnResult)
 
 // ---- What every panel shares: refused entries stop the action, results look like answers.
 
-TEST(PanelAction, RefusedEntryBeepsAndLeavesTheResultAsItWas)
+TEST(PanelAction, RefusedEntryBeepsClearsTheResultAndSaysWhy)
 {
     const auto tool = tool_driver::createShownTool("QXPressureTool", "PressureTool");
     ASSERT_TRUE(tool);
@@ -219,8 +220,11 @@ TEST(PanelAction, RefusedEntryBeepsAndLeavesTheResultAsItWas)
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
     EXPECT_TRUE(fromField->isRefused());
     EXPECT_GT(platform::beepCount(), beepsBefore);
-    EXPECT_TRUE(sameValue(2 * 101.325, toField->doubleValue())) << "computed from the hidden previous value";
+    EXPECT_FALSE(toField->hasValue()) << "no answer from the hidden previous value";
+    EXPECT_EQ(toField->text(), "\u2014");
     EXPECT_EQ(fromField->text(), "3*(") << "the refused text stays for correction";
+    EXPECT_EQ(tool->statusText(), "Value: " + fromField->refusalReason());
+    EXPECT_FALSE(fromField->refusalReason().isEmpty());
 
     // Corrected, the same button computes again.
     tool_driver::type(*fromField, "3");

@@ -89,11 +89,10 @@ TEST(FieldMinimum, FollowsTheScaleOfItsPopUp)
     ASSERT_TRUE(tool_driver::pick(*fromMenu, "kelvin"));
     EXPECT_TRUE(fromField->isRefused());
     EXPECT_EQ(fromField->refusalReason(), QStringLiteral("The value is below absolute zero, 0 K."));
-    const double before = toField->doubleValue();
     const int beepsBefore = platform::beepCount();
     ASSERT_TRUE(tool_driver::press(*tool, "convertButton"));
     EXPECT_GT(platform::beepCount(), beepsBefore);
-    EXPECT_EQ(toField->doubleValue(), before);
+    EXPECT_FALSE(toField->hasValue());
 
     ASSERT_TRUE(tool_driver::pick(*fromMenu, "degrees Fahrenheit"));
     EXPECT_FALSE(fromField->isRefused());

@@ -135,7 +135,7 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
     EXPECT_TRUE(sameValue(0.2, hH->doubleValue()));
     EXPECT_EQ(hVerdict->text(), "The sample takes in heat (endothermic).");
     EXPECT_TRUE(mVerdict->text().isEmpty()) << "another group was touched";
-    EXPECT_EQ(mM->doubleValue(), 0.0);
+    EXPECT_FALSE(mM->hasValue()) << "another group was touched";
 
     // Mass: 200 J taken in while cooling from 30 °C to 20 °C at 2 J/(g·K) gives -10 g (the fields
     // take no negative entry, so the sign comes from the temperatures); the verdict follows the
@@ -318,7 +318,8 @@ TEST_F(LimitingReagentsForm, RefusedTextInAFieldNotInUseDoesNotStopTheCalculatio
     const int beeps = platform::beepCount();
     ASSERT_TRUE(tool_driver::press(*tool, "calculateButton"));
     EXPECT_GT(platform::beepCount(), beeps);
-    EXPECT_EQ(text("limitingReagentFormulaTextField"), "Reactant 2") << "computed from a hidden value";
+    EXPECT_EQ(text("limitingReagentFormulaTextField"), "") << "no answer from a hidden value";
+    EXPECT_TRUE(tool->statusText().startsWith("The mass of reactant 1: ")) << tool->statusText().toStdString();
 }
 
 }  // namespace

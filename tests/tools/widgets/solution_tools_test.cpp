@@ -297,7 +297,7 @@ TEST(SolutionSection, ReturnInAnInputFieldSolvesIt)
     QTest::keyClick(p2, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(s2->doubleValue(), 12.0);
     EXPECT_TRUE(s2->isReadOnly()) << "the result takes no typing";
-    EXPECT_EQ(otherResult->doubleValue(), 0.0) << "the other section is left alone";
+    EXPECT_FALSE(otherResult->hasValue()) << "the other section is left alone";
 }
 
 }  // namespace

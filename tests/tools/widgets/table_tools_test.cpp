@@ -221,17 +221,27 @@ INSTANTIATE_TEST_SUITE_P(
                       DaltonCase{"MixedScales", {{"Argon", 760, "torr"}, {"Neon", 101.325, "kilopascals"}}, "atmospheres", 2.0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(DaltonsLaw, TheTotalChangesOnlyWithTheNextCalculation)
+// The total follows its unit pop-up and clears when the rows change: it never shows a number the
+// rows on screen did not produce, nor one in a unit it was not worked out for.
+TEST(DaltonsLaw, TheTotalFollowsItsUnitAndItsRows)
 {
     const auto tool = daltonsLawTool();
+    auto* result = control<QXExpressionTextField>(*tool, QStringLiteral("resultField"));
+    EXPECT_FALSE(result->hasValue()) << "nothing worked out yet";
     addFilledRow(*tool->pressuresTableView(), QStringLiteral("Air"), {1.0, scaleIndex(pressure, "atmospheres")});
     auto* menu = control<QXScalePopUpButton>(*tool, QStringLiteral("pressureMenu"));
     ASSERT_TRUE(tool_driver::pick(*menu, QStringLiteral("atmospheres")));
+    EXPECT_FALSE(result->hasValue()) << "a unit alone works nothing out";
     tool->calculate(nullptr);
-    ASSERT_TRUE(tool_driver::pick(*menu, QStringLiteral("pascals")));
     EXPECT_EQ(shownValue(*tool, "resultField"), 1.0);
-    tool->calculate(nullptr);
+    ASSERT_TRUE(tool_driver::pick(*menu, QStringLiteral("pascals")));
     EXPECT_NEAR(shownValue(*tool, "resultField"), 101325.0, 1e-6);
+
+    editCell(*tool->pressuresTableView(), 0, 1, 2.0);
+    EXPECT_FALSE(result->hasValue());
+    EXPECT_EQ(result->text(), "\u2014");
+    tool->calculate(nullptr);
+    EXPECT_NEAR(shownValue(*tool, "resultField"), 2 * 101325.0, 1e-6);
 }
 
 // ---- Equilibrium
@@ -240,12 +250,23 @@ TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
 {
     const auto tool = equilibriumTool();
     auto* verdict = control<QLabel>(*tool, QStringLiteral("favorTextField"));
+    // Nothing listed: no reaction, no verdict.
+    tool->calculate(nullptr);
+    EXPECT_FALSE(control<QXExpressionTextField>(*tool, QStringLiteral("equilibriumTextField"))->hasValue());
+    EXPECT_TRUE(verdict->text().isEmpty());
+    EXPECT_FALSE(tool->statusText().isEmpty());
+
+    addFilledRow(*tool->reactantsTableView(), QStringLiteral("A"), {2, 1});
+    addFilledRow(*tool->productsTableView(), QStringLiteral("B"), {2, 1});
     tool->calculate(nullptr);
     EXPECT_EQ(shownValue(*tool, "equilibriumTextField"), 1.0);
     EXPECT_EQ(verdict->text(), "Neither side is favoured (K = 1).");
+    EXPECT_TRUE(tool->statusText().isEmpty());
 
-    addFilledRow(*tool->reactantsTableView(), QStringLiteral("N2O4"), {0.5, 1});
-    addFilledRow(*tool->productsTableView(), QStringLiteral("NO2"), {3, 2});
+    editCell(*tool->reactantsTableView(), 0, 1, 0.5);
+    EXPECT_TRUE(verdict->text().isEmpty()) << "no verdict beside changed entries";
+    editCell(*tool->productsTableView(), 0, 1, 3);
+    editCell(*tool->productsTableView(), 0, 2, 2);
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
     EXPECT_EQ(shownValue(*tool, "equilibriumTextField"), 18.0);
     EXPECT_EQ(verdict->text(), "Products are favored.");
@@ -349,10 +370,10 @@ TEST(MoleFractions, SharesAreListedByNameWhateverTheRowOrder)
     EXPECT_DOUBLE_EQ(listed[2].second, 100.0 / 3.0);
     EXPECT_EQ(listed[0].second, 0.0);
 
-    // Entries change, results wait for the next calculation.
+    // Entries change: the shares of the old entries go at once.
     tool->entriesArrayController()->setSelectionIndexes({0, 1, 2});
     QTest::keyClick(tool->entriesTableView(), Qt::Key_Delete);
-    EXPECT_EQ(shares(*tool).size(), 3u);
+    EXPECT_TRUE(shares(*tool).empty());
     tool->calculate(nullptr);
     EXPECT_TRUE(shares(*tool).empty());
 }
@@ -369,7 +390,8 @@ TEST(MoleFractions, AMassWithoutMolarMassIsNamedAndCalculatesNothing)
     const int beeps = platform::beepCount();
     tool->calculate(nullptr);
     EXPECT_EQ(platform::beepCount(), beeps + 1);
-    EXPECT_EQ(shares(*tool).size(), 1u) << "the results stay as they were";
+    EXPECT_TRUE(shares(*tool).empty()) << "no shares from the earlier rows";
+    EXPECT_TRUE(tool->statusText().contains(QStringLiteral("\u201csugar\u201d")));
     auto* message = control<QLabel>(*tool, QStringLiteral("messageField"));
     EXPECT_TRUE(message->text().contains(QStringLiteral("\u201csugar\u201d"))) << message->text().toStdString();
 

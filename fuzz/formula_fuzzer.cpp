@@ -1,0 +1,46 @@
+// Feeds arbitrary text to the molar mass calculation. A formula that is read must give a
+// composition that agrees with its molar mass: the counts times the atomic weights add up to
+// it, and the shares to 100 %.
+#include "formulas/molar_mass_calculation.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+const QXAtomicMassTable& masses()
+{
+    static const QXAtomicMassTable table = {
+        {QStringLiteral("H"), QStringLiteral("1.008")},    {QStringLiteral("C"), QStringLiteral("12.011")},
+        {QStringLiteral("O"), QStringLiteral("15.999")},   {QStringLiteral("N"), QStringLiteral("14.007")},
+        {QStringLiteral("S"), QStringLiteral("32.06")},    {QStringLiteral("Cu"), QStringLiteral("63.546")},
+        {QStringLiteral("Fe"), QStringLiteral("55.845")},  {QStringLiteral("Na"), QStringLiteral("22.98976928")},
+        {QStringLiteral("Cl"), QStringLiteral("35.45")},   {QStringLiteral("Tc"), QStringLiteral("98")},
+    };
+    return table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString formula = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(formula, masses());
+    if (!result.succeeded() || result.composition.isEmpty())
+        return 0;
+    QXDecimalNumber sum = QXDecimalNumber::zero();
+    double percent = 0.0;
+    for (const QXElementShare& share : result.composition) {
+        sum = sum.adding(share.mass);
+        percent += share.percent.value_or(0.0);
+    }
+    // Decimal sums round at 38 digits; counts of ordinary size keep every digit.
+    if (sum.compare(result.molarMass) != 0 && result.molarMass.description().size() < 30)
+        std::abort();
+    if (!result.molarMass.isZero() && std::isfinite(percent) && std::fabs(percent - 100.0) > 1e-6)
+        std::abort();
+    return 0;
+}
