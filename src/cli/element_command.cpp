@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "quellivar-calc element" and "quellivar-calc elements": an element's data sheet, as the periodic
 // table's information panel shows it, and one property of every element.
 #include "cli/calc_commands.h"

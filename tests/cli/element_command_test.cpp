@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quellivar-calc element and elements: lookup by symbol, number or name, the sheet as text and
 // JSON, the property table, the failures; and the sheet is the information panel's, element by
 // element.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/gradient_legend.h"
 
 #include "periodic/widgets/periodic_table_button_cell.h"

@@ -5,11 +5,12 @@
 #include <QColor>
 #include <QPainter>
 
-void QXPeriodicTableLegendCell::drawWithFrame(QPainter& painter, const QRectF& frame, const QVariant& color)
+void QXPeriodicTableLegendCell::drawWithFrame(QPainter& painter, const QRectF& frame, const QVariant& color,
+                                              const QColor& ground)
 {
     painter.save();
     if (color.canConvert<QColor>() && color.value<QColor>().isValid()) {
-        painter.fillRect(frame, Qt::white);
+        painter.fillRect(frame, ground);
         QColor tint = color.value<QColor>();
         tint.setAlphaF(float(QXPTElementCellAlpha * tint.alphaF()));
         painter.fillRect(frame, tint);
@@ -24,7 +25,8 @@ void QXPeriodicTableLegendCell::paint(QPainter* painter, const QStyleOptionViewI
                                       const QModelIndex& index) const
 {
     // The swatch keeps a little space to its neighbours, as the rows of a legend do.
-    drawWithFrame(*painter, QRectF(option.rect).adjusted(3.0, 2.0, -3.0, -2.0), index.data(Qt::UserRole));
+    drawWithFrame(*painter, QRectF(option.rect).adjusted(3.0, 2.0, -3.0, -2.0), index.data(Qt::UserRole),
+                  option.palette.color(QPalette::Base));
 }
 
 QSize QXPeriodicTableLegendCell::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

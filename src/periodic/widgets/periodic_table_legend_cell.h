@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
-// Draws one colour swatch of the legend: the swatch's frame filled white, then with the colour
+// Draws one colour swatch of the legend: the swatch's frame filled with the palette's base colour
+// (white in a light palette, as under the grid's cells), then with the colour
 // (the item's Qt::UserRole value) at the grid's tint opacity, so it shows as the grid's cells
 // do, and a dark grey frame inset by one point. An item without a colour draws no swatch.
 class QXPeriodicTableLegendCell : public QStyledItemDelegate {
@@ -13,6 +15,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // The drawing itself, for a swatch frame.
-    static void drawWithFrame(QPainter& painter, const QRectF& frame, const QVariant& color);
+    // The drawing itself, for a swatch frame over ground.
+    static void drawWithFrame(QPainter& painter, const QRectF& frame, const QVariant& color,
+                              const QColor& ground = Qt::white);
 };

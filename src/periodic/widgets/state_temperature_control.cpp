@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/state_temperature_control.h"
 
 #include "periodic/state_of_matter.h"
