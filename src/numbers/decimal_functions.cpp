@@ -22,12 +22,26 @@ constexpr int kResultDigits = 60;
     throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
 }
 
-// An MPFR number at the working precision, with its exceptions cleared; the thread's cached
-// constants (pi, log 2) go when it does, so that no thread leaves memory behind.
+// MPFR keeps the constants it has worked out (pi, log 2) in caches of the thread, which makes
+// the next logarithm much cheaper; they are freed when the thread ends, so that no thread leaves
+// memory behind.
+void releaseCachesAtThreadExit()
+{
+    struct CacheRelease {
+        CacheRelease() = default;
+        CacheRelease(const CacheRelease&) = delete;
+        CacheRelease& operator=(const CacheRelease&) = delete;
+        ~CacheRelease() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
+    };
+    thread_local const CacheRelease release;
+}
+
+// An MPFR number at the working precision, with the thread's exception flags cleared.
 class Real {
 public:
     Real()
     {
+        releaseCachesAtThreadExit();
         mpfr_init2(m_value, kPrecision);
         mpfr_clear_flags();
     }
@@ -37,11 +51,7 @@ public:
         text[number.writeDescription(text)] = '\0';
         mpfr_set_str(m_value, text, 10, MPFR_RNDN);
     }
-    ~Real()
-    {
-        mpfr_clear(m_value);
-        mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
-    }
+    ~Real() { mpfr_clear(m_value); }
     Real(const Real&) = delete;
     Real& operator=(const Real&) = delete;
 
