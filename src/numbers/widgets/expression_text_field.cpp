@@ -166,7 +166,7 @@ void QXExpressionTextField::updateFormattedValue(const platform::Notification&)
 QSize QXExpressionTextField::minimumSizeHint() const
 {
     // The widest value shown in fixed notation: a sign and fifteen digits before the point;
-    // anything larger, or smaller than the last decimal, switches to the shorter scientific form.
+    // anything larger, or below 0.1, switches to the shorter scientific form.
     const int places = QXExpressionFormatter::sharedInstance().decimalPlaces();
     const QString widest = QStringLiteral("-999999999999999.") + QString(places, QLatin1Char('9'));
     QStyleOptionFrame option;
