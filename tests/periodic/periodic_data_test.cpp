@@ -1,12 +1,13 @@
 // The shipped periodic table data: names and symbols against the IUPAC table, every element with a
 // term in every table, every term with a colour and a name, a layout that places each element
 // once, and colours that keep the cell text readable and neighbouring legend rows apart.
+#include "periodic/color_maps.h"
+#include "periodic/color_science.h"
 #include "periodic/family_labels.h"
-#include "periodic/property_maps.h"
 #include "periodic/grid_layout.h"
 #include "periodic/periodic_geometry.h"
 #include "periodic/periodic_resources.h"
-#include "periodic/color_maps.h"
+#include "periodic/property_maps.h"
 #include "periodic/widgets/periodic_table_button_cell.h"
 #include "periodic_fixture_bundle.h"
 #include "platform/string_table.h"
@@ -167,40 +168,47 @@ TEST_F(PeriodicDataTest, TheLayoutPlacesEveryElementOnceAndLeavesTheLabelsRoom)
     EXPECT_EQ(periods[4].toList()[8].toInt(), 4);
 }
 
-// Relative luminance and CIE lightness of a colour drawn at the cells' tint opacity over white.
-double linear(double c)
+// A term's colour as a cell shows it: the tint at the cells' opacity over the ground.
+QXRgbColor shownOn(const QXRgbColor& ground, const QXRgbColor& tint)
 {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return compositedColor(ground, tint, QXPTElementCellAlpha);
 }
-double luminance(const QColor& c)
-{
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-double lightness(double y)
-{
-    return y > 0.008856 ? 116.0 * std::cbrt(y) - 16.0 : 903.3 * y;
-}
-QColor tintOverWhite(const QXRgbColor& color)
-{
-    const auto mix = [](double c) { return 1.0 - QXPTElementCellAlpha + c * QXPTElementCellAlpha; };
-    return QColor::fromRgbF(float(mix(color.red)), float(mix(color.green)), float(mix(color.blue)));
-}
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+
+const QXRgbColor kWhite{1.0, 1.0, 1.0, 1.0};
+const QXRgbColor kDarkBase{0x1e / 255.0, 0x1e / 255.0, 0x1e / 255.0, 1.0};
 
 TEST_F(PeriodicDataTest, CellTextIsReadableOnEveryTint)
 {
+    // The title takes the wished colour where it reads, else black or white: 4.5:1 at least.
     const QXElementColorMap map = elementColorMapFromColorsDict(colors);
-    const QColor symbolColor = QXPeriodicTableButtonCell::symbolAttributes().color;
-    const QColor numberColor = QXPeriodicTableButtonCell::numberAttributes().color;
     for (const QXColorScheme& scheme : map) {
         for (auto term = scheme.colors.cbegin(); term != scheme.colors.cend(); ++term) {
-            const QColor ground = tintOverWhite(term.value());
-            EXPECT_GE(contrast(symbolColor, ground), 7.0) << term.key().toStdString();
-            EXPECT_GE(contrast(numberColor, ground), 4.5) << term.key().toStdString();
+            for (const QXRgbColor& ground : {kWhite, kDarkBase}) {
+                const QXRgbColor shown = shownOn(ground, term.value());
+                for (const QXRgbColor& wish : {QXRgbColor{0, 0, 0, 1}, QXRgbColor{1, 1, 1, 1}, QXRgbColor{1.0 / 3, 1.0 / 3, 1.0 / 3, 1}})
+                    EXPECT_GE(contrastRatio(readableTextColor(shown, wish), shown), QXMinimumTextContrast)
+                        << term.key().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(PeriodicDataTest, EveryPairOfATablesColoursTellsApart)
+{
+    // CIEDE2000 of 10 or more between any two colours of a table, as the cells show them on a
+    // light and on a dark palette; the palette stays Paul Tol's colour-blind-safe muted scheme.
+    const QXElementColorMap map = elementColorMapFromColorsDict(colors);
+    for (const QXColorScheme& scheme : map) {
+        const QList<QString> terms = scheme.colors.keys();
+        for (qsizetype i = 0; i < terms.size(); ++i) {
+            for (qsizetype j = i + 1; j < terms.size(); ++j) {
+                for (const QXRgbColor& ground : {kWhite, kDarkBase}) {
+                    EXPECT_GE(deltaE2000(shownOn(ground, scheme.colors.value(terms[i])),
+                                         shownOn(ground, scheme.colors.value(terms[j]))),
+                              10.0)
+                        << scheme.name.toStdString() << ": " << terms[i].toStdString() << " / " << terms[j].toStdString();
+                }
+            }
         }
     }
 }
@@ -211,8 +219,8 @@ TEST_F(PeriodicDataTest, NeighbouringLegendTermsDifferInLightnessNotOnlyInHue)
     for (const QString& table : tables) {
         const QStringList legend = legends.value(table).toStringList();
         for (qsizetype i = 1; i < legend.size(); ++i) {
-            const double before = lightness(luminance(tintOverWhite(map.value(table).colors.value(legend[i - 1]))));
-            const double after = lightness(luminance(tintOverWhite(map.value(table).colors.value(legend[i]))));
+            const double before = labColor(shownOn(kWhite, map.value(table).colors.value(legend[i - 1]))).l;
+            const double after = labColor(shownOn(kWhite, map.value(table).colors.value(legend[i]))).l;
             EXPECT_GE(std::abs(before - after), 5.0) << table.toStdString() << ": " << legend[i].toStdString();
         }
     }

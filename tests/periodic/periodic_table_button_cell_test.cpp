@@ -28,9 +28,9 @@ TEST_P(CellProfileTest, SetsEnabledFocusAndTintOpacity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CellProfileTest,
-    ::testing::Values(ProfileCase{"normal", &QXPeriodicTableButtonCell::activateNormalCellProfile, true, false, 0.25},
-                      ProfileCase{"focused", &QXPeriodicTableButtonCell::activateFocusedCellProfile, true, true, 0.25},
-                      ProfileCase{"excluded", &QXPeriodicTableButtonCell::activateExcludedCellProfile, false, false, 0.0625}),
+    ::testing::Values(ProfileCase{"normal", &QXPeriodicTableButtonCell::activateNormalCellProfile, true, false, 0.7},
+                      ProfileCase{"focused", &QXPeriodicTableButtonCell::activateFocusedCellProfile, true, true, 0.7},
+                      ProfileCase{"excluded", &QXPeriodicTableButtonCell::activateExcludedCellProfile, false, false, 0.175}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PeriodicTableButtonCell, StartsGreyAndNormalAndCopiesKeepTheirOwnTint)
@@ -75,18 +75,19 @@ TEST(PeriodicTableButtonCell, TintsAtItsOpacityAndFramesTheFocusUnderTheTint)
     QXPeriodicTableButtonCell cell;
     cell.setBackgroundColor(QColor(0, 0, 255));
     const QImage normal = drawn(cell);
-    // White under blue at 0.25: red and green fall to 0.75.
-    EXPECT_NEAR(qRed(normal.pixel(20, 36)), 191, 1);
+    // White under blue at 0.7: red and green fall to 0.3.
+    EXPECT_NEAR(qRed(normal.pixel(20, 36)), 77, 1);
     EXPECT_EQ(qBlue(normal.pixel(20, 36)), 255);
 
     cell.activateExcludedCellProfile();
-    EXPECT_NEAR(qRed(drawn(cell).pixel(20, 36)), 239, 1);  // 0.0625
+    EXPECT_NEAR(qRed(drawn(cell).pixel(20, 36)), 210, 1);  // 0.175
 
     cell.activateFocusedCellProfile();
     const QImage focused = drawn(cell);
-    // The frame is 4 wide around a rectangle inset by 2: from 0 to 4 at the edges.
-    EXPECT_LT(qRed(focused.pixel(2, 20)), qRed(normal.pixel(2, 20)));
-    EXPECT_LT(qRed(focused.pixel(20, 37)), qRed(normal.pixel(20, 37)));
+    // The frame is 4 wide around a rectangle inset by 2: from 0 to 4 at the edges, in the title's
+    // colour (white on this dark blue) at the tint's opacity.
+    EXPECT_GT(qRed(focused.pixel(2, 20)), qRed(normal.pixel(2, 20)) + 60);
+    EXPECT_GT(qRed(focused.pixel(20, 37)), qRed(normal.pixel(20, 37)) + 60);
     EXPECT_EQ(focused.pixel(6, 20), normal.pixel(6, 20));
 
     cell.setBackgroundColor(std::nullopt);

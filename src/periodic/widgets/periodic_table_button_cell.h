@@ -12,7 +12,10 @@
 
 #include <optional>
 
-inline constexpr double QXPTElementCellAlpha = 0.25;
+// The term tables' tints cover seven tenths of a cell: enough for every pair of a table's colours
+// to differ by a CIEDE2000 difference of 10 or more (over white and over a dark base), so that
+// neighbouring legend entries tell apart at a glance.
+inline constexpr double QXPTElementCellAlpha = 0.7;
 inline constexpr double QXPTDisabledElementCellAlphaPercentage = 0.25;
 inline constexpr double QXPeriodicTableFocusInset = 2.0;
 inline constexpr double QXPeriodicTableFocusLineWidth = 4.0;
