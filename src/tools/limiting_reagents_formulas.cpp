@@ -2,6 +2,8 @@
 
 #include "tools/positive_value.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -16,9 +18,10 @@ double reactantAmount(int quantityType, double moles, double mass, double molarM
 
 Coefficients coefficientsOf(double typed1, double typed2, double typedProduct)
 {
-    return {requirePositive(typed1, QStringLiteral("The coefficient of reactant 1")),
-            requirePositive(typed2, QStringLiteral("The coefficient of reactant 2")),
-            requirePositive(typedProduct, QStringLiteral("The coefficient of the product"))};
+    const char* const context = "QXLimitingReagentsTool";
+    return {requirePositive(typed1, QCoreApplication::translate(context, "The coefficient of reactant 1")),
+            requirePositive(typed2, QCoreApplication::translate(context, "The coefficient of reactant 2")),
+            requirePositive(typedProduct, QCoreApplication::translate(context, "The coefficient of the product"))};
 }
 
 Outcome limitingReagent(const Reaction& reaction)

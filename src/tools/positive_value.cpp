@@ -2,19 +2,23 @@
 
 #include "numbers/qx_exception.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 double requirePositive(double typed, const QString& subject)
 {
     if (typed > 0 && std::isfinite(typed))
         return typed;
+    // In the user's language where the program has a translator (the command line has none).
+    const char* const context = "QXChemTool";
     QString what;
     if (typed == 0)
-        what = QStringLiteral("empty or 0");
+        what = QCoreApplication::translate(context, "empty or 0");
     else if (std::isnan(typed))
-        what = QStringLiteral("not a number");
+        what = QCoreApplication::translate(context, "not a number");
     else
         what = QString::number(typed, 'g', 15);
     throw QXException(QString::fromLatin1(QXInvalidArgumentException),
-                      QStringLiteral("%1 is %2: it must be a positive number.").arg(subject, what));
+                      QCoreApplication::translate(context, "%1 is %2: it must be a positive number.").arg(subject, what));
 }

@@ -2,6 +2,8 @@
 
 #include "tools/positive_value.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +49,7 @@ QString equilibriumVerdictKey(double quotient)
 
 QString equilibriumComparisonKey(double quotient, double constant)
 {
-    requirePositive(constant, QStringLiteral("The equilibrium constant K"));
+    requirePositive(constant, QCoreApplication::translate("QXEquilibriumTool", "The equilibrium constant K"));
     constexpr double rounding = 1e-12;
     if (std::isfinite(quotient) && std::fabs(quotient - constant) <= rounding * std::max(quotient, constant))
         return QString::fromLatin1(QXEquilibriumQuotientAtConstant);

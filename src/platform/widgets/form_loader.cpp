@@ -15,8 +15,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -92,6 +95,25 @@ void connectActions(FormOwner& owner, const FormBindings& bindings,
     }
 }
 
+// A push or tool button the form made that sends no action and that the owner does not take as an
+// outlet (to wire itself) does nothing when pressed.
+void reportDeadButtons(const FormBindings& bindings, const std::vector<QObject*>& created,
+                       const QString& formName)
+{
+    for (QObject* object : created) {
+        if (!qobject_cast<QPushButton*>(object) && !qobject_cast<QToolButton*>(object))
+            continue;
+        if (object->property(ActionPropertyName).isValid())
+            continue;
+        const bool isOutlet = std::any_of(bindings.outlets().begin(), bindings.outlets().end(),
+                                          [object](const FormBindings::Outlet& outlet) {
+                                              return outlet.name == object->objectName();
+                                          });
+        if (!isOutlet)
+            log(QStringLiteral("Form %1 has button %2, which sends no action.").arg(formName, object->objectName()));
+    }
+}
+
 }  // namespace
 
 bool connectControl(QObject* control, QObject* context,
@@ -148,6 +170,7 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     owner.declareBindings(bindings);
     connectOutlets(bindings, objects, ownerName, formName);
     connectActions(owner, bindings, objects, ownerName, formName);
+    reportDeadButtons(bindings, form.created, formName);
 
     // An object's awakeFromNib may delete another of the form's objects.
     const std::vector<QPointer<QObject>> created(form.created.begin(), form.created.end());

@@ -34,6 +34,8 @@ public:
 //   "Outlet <name> of <owner> has the wrong type in form <form>."
 //   "Form <form> names action <action>, which <owner> lacks."
 //   "Form <form> has no control that sends action <action> of <owner>." (unless it is optional)
+//   "Form <form> has button <button>, which sends no action." (a push or tool button that is no
+//   outlet either)
 // Returns the form's top-level widget (unparented, owned by the caller), or nullptr when the
 // file is missing, unreadable or no form the loader can build; then `failure`, when given,
 // receives the reason, which the caller reports in its own words. Must run on the main thread.

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,27 @@ TEST_F(FormLoaderTest, AnActionNoControlSendsIsReportedUnlessOptional)
         << log.messages().join('\n').toStdString();
     EXPECT_TRUE(log.messages().filter("fromTheToolbar:").isEmpty());
     EXPECT_TRUE(log.messages().filter("calculate: of").isEmpty());
+}
+
+// A button that sends no action and is no outlet does nothing when pressed: it is reported.
+TEST_F(FormLoaderTest, AButtonThatSendsNoActionIsReported)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath("buttons.ui");
+    ASSERT_TRUE(test_support::writeFile(path, R"(<?xml version="1.0"?>
+<ui version="4.0"><class>Buttons</class><widget class="QWidget" name="toolView"><layout class="QVBoxLayout" name="box">
+<item><widget class="QPushButton" name="calculateButton"/></item>
+<item><widget class="QPushButton" name="deadButton"/></item>
+<item><widget class="QToolButton" name="deadToolButton"/></item>
+<item><widget class="QPushButton" name="liveButton"><property name="action" stdset="0"><string>calculate:</string></property></widget></item>
+</layout></widget></ui>)"));
+    TestOwner owner;  // takes calculateButton as an outlet
+    LogCapture log;
+    std::unique_ptr<QWidget> top(platform::loadForm(path, owner, "TestOwner"));
+    ASSERT_NE(top, nullptr);
+    const QStringList dead = log.messages().filter("sends no action");
+    EXPECT_EQ(dead, (QStringList{"Form buttons has button deadButton, which sends no action.",
+                                 "Form buttons has button deadToolButton, which sends no action."}));
 }
 
 TEST_F(FormLoaderTest, ControlsFireTheirActionsWithThemselvesAsSender)
