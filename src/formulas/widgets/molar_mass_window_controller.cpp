@@ -3,6 +3,7 @@
 #include "formulas/molar_mass_text.h"
 #include "numbers/expression_formatter.h"
 #include "numbers/widgets/expression_text_field.h"
+#include "numbers/widgets/result_field.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"
@@ -110,9 +111,18 @@ void QXMolarMassWindowController::awakeFromNib()
                 [this] { launchMolarMassCalculationThread(nullptr); });
     }
     for (QXExpressionTextField* field : {molarMassField, molarSubstanceField}) {
-        if (field)
-            field->setReadOnly(true);
+        if (field) {
+            showAsResult(*field);
+            field->clearValue();
+        }
     }
+    // Shortening the recent list (a lower "Recent formulae kept") must not change the formula
+    // on display.
+    auto* recents = recentFormulaeArrayController;
+    connect(recents, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { keepShownFormula(); });
+    connect(recents, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keepShownFormula(); });
+    connect(recents, &QAbstractItemModel::rowsRemoved, this, [this] { restoreShownFormula(); });
+    connect(recents, &QAbstractItemModel::modelReset, this, [this] { restoreShownFormula(); });
     if (compositionTable) {
         compositionTable->setColumnCount(4);
         compositionTable->setHorizontalHeaderLabels({tr("Element"), tr("Atoms"), tr("Atomic weight"), tr("Mass %")});
@@ -131,7 +141,8 @@ void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_closing)
         return;
-    const QString formula = formulaComboBox ? formulaComboBox->currentText() : QString();
+    // Spaces around a formula are not part of it.
+    const QString formula = formulaComboBox ? formulaComboBox->currentText().trimmed() : QString();
     // One key press may reach here twice (the line edit's Return and the combo box's activation);
     // the same formula starts once per turn of the event loop.
     if (m_launchedThisTurn == formula)
@@ -160,11 +171,12 @@ void QXMolarMassWindowController::calculateMolarMass(QPointer<QXMolarMassWindowC
             handOff(controller, [molarSubstance](auto& self) { self.updateMolarSubstanceField(molarSubstance); });
         }
         handOff(controller, [formula, result](auto& self) { self.updateComposition(formula, result); });
+        // Only a formula that reads is worth offering again.
+        handOff(controller, [formula](auto& self) { self.addRecentFormula(formula); });
     } else {
         handOff(controller, [formula, failure = result.failure](auto& self) { self.displayAlert(formula, failure); },
                 platform::HandOff::Wait);
     }
-    handOff(controller, [formula](auto& self) { self.addRecentFormula(formula); });
 }
 
 void QXMolarMassWindowController::updateMolarMassField(const QXDecimalNumber& molarMass)
@@ -219,13 +231,23 @@ void QXMolarMassWindowController::displayAlert(const QString& formula, const QSt
         return;
     if (statusField)
         statusField->setText(tr("%1 could not be read: %2").arg(formula, failure));
+    // The previous formula's answers do not belong beside this one.
+    m_hasResult = false;
+    for (QXExpressionTextField* field : {molarMassField, molarSubstanceField})
+        if (field)
+            field->clearValue();
+    if (compositionTable)
+        compositionTable->setRowCount(0);
+    if (copyButton)
+        copyButton->setEnabled(false);
     delete m_alert;
-    // Window-modal on the calculator, like a sheet; dismissing it changes nothing.
-    m_alert = new QMessageBox(QMessageBox::Information, tr("Parser Error"), tr("Parser Error"), QMessageBox::Cancel,
+    // Window-modal on the calculator, like a sheet; it says what went wrong and asks nothing.
+    m_alert = new QMessageBox(QMessageBox::Information, tr("Parser Error"), tr("Parser Error"), QMessageBox::Ok,
                               m_window.get());
     m_alert->setInformativeText(
-        tr("There was a problem parsing the formula.  Please check your input and try again."));
-    m_alert->setDefaultButton(QMessageBox::Cancel);
+        tr("There was a problem parsing the formula.  Please check your input and try again.")
+        + QStringLiteral("\n\n") + tr("%1: %2").arg(formula, failure));
+    m_alert->setDefaultButton(QMessageBox::Ok);
     m_alert->setAttribute(Qt::WA_DeleteOnClose);
     m_alert->setWindowModality(m_window ? Qt::WindowModal : Qt::ApplicationModal);
     m_alert->open();
@@ -246,6 +268,22 @@ void QXMolarMassWindowController::addRecentFormula(const QString& formula)
         formulaComboBox->setCurrentIndex(formulaComboBox->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive));
         formulaComboBox->setEditText(typed);
     }
+}
+
+void QXMolarMassWindowController::keepShownFormula()
+{
+    if (formulaComboBox && !m_shownFormula)
+        m_shownFormula = formulaComboBox->currentText();
+}
+
+void QXMolarMassWindowController::restoreShownFormula()
+{
+    if (!formulaComboBox || !m_shownFormula)
+        return;
+    const QString shown = *m_shownFormula;
+    m_shownFormula.reset();
+    formulaComboBox->setCurrentIndex(formulaComboBox->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    formulaComboBox->setEditText(shown);
 }
 
 void QXMolarMassWindowController::copyResult(QObject*)

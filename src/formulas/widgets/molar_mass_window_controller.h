@@ -74,6 +74,9 @@ public:
     QXRecentItemsArrayController* const recentFormulaeArrayController;
 
 private:
+    // Around a change of the recent list: the formula on display stays as it is.
+    void keepShownFormula();
+    void restoreShownFormula();
     // The last result's elements, with percentages at the current precision.
     void showCompositionTable();
     // The thread's body; it touches no widget and reaches the controller only through hand-offs.
@@ -86,6 +89,7 @@ private:
     QXMolarMassCalculation m_lastResult;
     bool m_hasResult = false;
     bool m_closing = false;
+    std::optional<QString> m_shownFormula;  // kept while the recent list changes
     std::optional<QString> m_launchedThisTurn;  // the formula just started, until the next event
     std::shared_ptr<std::atomic<int>> m_running = std::make_shared<std::atomic<int>>(0);
 };

@@ -57,17 +57,18 @@ void QXScalePopUpButton::installScaleMenu()
     installScaleMenuInComboBox(*this, scaleMenuForCategory(category()));
 }
 
-QSize QXScalePopUpButton::minimumSizeHint() const
+QString QXScalePopUpButton::shownTitle() const
 {
-    // Wide enough for any usual unit's whole title; a longer one (the specific heats') may be
-    // squeezed and then shows its symbol first.
-    QSize hint = QComboBox::minimumSizeHint();
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QSize text(fontMetrics().averageCharWidth() * MinimumTitleLength, hint.height());
-    const QSize widest = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
-    hint.setWidth(std::min(hint.width(), widest.width()));
-    return hint;
+    const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    QString title = option.currentText;
+    // A pop-up narrower than its title shows the symbol first, so that what is cut off is the
+    // end of the unit's name: "°F  degrees Fahr…".
+    const QString symbol = scaleSymbolOfTitle(title);
+    if (option.fontMetrics.horizontalAdvance(title) > label.width() && !symbol.isEmpty())
+        title = symbol + QStringLiteral("  ") + title.left(title.size() - symbol.size() - 2).trimmed();
+    return option.fontMetrics.elidedText(title, Qt::ElideRight, label.width());
 }
 
 void QXScalePopUpButton::paintEvent(QPaintEvent*)
@@ -76,14 +77,6 @@ void QXScalePopUpButton::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect label = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // A pop-up narrower than its title shows the symbol first, so that what is cut off is the
-    // end of the unit's name: "°F  degrees Fahr…".
-    const QString symbol = scaleSymbolOfTitle(option.currentText);
-    if (option.fontMetrics.horizontalAdvance(option.currentText) > label.width() && !symbol.isEmpty()) {
-        const QString name = option.currentText.left(option.currentText.size() - symbol.size() - 2).trimmed();
-        option.currentText = symbol + QStringLiteral("  ") + name;
-    }
-    option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, label.width());
+    option.currentText = shownTitle();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -29,13 +29,13 @@ public:
     // within the menu stays.
     void awakeFromNib() override;
 
-    // The longest title, in characters, that a pop-up always has room for.
-    static constexpr int MinimumTitleLength = 26;
-    QSize minimumSizeHint() const override;
+    // The title as the closed pop-up shows it at its width: whole when there is room, else
+    // symbol first and cut off at the end of the unit's name (forms keep pop-ups narrow, and
+    // some titles are long: "Btu/(lb·°F)  British thermal units per…").
+    QString shownTitle() const;
 
 protected:
-    // Draws the chosen title; a pop-up narrower than its title (a form may squeeze it below the
-    // width of its longest title) shows the symbol first and cuts off the end of the name.
+    // Draws shownTitle().
     void paintEvent(QPaintEvent* event) override;
 
 private:

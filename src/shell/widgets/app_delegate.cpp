@@ -49,6 +49,7 @@ Quellivar_AppDelegate::~Quellivar_AppDelegate()
     if (m_loadingThread.joinable())
         m_loadingThread.join();
 
+    saveWindowState();
     // The views shown in the window belong to the catalogue view's owner or to their tools,
     // not to the window.
     if (window)
@@ -171,6 +172,7 @@ void Quellivar_AppDelegate::awakeFromNib()
     window->setCentralWidget(mainView);
 
     showMainView(nullptr);
+    restoreWindowState();
     connect(toolsOutlineView, &QTreeView::doubleClicked, this, [this] { doubleClickedTools(toolsOutlineView); });
 
     m_loadingFinished = false;

@@ -123,11 +123,18 @@ private:
     void addEmptyCatalogueMessage();
     void showCurrentDescriptionInView();
 
+    // The window's place, size and drawer as the user left them (QSettings), the tool shown last.
+    void restoreWindowState();
+    void saveWindowState() const;
+    void rememberShownTool(const QXChemTool* tool) const;
+    // Shows the tool shown when the program last ended, unless the user has chosen another since.
+    void showRememberedTool(const VKNode::List& categories);
     // The status bar's message, kept up to date with the shown tool's status text.
     void followStatusOf(QXChemTool* tool);
 
     std::unique_ptr<QWidget> blankView;
     QLabel* m_statusLine = nullptr;  // owned by the window's status bar
+    QString m_rememberedTool;  // the tool to show once the catalogue is in, if any
     QMetaObject::Connection m_statusConnection;
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport

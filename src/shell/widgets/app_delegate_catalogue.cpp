@@ -81,6 +81,7 @@ void Quellivar_AppDelegate::loadTools()
         if (m_emptyCatalogueMessage)
             m_emptyCatalogueMessage->setVisible(categories.isEmpty());
         updateCommandStates();
+        showRememberedTool(categories);
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
     for (const std::shared_ptr<VKNode>& category : categories)

@@ -48,6 +48,7 @@ void Quellivar_AppDelegate::showMainView(QObject*)
     setContentView(mainView);
     setMainInterfaceLoaded(true);
     followStatusOf(nullptr);
+    rememberShownTool(nullptr);
     setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
                                                     : std::make_shared<QTextDocument>());
 }
@@ -62,6 +63,7 @@ void Quellivar_AppDelegate::showTool(QXChemTool* tool)
     setContentView(view);
     setMainInterfaceLoaded(false);
     followStatusOf(tool);
+    rememberShownTool(tool);
     setCurrentDescription(tool->summary());
 }
 

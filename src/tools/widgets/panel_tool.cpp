@@ -9,7 +9,7 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "tools/widgets/field_title.h"
-#include "tools/widgets/result_field.h"
+#include "numbers/widgets/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
 

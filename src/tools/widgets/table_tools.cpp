@@ -9,7 +9,7 @@
 #include "tables/tool_entries.h"
 #include "tools/table_tool_formulas.h"
 #include "tools/widgets/field_title.h"
-#include "tools/widgets/result_field.h"
+#include "numbers/widgets/result_field.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/number_widgets.h"
 #include "platform/bundle.h"
+#include "platform/notification_center.h"
 #include "shell/maximum_recent_items_controller.h"
+#include "shell/preferences.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +63,7 @@ protected:
     void dismissAlert()
     {
         if (QMessageBox* alert = m_controller->alert())
-            alert->button(QMessageBox::Cancel)->click();
+            alert->button(QMessageBox::Ok)->click();
         QCoreApplication::processEvents();
     }
 
@@ -89,8 +91,6 @@ TEST_F(MolarMassWindowTest, WaterShowsItsMassReciprocalAndComposition)
 TEST_F(MolarMassWindowTest, PrecisionChangesReachFieldsAndShares)
 {
     calculate(QStringLiteral("H2O"));
-    calculate(QStringLiteral("h2o"));
-    dismissAlert();
     const QString message = m_controller->statusField->text();
     QXExpressionFormatter::sharedInstance().updateFormat(2);
     QCoreApplication::processEvents();
@@ -109,16 +109,52 @@ TEST_F(MolarMassWindowTest, UnreadableFormulaPutsUpTheParserErrorSheet)
         QMessageBox* alert = m_controller->alert();
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->text(), QStringLiteral("Parser Error"));
-        EXPECT_EQ(alert->informativeText(),
-                  QStringLiteral("There was a problem parsing the formula.  Please check your input and try again."));
+        EXPECT_TRUE(alert->informativeText().startsWith(
+            QStringLiteral("There was a problem parsing the formula.  Please check your input and try again.")));
+        EXPECT_TRUE(alert->informativeText().contains(m_controller->statusField->text().section(QStringLiteral(": "), 1)))
+            << "the specific reason stays in sight: " << alert->informativeText().toStdString();
         EXPECT_EQ(alert->icon(), QMessageBox::Information);
         EXPECT_EQ(alert->buttons().size(), 1);
-        EXPECT_EQ(alert->defaultButton(), alert->button(QMessageBox::Cancel));
+        EXPECT_EQ(alert->defaultButton(), alert->button(QMessageBox::Ok));
         EXPECT_EQ(alert->parentWidget(), m_controller->window());
         dismissAlert();
-        EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 58.43976928) << "results unchanged";
+        EXPECT_FALSE(m_controller->molarMassField->hasValue()) << "no mass of the previous formula";
+        EXPECT_FALSE(m_controller->molarSubstanceField->hasValue());
+        EXPECT_EQ(m_controller->compositionTable->rowCount(), 0);
+        EXPECT_FALSE(m_controller->copyButton->isEnabled());
     }
-    EXPECT_EQ(recentFormulae(), (QStringList{QStringLiteral("NaCl"), QStringLiteral("h2o"), QStringLiteral("H()")}));
+    EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("NaCl")}) << "formulae that failed are not offered again";
+}
+
+TEST_F(MolarMassWindowTest, SpacesAroundAFormulaAreNotPartOfIt)
+{
+    calculate(QStringLiteral(" H2O  "));
+    EXPECT_FALSE(m_controller->alert());
+    EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 18.015);
+    EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("H2O")});
+}
+
+TEST_F(MolarMassWindowTest, ResultFieldsLookReadOnly)
+{
+    for (QXExpressionTextField* field : {m_controller->molarMassField, m_controller->molarSubstanceField}) {
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window));
+        EXPECT_FALSE(field->hasValue()) << "nothing worked out yet";
+    }
+}
+
+TEST_F(MolarMassWindowTest, ShorteningTheRecentListKeepsTheFormulaShown)
+{
+    for (const char* formula : {"NaCl", "H2O", "CO2"})
+        calculate(QString::fromLatin1(formula));
+    m_controller->formulaComboBox->setCurrentIndex(0);
+    ASSERT_EQ(m_controller->formulaComboBox->currentText(), QStringLiteral("NaCl"));
+    QXMaximumRecentItemsController::sharedInstance().setMaxNumberOfRecentItems(1);
+    platform::NotificationCenter::defaultCenter().postNotificationNameObject(
+        QString::fromLatin1(QXPrefsRecentsUpdatedNotificationName), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("CO2")});
+    EXPECT_EQ(m_controller->formulaComboBox->currentText(), QStringLiteral("NaCl"));
 }
 
 TEST_F(MolarMassWindowTest, ZeroMassLeavesTheReciprocalAlone)
@@ -217,11 +253,12 @@ TEST_F(MolarMassWindowTest, HundredConcurrentCalculationsRunClean)
     }
     waitForCalculations();
     dismissAlert();
+    // The last to land was a mass, or the failure that cleared it.
     const double shown = m_controller->molarMassField->doubleValue();
-    EXPECT_TRUE(shown == 18.015 || std::abs(shown - 399.858) < 1e-9 || shown == 58.43976928
-                || std::abs(shown - 249.677) < 1e-9)
+    EXPECT_TRUE(!m_controller->molarMassField->hasValue() || shown == 18.015 || std::abs(shown - 399.858) < 1e-9
+                || shown == 58.43976928 || std::abs(shown - 249.677) < 1e-9)
         << shown;
-    EXPECT_EQ(recentFormulae().size(), formulae.size());
+    EXPECT_EQ(recentFormulae().size(), formulae.size() - 1) << "all but the one that fails";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
+#include "numbers/scale_lookup.h"
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "support/test_support.h"
@@ -175,6 +176,37 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"OpenByName", "QXTemperatureTool", "TemperatureTool", "toMenu", true, "fahr", "degrees Fahrenheit"},
         FindCase{"OpenBySymbol", "QXVolumeTool", "VolumeTool", "toMenu", true, "mL", "millilitres"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Every unit of every pop-up of these forms shows its whole title as the form lays it out, or,
+// where the pop-up is narrower than the title, its symbol first.
+TEST(UnitPopUps, ShowTheirWholeTitleOrTheSymbolFirst)
+{
+    const struct {
+        const char* toolClass;
+        const char* nibName;
+    } forms[] = {{"QXHeatEnergyTransferredTool", "HeatEnergyTransferredTool"}, {"QXMolalityTool", "MolalityTool"},
+                 {"QXPressureTool", "PressureTool"}, {"QXTemperatureTool", "TemperatureTool"},
+                 {"QXCombinedGasLawTool", "CombinedGasLawTool"}, {"QXHeatTool", "HeatTool"}};
+    for (const auto& form : forms) {
+        auto tool = tool_driver::createShownTool(QString::fromLatin1(form.toolClass), QString::fromLatin1(form.nibName));
+        ASSERT_TRUE(tool) << form.toolClass;
+        for (QXScalePopUpButton* menu : tool->toolView()->findChildren<QXScalePopUpButton*>()) {
+            for (int index = 0; index < menu->count(); ++index) {
+                const QString title = menu->itemText(index);
+                if (title.isEmpty())
+                    continue;
+                menu->setCurrentIndex(index);
+                const QString shown = menu->shownTitle();
+                SCOPED_TRACE(std::string(form.toolClass) + " " + menu->objectName().toStdString());
+                if (shown != title) {
+                    const QString symbol = scaleSymbolOfTitle(title);
+                    EXPECT_TRUE(!symbol.isEmpty() && shown.startsWith(symbol + QStringLiteral("  ")))
+                        << shown.toStdString() << " for " << title.toStdString();
+                }
+            }
+        }
+    }
+}
 
 // ---- Tables
 

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,8 +31,12 @@ struct MenuTool {
 
 class ToolSwitchingTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    // Starts the program's window afresh, as a new run does.
+    void start()
     {
+        tools.clear();
         delegate = std::make_unique<Quellivar_AppDelegate>(platform::Bundle::mainBundle());
         // Without the animation's event loop every switch is like one between forms of one size.
         delegate->setResizeAnimationMilliseconds(0);
@@ -175,6 +181,54 @@ TEST_F(ToolSwitchingTest, TheEditMenuActsOnAFocusedEntryTable)
     copy->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("A\t1")))
         << QApplication::clipboard()->text().toStdString();
+}
+
+// The window remembers across runs the tool it showed, its place and size, and its drawer.
+TEST_F(ToolSwitchingTest, RemembersTheLastToolThePlaceAndTheDrawer)
+{
+    const MenuTool& boyle = tools.front();
+    ASSERT_EQ(boyle.item->text(), "Boyle's Law");
+    choose(boyle);
+    delegate->window->move(40, 30);
+    delegate->window->resize(delegate->window->width() + 60, delegate->window->height() + 20);
+    delegate->toggleDescriptionDrawer(nullptr);
+    ASSERT_FALSE(delegate->descriptionDrawer->isVisible());
+    const QRect placed = delegate->window->geometry();
+    const QString title = delegate->window->windowTitle();
+
+    start();
+    EXPECT_EQ(delegate->window->windowTitle(), title);
+    EXPECT_EQ(delegate->window->centralWidget(),
+              qobject_cast<QXChemTool*>(tools.front().item->data().value<QObject*>())->toolView());
+    EXPECT_FALSE(delegate->descriptionDrawer->isVisible());
+    EXPECT_EQ(delegate->window->geometry(), placed);
+
+    // The catalogue shown last opens as the catalogue, its first category in sight.
+    delegate->showMainView(nullptr);
+    start();
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+    EXPECT_EQ(delegate->toolsOutlineView->verticalScrollBar()->value(), 0);
+}
+
+// A refused entry or a calculation that cannot run is named in the main window's status line
+// for as long as the tool is shown.
+TEST_F(ToolSwitchingTest, TheStatusLineSaysWhyAnAnswerIsMissing)
+{
+    const MenuTool& boyle = tools.front();
+    choose(boyle);
+    auto* tool = qobject_cast<QXChemTool*>(boyle.item->data().value<QObject*>());
+    auto* p1 = tool->toolView()->findChild<QXExpressionTextField*>("pressureP1Field");
+    ASSERT_TRUE(p1);
+    p1->setFocus();
+    p1->selectAll();
+    QTest::keyClicks(p1, "5*(");
+    QTest::keyClick(p1, Qt::Key_Return);
+    ASSERT_TRUE(p1->isRefused());
+    EXPECT_EQ(delegate->statusLine(), "Initial pressure P1: " + p1->refusalReason());
+    delegate->showMainView(nullptr);
+    EXPECT_TRUE(delegate->statusLine().isEmpty());
+    choose(boyle);
+    EXPECT_EQ(delegate->statusLine(), "Initial pressure P1: " + p1->refusalReason());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "tools/widgets/result_field.h"
+#include "numbers/widgets/result_field.h"
 
 #include "numbers/widgets/expression_text_field.h"
 

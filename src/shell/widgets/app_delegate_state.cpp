@@ -1,0 +1,71 @@
+// What the main window remembers across runs: its place and size, whether the drawer is open and
+// which tool it showed last.
+
+#include "shell/widgets/app_delegate.h"
+
+#include "shell/widgets/chem_tool.h"
+
+#include <QSettings>
+
+#include <utility>
+
+namespace {
+
+const QString geometryKey = QStringLiteral("mainWindow/geometry");
+const QString drawerKey = QStringLiteral("mainWindow/drawerVisible");
+const QString lastToolKey = QStringLiteral("mainWindow/lastTool");
+
+QString identifierOf(const QXChemTool& tool)
+{
+    return QString::fromLatin1(tool.metaObject()->className());
+}
+
+}  // namespace
+
+void Quellivar_AppDelegate::restoreWindowState()
+{
+    const QSettings settings;
+    m_rememberedTool = settings.value(lastToolKey).toString();
+    if (descriptionDrawer && settings.contains(drawerKey))
+        descriptionDrawer->setVisible(settings.value(drawerKey).toBool());
+    window->restoreGeometry(settings.value(geometryKey).toByteArray());
+}
+
+void Quellivar_AppDelegate::saveWindowState() const
+{
+    if (!window)
+        return;
+    QSettings settings;
+    settings.setValue(geometryKey, window->saveGeometry());
+    if (descriptionDrawer)
+        settings.setValue(drawerKey, !descriptionDrawer->isHidden());
+}
+
+void Quellivar_AppDelegate::rememberShownTool(const QXChemTool* tool) const
+{
+    // What the window shows while it sets itself up is not the user's choice.
+    if (!window || !window->isVisible())
+        return;
+    QSettings().setValue(lastToolKey, tool ? identifierOf(*tool) : QString());
+}
+
+void Quellivar_AppDelegate::showRememberedTool(const VKNode::List& categories)
+{
+    const QString remembered = std::exchange(m_rememberedTool, QString());
+    if (remembered.isEmpty() || !VK_mainInterfaceIsLoaded)
+        return;
+    for (const std::shared_ptr<VKNode>& category : categories) {
+        for (const std::shared_ptr<VKNode>& node : category->children()) {
+            auto* tool = qobject_cast<QXChemTool*>(node->representedObject().get());
+            if (tool && identifierOf(*tool) == remembered) {
+                const int animation = m_resizeAnimationMilliseconds;
+                m_resizeAnimationMilliseconds = 0;
+                showTool(tool);
+                m_resizeAnimationMilliseconds = animation;
+                // The size the user gave the window last time, not the form's own.
+                window->restoreGeometry(QSettings().value(geometryKey).toByteArray());
+                return;
+            }
+        }
+    }
+}
