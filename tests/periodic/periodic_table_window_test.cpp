@@ -173,7 +173,7 @@ TEST_F(PeriodicWindowTest, ConnectorsFollowTheCellsWhenResized)
 }
 
 const QStringList kDefaultToolbar{"PeriodicTableMenu", "VKToolbarFlexibleSpaceItem", "ElementSearch",
-                                  "VKToolbarSeparatorItem", "LegendDrawer", "ElementInformation"};
+                                  "VKToolbarSeparatorItem", "LegendDrawer", "ElementInformation", "ExportTable"};
 
 TEST_F(PeriodicWindowTest, TheToolbarHoldsThePopUpTheSearchAndTheCommands)
 {

@@ -5,9 +5,13 @@
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
 #include "periodic/widgets/gradient_legend.h"
+#include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/state_temperature_control.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QDoubleSpinBox>
 #include <QHelpEvent>
 #include <QSlider>
@@ -174,6 +178,39 @@ TEST_F(PeriodicWindowTest, ASearchThatFindsNothingSaysSo)
         EXPECT_FALSE(cell->isEnabled());
     controller->searchField->clear();
     EXPECT_TRUE(controller->window->statusBar()->currentMessage().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PeriodicWindowTest, ExportsTheTableWithItsLegendAsPngSvgAndPdf)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString png = folder.filePath("table.png"), svg = folder.filePath("table.svg"), pdf = folder.filePath("table.pdf");
+    ASSERT_TRUE(controller->exportTableToFile(png));
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    // The table and the legend beside it, at twice the screen size.
+    EXPECT_GE(image.width(), 2 * (matrix->width() + controller->legendDrawer->widget()->width()));
+    ASSERT_TRUE(controller->exportTableToFile(svg));
+    QSvgRenderer drawing(svg);
+    EXPECT_TRUE(drawing.isValid());
+    EXPECT_GT(drawing.viewBox().width(), matrix->width());
+    ASSERT_TRUE(controller->exportTableToFile(pdf));
+    QFile document(pdf);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.read(5) == "%PDF-");
+    EXPECT_GT(document.size(), 1000);
+
+    // A name of no known format is refused with the reason, and nothing is written.
+    QString error;
+    EXPECT_FALSE(exportPeriodicTable(matrix, nullptr, folder.filePath("table.doc"), &error));
+    EXPECT_TRUE(error.contains("not a PNG, SVG or PDF file name"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("table.doc")));
+    EXPECT_FALSE(exportPeriodicTable(matrix, nullptr, folder.filePath("missing/table.png"), &error));
+    EXPECT_TRUE(error.contains("cannot be written"));
 }
 
 }  // namespace

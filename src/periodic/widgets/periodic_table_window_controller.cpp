@@ -7,6 +7,7 @@
 #include "periodic/state_of_matter.h"
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/gradient_legend.h"
+#include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 #include "periodic/widgets/state_temperature_control.h"
 #include "periodic/widgets/periodic_table_matrix.h"
@@ -17,6 +18,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
@@ -84,6 +87,7 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     // Sent from the window's toolbar ("PeriodicTableToolbar"), not from the form.
     bindings.optionalAction(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
     bindings.optionalAction(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
+    bindings.optionalAction(QStringLiteral("exportTable:"), this, &QXPeriodicTableWindowController::exportTable);
     bindings.optionalAction(QStringLiteral("showInformationWindow:"), this,
                             &QXPeriodicTableWindowController::showInformationWindow);
 }
@@ -295,6 +299,32 @@ void QXPeriodicTableWindowController::showLegendDescription(const std::optional<
                           .arg(scale.text(m_temperatureControl->kelvin()));
     }
     legendDescriptionTextView->setPlainText(description.trimmed());
+}
+
+void QXPeriodicTableWindowController::exportTable(QObject*)
+{
+    if (!window || !periodicTableMatrix)
+        return;
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(window, tr("Export Periodic Table"), tr("periodic-table.png"),
+                                                periodicTableExportFilters(), &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())  // the format the dialog's filter names
+        path += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg")
+                : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
+                                                         : QStringLiteral(".png");
+    exportTableToFile(path);
+}
+
+bool QXPeriodicTableWindowController::exportTableToFile(const QString& path)
+{
+    QString error;
+    QWidget* legend = legendDrawer && legendDrawer->isVisible() ? legendDrawer->widget() : nullptr;
+    if (exportPeriodicTable(periodicTableMatrix, legend, path, &error))
+        return true;
+    QMessageBox::warning(window, tr("Export Periodic Table"), tr("The periodic table was not exported: %1.").arg(error));
+    return false;
 }
 
 void QXPeriodicTableWindowController::toggleLegendDrawer(QObject*)

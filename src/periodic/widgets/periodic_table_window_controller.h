@@ -64,6 +64,10 @@ public:
     QComboBox* periodicTablePopUpButton() const { return tableMenu; }
 
     void toggleLegendDrawer(QObject* sender);
+    // Asks for a file and writes the table with its legend there (PNG, SVG or PDF).
+    void exportTable(QObject* sender);
+    // The writing itself; false (the reason shown to the user) when the file cannot be written.
+    bool exportTableToFile(const QString& path);
     void showInformationWindow(QObject* sender);
     void showInformationWindowAndReloadData(QObject* sender);
     void searchElements(QObject* sender);

@@ -269,7 +269,7 @@ TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
     editCell(*tool->productsTableView(), 0, 2, 2);
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
     EXPECT_EQ(shownValue(*tool, "equilibriumTextField"), 18.0);
-    EXPECT_EQ(verdict->text(), "Products are favored.");
+    EXPECT_EQ(verdict->text(), "Products are favoured.");
 
     editCell(*tool->productsTableView(), 0, 1, 0);
     editCell(*tool->reactantsTableView(), 0, 1, 0);
@@ -292,7 +292,7 @@ TEST(Equilibrium, AHalfCoefficientCountsAsHalf)
     fillSulfurTrioxide(*tool, QStringLiteral("1/2"));
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
     EXPECT_TRUE(sameValue(25.0, shownValue(*tool, "equilibriumTextField")));
-    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("favorTextField"))->text(), "Products are favored.");
+    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("favorTextField"))->text(), "Products are favoured.");
 }
 
 TEST(Equilibrium, AKnownConstantIsComparedWithTheQuotient)
@@ -308,8 +308,8 @@ TEST(Equilibrium, AKnownConstantIsComparedWithTheQuotient)
         {"100", "Q < K: the reaction proceeds toward the products"},
         {"5", "Q > K: toward the reactants"},
         {"25", "Q = K: at equilibrium"},
-        {"", "Products are favored."},
-        {"0", "Products are favored."},
+        {"", "Products are favoured."},
+        {"0", "Products are favoured."},
     };
     for (const auto& c : cases) {
         tool_driver::type(*constant, QString::fromLatin1(c.constant));

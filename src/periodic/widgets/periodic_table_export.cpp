@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "periodic/widgets/periodic_table_export.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace {
+
+constexpr int kGap = 16;
+
+// The size of the picture: the table, the gap and the legend side by side.
+QSize pictureSize(QWidget* table, QWidget* legend)
+{
+    const QSize legendSize = legend ? legend->size() : QSize();
+    return {table->width() + (legend ? kGap + legendSize.width() : 0), std::max(table->height(), legendSize.height())};
+}
+
+void paintPicture(QPainter& painter, QWidget* table, QWidget* legend)
+{
+    const QSize size = pictureSize(table, legend);
+    painter.fillRect(QRect(QPoint(0, 0), size), table->palette().color(QPalette::Window));
+    table->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    if (legend)
+        legend->render(&painter, QPoint(table->width() + kGap, 0), QRegion(), QWidget::DrawChildren);
+}
+
+}  // namespace
+
+QString periodicTableExportFilters()
+{
+    return QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+}
+
+bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, QString* error)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QSize size = pictureSize(table, legend);
+    bool written = false;
+    if (suffix == QLatin1String("png")) {
+        QImage image(size * 2, QImage::Format_ARGB32);
+        image.setDevicePixelRatio(2.0);
+        QPainter painter(&image);
+        paintPicture(painter, table, legend);
+        painter.end();
+        written = image.save(path, "PNG");
+    } else if (suffix == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QObject::tr("Periodic table"));
+        QPainter painter;
+        written = painter.begin(&svg);
+        if (written) {
+            paintPicture(painter, table, legend);
+            written = painter.end();
+        }
+    } else if (suffix == QLatin1String("pdf")) {
+        // A landscape A4 page with the picture scaled to fit its printable area.
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.setTitle(QObject::tr("Periodic table"));
+        QPainter painter;
+        written = painter.begin(&pdf);
+        if (written) {
+            const QRect page = painter.viewport();
+            const double scale = std::min(page.width() / double(size.width()), page.height() / double(size.height()));
+            painter.scale(scale, scale);
+            paintPicture(painter, table, legend);
+            written = painter.end();
+        }
+    } else {
+        *error = QObject::tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
+        return false;
+    }
+    if (!written)
+        *error = QObject::tr("%1 cannot be written").arg(path);
+    return written;
+}
