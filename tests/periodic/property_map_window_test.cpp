@@ -6,6 +6,7 @@
 #include "periodic/state_of_matter.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
+#include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QDoubleSpinBox>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTableView>
@@ -211,6 +213,52 @@ TEST_F(PeriodicWindowTest, ExportsTheTableWithItsLegendAsPngSvgAndPdf)
     EXPECT_FALSE(QFile::exists(folder.filePath("table.doc")));
     EXPECT_FALSE(exportPeriodicTable(matrix, nullptr, folder.filePath("missing/table.png"), &error));
     EXPECT_TRUE(error.contains("cannot be written"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PeriodicWindowTest, ThePlotShowsTheMapsFiguresAgainstAtomicNumberAndAClickChoosesAnElement)
+{
+    const int map = controller->tableMenu->findData(QStringLiteral("QXMeltingPointPropertyMap"));
+    controller->tableMenu->setCurrentIndex(map);
+    Q_EMIT controller->tableMenu->activated(map);
+    ASSERT_TRUE(controller->plotButton->isVisible());
+    controller->plotButton->click();
+    ASSERT_TRUE(controller->plotWindow() && controller->plotWindow()->isVisible());
+    QXPropertyPlot* plot = controller->propertyPlot();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->plotWindow()));
+    EXPECT_EQ(controller->plotWindow()->windowTitle(), "Melting Point against Atomic Number");
+
+    // Carbon melts highest: its point is the top one; helium lowest; oganesson has none.
+    const std::optional<QPointF> carbon = plot->pointOfElement(6), helium = plot->pointOfElement(2);
+    ASSERT_TRUE(carbon && helium);
+    for (int number = 1; number <= 118; ++number) {
+        if (const std::optional<QPointF> point = plot->pointOfElement(number)) {
+            EXPECT_GE(point->y(), carbon->y() - 1e-9) << number;
+        }
+    }
+    EXPECT_GT(helium->y(), carbon->y());
+    EXPECT_FALSE(plot->pointOfElement(118));
+    // The periods' boundaries lie between their last and first elements.
+    EXPECT_GT(plot->boundaryAfter(18), plot->pointOfElement(18)->x());
+    EXPECT_LT(plot->boundaryAfter(18), plot->pointOfElement(19)->x());
+
+    // Hovering names the element; a click chooses it in the table and describes it.
+    EXPECT_EQ(plot->toolTipAt(*carbon), "Carbon (C), 6: 3825 K");
+    EXPECT_TRUE(plot->toolTipAt(QPointF(1, 1)).isEmpty());
+    QTest::mouseClick(plot, Qt::LeftButton, {}, carbon->toPoint());
+    ASSERT_TRUE(matrix->selectedCell());
+    EXPECT_EQ(matrix->selectedCell()->tag(), 6);
+    EXPECT_TRUE(controller->informationWindowController().elementDescription().startsWith("name: Carbon\n"));
+
+    // A term table has no figures: the plot goes.
+    const int basic = controller->tableMenu->findData(QStringLiteral("ORVBasicPeriodicTable"));
+    controller->tableMenu->setCurrentIndex(basic);
+    Q_EMIT controller->tableMenu->activated(basic);
+    EXPECT_FALSE(controller->plotWindow()->isVisible());
+    EXPECT_FALSE(controller->plotButton->isVisible());
 }
 
 }  // namespace

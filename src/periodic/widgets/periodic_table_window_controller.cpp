@@ -9,6 +9,7 @@
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
+#include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "platform/bundle.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
@@ -79,6 +81,7 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
     bindings.outlet(QStringLiteral("gradientLegend"), gradientLegend);
     bindings.outlet(QStringLiteral("showValuesCheckBox"), showValuesCheckBox);
+    bindings.outlet(QStringLiteral("plotButton"), plotButton);
     bindings.outlet(QStringLiteral("temperatureBar"), temperatureBar);
     bindings.outlet(QStringLiteral("temperatureSlider"), temperatureSlider);
     bindings.outlet(QStringLiteral("temperatureField"), temperatureField);
@@ -120,6 +123,8 @@ void QXPeriodicTableWindowController::awakeFromNib()
     });
     if (showValuesCheckBox)
         connect(showValuesCheckBox, &QCheckBox::toggled, periodicTableMatrix, &QXPeriodicTableMatrix::setShowsValues);
+    if (plotButton)
+        connect(plotButton, &QPushButton::clicked, this, [this] { showPlot(plotButton); });
     if (temperatureSlider && temperatureField && temperatureScaleMenu && roomTemperatureButton) {
         m_temperatureControl = new QXStateTemperatureControl(temperatureSlider, temperatureField, temperatureScaleMenu,
                                                              roomTemperatureButton, this);
@@ -259,6 +264,9 @@ void QXPeriodicTableWindowController::switchTable(QObject*)
     }
     if (showValuesCheckBox)
         showValuesCheckBox->setVisible(map != nullptr);
+    if (plotButton)
+        plotButton->setVisible(map != nullptr);
+    updatePlot();
     legendTableView->setVisible(map == nullptr);
     // Under a gradient the description takes the room the term list leaves.
     if (legendDescriptionTextView)
@@ -266,6 +274,11 @@ void QXPeriodicTableWindowController::switchTable(QObject*)
     if (temperatureBar)
         temperatureBar->setVisible(isStatesTableCurrent());
     showLegendDescription(key);
+}
+
+QString QXPeriodicTableWindowController::currentTableName() const
+{
+    return tableMenu ? tableMenu->currentText() : QString();
 }
 
 bool QXPeriodicTableWindowController::isStatesTableCurrent() const
@@ -325,6 +338,54 @@ bool QXPeriodicTableWindowController::exportTableToFile(const QString& path)
         return true;
     QMessageBox::warning(window, tr("Export Periodic Table"), tr("The periodic table was not exported: %1.").arg(error));
     return false;
+}
+
+void QXPeriodicTableWindowController::showPlot(QObject*)
+{
+    if (!window || !periodicTableMatrix || !periodicTableMatrix->propertyMap())
+        return;
+    if (!m_plotWindow) {
+        // A window of its own above the table, with the plot and its export.
+        m_plotWindow = new QWidget(window, Qt::Tool);
+        m_plotWindow->setObjectName(QStringLiteral("plotWindow"));
+        m_plotWindow->resize(900, 320);
+        auto* layout = new QVBoxLayout(m_plotWindow);
+        m_plot = new QXPropertyPlot(m_plotWindow);
+        layout->addWidget(m_plot);
+        auto* exportButton = new QPushButton(tr("Export…"), m_plotWindow);
+        exportButton->setToolTip(tr("Save the plot as a PNG image, SVG drawing or PDF document"));
+        layout->addWidget(exportButton, 0, Qt::AlignRight);
+        connect(exportButton, &QPushButton::clicked, this, [this] {
+            QString filter;
+            const QString path = QFileDialog::getSaveFileName(m_plotWindow, tr("Export Plot"), tr("plot.png"),
+                                                              periodicTableExportFilters(), &filter);
+            QString error;
+            if (!path.isEmpty() && !exportPeriodicTable(m_plot, nullptr, path, &error))
+                QMessageBox::warning(m_plotWindow, tr("Export Plot"), tr("The plot was not exported: %1.").arg(error));
+        });
+        // A click on a point chooses its element in the table and describes it.
+        connect(m_plot, &QXPropertyPlot::elementChosen, this, [this](int number) {
+            int row = 0, column = 0;
+            if (periodicTableMatrix->getRowColumnOfCellWithTag(number, &row, &column)) {
+                periodicTableMatrix->selectCellAtRowColumn(row, column);
+                showInformationWindowAndReloadData(m_plot);
+            }
+        });
+    }
+    updatePlot();
+    m_plotWindow->show();
+    m_plotWindow->raise();
+}
+
+void QXPeriodicTableWindowController::updatePlot()
+{
+    if (!m_plot)
+        return;
+    const QXPropertyMap* map = periodicTableMatrix->propertyMap();
+    m_plot->setPropertyMap(map, m_elementsArray, QXElementPropertiesTable::sharedTable(), QXTemperatureScale::chosen());
+    m_plotWindow->setWindowTitle(map ? tr("%1 against Atomic Number").arg(currentTableName()) : tr("Plot"));
+    if (!map)
+        m_plotWindow->hide();
 }
 
 void QXPeriodicTableWindowController::toggleLegendDrawer(QObject*)

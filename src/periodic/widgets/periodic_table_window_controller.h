@@ -25,6 +25,7 @@
 
 class QXPeriodicTableMatrix;
 class QXGradientLegend;
+class QXPropertyPlot;
 class QXStateTemperatureControl;
 class QDoubleSpinBox;
 class QPushButton;
@@ -68,6 +69,10 @@ public:
     void exportTable(QObject* sender);
     // The writing itself; false (the reason shown to the user) when the file cannot be written.
     bool exportTableToFile(const QString& path);
+    // Shows the current property map's figures against atomic number in a window of their own.
+    void showPlot(QObject* sender);
+    QWidget* plotWindow() const { return m_plotWindow; }
+    QXPropertyPlot* propertyPlot() const { return m_plot; }
     void showInformationWindow(QObject* sender);
     void showInformationWindowAndReloadData(QObject* sender);
     void searchElements(QObject* sender);
@@ -95,6 +100,7 @@ public:
     QTextBrowser* legendDescriptionTextView = nullptr;
     QXGradientLegend* gradientLegend = nullptr;
     QCheckBox* showValuesCheckBox = nullptr;
+    QPushButton* plotButton = nullptr;
     QWidget* temperatureBar = nullptr;
     QSlider* temperatureSlider = nullptr;
     QDoubleSpinBox* temperatureField = nullptr;
@@ -115,6 +121,7 @@ private:
     void applyStateTemperature();
     void showSearchOutcome();
     bool isStatesTableCurrent() const;
+    QString currentTableName() const;
 
 public:
     // The temperature the states table shows (none before the window loads).
@@ -122,6 +129,9 @@ public:
 
 private:
     QXStateTemperatureControl* m_temperatureControl = nullptr;
+    void updatePlot();
+    QWidget* m_plotWindow = nullptr;  // owned by the window
+    QXPropertyPlot* m_plot = nullptr;
 
     platform::Bundle m_bundle;
     QVariantMap m_legendsDictionary;  // read with the window

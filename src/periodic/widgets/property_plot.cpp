@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "periodic/widgets/property_plot.h"
+
+#include "periodic/widgets/periodic_table_button_cell.h"
+#include "platform/main_thread.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLastPeriodEnds[] = {2, 10, 18, 36, 54, 86};  // the noble gases close periods 1 to 6
+constexpr double kHitRadius = 6.0;
+
+}  // namespace
+
+QXPropertyPlot::QXPropertyPlot(QWidget* parent) : QWidget(parent)
+{
+    Q_ASSERT(platform::isMainThread());
+    setMouseTracking(true);
+    setAccessibleName(tr("Plot of the property against atomic number"));
+}
+
+void QXPropertyPlot::setPropertyMap(const QXPropertyMap* map, const QVariantList& records,
+                                    const QXElementPropertiesTable& properties, const QXTemperatureScale& scale)
+{
+    m_map = map;
+    m_scale = scale;
+    m_points.clear();
+    std::optional<QXValueRange> range;
+    if (map) {
+        range = propertyRange(*map, records, properties);
+        for (const QVariant& entry : records) {
+            const QVariantMap record = entry.toMap();
+            const int number = record.value(QStringLiteral("elementNumber")).toInt();
+            std::optional<double> value = map->value(record, properties.propertiesOfElement(number));
+            if (value && map->isTemperature)
+                value = scale.fromKelvin(*value);
+            m_points.push_back({number,
+                                QStringLiteral("%1 (%2)").arg(record.value(QStringLiteral("elementName")).toString(),
+                                                              record.value(QStringLiteral("elementSymbol")).toString()),
+                                value, propertyFigureIsEstimate(*map, number)});
+        }
+    }
+    m_low = range ? (map->isTemperature ? scale.fromKelvin(range->low) : range->low) : 0.0;
+    m_high = range ? (map->isTemperature ? scale.fromKelvin(range->high) : range->high) : 1.0;
+    if (m_high <= m_low)
+        m_high = m_low + 1.0;
+    update();
+}
+
+QRectF QXPropertyPlot::plotArea() const
+{
+    const double line = fontMetrics().height();
+    return QRectF(6.0 * line, line, width() - 7.0 * line, height() - 3.5 * line);
+}
+
+double QXPropertyPlot::xOf(double atomicNumber) const
+{
+    const QRectF area = plotArea();
+    const double count = std::max<double>(double(m_points.size()), 2.0);
+    return area.left() + (atomicNumber - 1.0) / (count - 1.0) * area.width();
+}
+
+double QXPropertyPlot::yOf(double value) const
+{
+    const QRectF area = plotArea();
+    // Discovery years of 0 (antiquity) sit at the low end, as in the map.
+    const double t = std::clamp((value - m_low) / (m_high - m_low), 0.0, 1.0);
+    return area.bottom() - t * area.height();
+}
+
+double QXPropertyPlot::boundaryAfter(int atomicNumber) const
+{
+    return xOf(atomicNumber + 0.5);
+}
+
+std::optional<QPointF> QXPropertyPlot::pointOfElement(int atomicNumber) const
+{
+    for (const Point& point : m_points)
+        if (point.number == atomicNumber && point.value)
+            return QPointF(xOf(point.number), yOf(*point.value));
+    return std::nullopt;
+}
+
+int QXPropertyPlot::elementAt(const QPointF& position) const
+{
+    int best = 0;
+    double bestDistance = kHitRadius;
+    for (const Point& point : m_points) {
+        if (!point.value)
+            continue;
+        const double distance = std::hypot(position.x() - xOf(point.number), position.y() - yOf(*point.value));
+        if (distance <= bestDistance) {
+            bestDistance = distance;
+            best = point.number;
+        }
+    }
+    return best;
+}
+
+QString QXPropertyPlot::toolTipAt(const QPointF& position) const
+{
+    const int number = elementAt(position);
+    for (const Point& point : m_points) {
+        if (point.number != number || !point.value || !m_map)
+            continue;
+        const double kelvin = m_map->isTemperature ? m_scale.toKelvin(*point.value) : *point.value;
+        return QStringLiteral("%1, %2: %3")
+            .arg(point.label)
+            .arg(point.number)
+            .arg(propertyValueText(*m_map, kelvin, point.estimate, m_scale, true));
+    }
+    return {};
+}
+
+bool QXPropertyPlot::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = toolTipAt(QPointF(help->pos()));
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void QXPropertyPlot::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int number = event->button() == Qt::LeftButton ? elementAt(event->position()) : 0;
+    if (number > 0)
+        Q_EMIT elementChosen(number);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void QXPropertyPlot::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (!m_map || m_points.empty())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = plotArea();
+    const QColor text = palette().color(QPalette::Text);
+    QColor faint = text;
+    faint.setAlphaF(0.35f);
+
+    // The periods' boundaries, each labelled with the period it closes.
+    painter.setPen(QPen(faint, 1.0, Qt::DashLine));
+    for (int end : kLastPeriodEnds)
+        painter.drawLine(QPointF(boundaryAfter(end), area.top()), QPointF(boundaryAfter(end), area.bottom()));
+
+    // The axes and their figures: five on the vertical axis, every tenth element on the other.
+    painter.setPen(QPen(text, 1.0));
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+    const double line = fontMetrics().height();
+    for (int i = 0; i <= 4; ++i) {
+        const double value = m_low + (m_high - m_low) * i / 4.0;
+        const double y = yOf(value);
+        painter.drawLine(QPointF(area.left() - 4.0, y), QPointF(area.left(), y));
+        const QString figure = m_map->isTemperature ? QString::number(qint64(std::llround(value))) : QString::number(value, 'g', 4);
+        painter.drawText(QRectF(0.0, y - line / 2.0, area.left() - 8.0, line), Qt::AlignRight | Qt::AlignVCenter, figure);
+    }
+    for (int number = 10; number <= int(m_points.size()); number += 10) {
+        const double x = xOf(number);
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4.0));
+        painter.drawText(QRectF(x - 20.0, area.bottom() + 4.0, 40.0, line), Qt::AlignCenter, QString::number(number));
+    }
+    const QString unit = propertyUnitText(*m_map, m_scale);
+    painter.drawText(QRectF(area.left(), area.bottom() + 4.0 + line, area.width(), line), Qt::AlignCenter,
+                     tr("atomic number"));
+    painter.save();
+    painter.translate(line * 0.8, area.center().y());
+    painter.rotate(-90.0);
+    painter.drawText(QRectF(-area.height() / 2.0, -line / 2.0, area.height(), line), Qt::AlignCenter,
+                     QString::fromUtf8(m_map->title) + (unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit)));
+    painter.restore();
+
+    // The figures: joined where neighbours both have one, each point in its gradient colour.
+    QPainterPath path;
+    bool joined = false;
+    for (const Point& point : m_points) {
+        if (!point.value) {
+            joined = false;
+            continue;
+        }
+        const QPointF at(xOf(point.number), yOf(*point.value));
+        joined ? path.lineTo(at) : path.moveTo(at);
+        joined = true;
+    }
+    painter.setPen(QPen(faint, 1.2));
+    painter.drawPath(path);
+    painter.setPen(QPen(text, 0.8));
+    for (const Point& point : m_points) {
+        if (!point.value)
+            continue;
+        const double t = (*point.value - m_low) / (m_high - m_low);
+        painter.setBrush(colorFromRgb(gradientColor(t)));
+        painter.drawEllipse(QPointF(xOf(point.number), yOf(*point.value)), 3.5, 3.5);
+    }
+}
