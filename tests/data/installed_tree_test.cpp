@@ -132,6 +132,11 @@ TEST_F(InstalledTree, WindowAnswersHelpAndVersionWithoutDisplay)
 
     QProcessEnvironment offscreen = environmentWithoutDisplay();
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // In a sanitizer build, fontconfig can lose a small allocation when the start-up font warmup
+    // and Qt load its configuration at the same moment; the leak check would then turn this early
+    // exit's status into its own.
+    offscreen.insert(QStringLiteral("ASAN_OPTIONS"),
+                     offscreen.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     const ProgramRun unknown = runProgram(bin(QStringLiteral("quellivar")), {QStringLiteral("--frobnicate")}, offscreen);
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("quellivar: unknown option '--frobnicate'"))) << unknown.err.toStdString();

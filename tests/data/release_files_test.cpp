@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,38 @@ TEST(ReleaseFiles, DataFilesNameTheirSources)
             EXPECT_TRUE(text.contains(source))
                 << data.file << ": " << source.toStdString();
     }
+}
+
+// The Debian package builds from the same packages as the README's commands: whatever
+// scripts/packages.txt adds for the build, the tests or the programs, debian/control names too
+// (a package missing there breaks only the package build, much later).
+TEST(ReleaseFiles, PackageBuildNeedsWhatTheSetupListInstalls)
+{
+    QSet<QString> listed;
+    for (const QString& line : sourceFile("scripts/packages.txt").split(u'\n')) {
+        const QString name = line.section(u'#', 0, 0).trimmed();
+        if (!name.isEmpty())
+            listed.insert(name);
+    }
+    const QString control = sourceFile("debian/control");
+    QSet<QString> named;
+    // Build-Depends and the binary package's Depends: "name", "name (>= 1)", "name <!nocheck>".
+    static const QRegularExpression field(QStringLiteral("^(Build-Depends|Depends):(.*(?:\n[ \t].*)*)"),
+                                          QRegularExpression::MultilineOption);
+    for (auto fields = field.globalMatch(control); fields.hasNext();) {
+        for (const QString& entry : fields.next().captured(2).split(u',')) {
+            const QString name = entry.trimmed().section(u' ', 0, 0);
+            if (!name.isEmpty())
+                named.insert(name);
+        }
+    }
+    // Implied by every Debian build, or used only by the benchmarks the package leaves out.
+    const QSet<QString> notForThePackage{QStringLiteral("build-essential"), QStringLiteral("libbenchmark-dev"),
+                                         QStringLiteral("libxcb1-dev")};
+    for (const QString& package : listed)
+        EXPECT_TRUE(named.contains(package) || notForThePackage.contains(package))
+            << package.toStdString() << " is in scripts/packages.txt but not in debian/control";
+    EXPECT_TRUE(named.contains(QStringLiteral("qt6-qpa-plugins")));
 }
 
 }  // namespace
