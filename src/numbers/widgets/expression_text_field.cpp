@@ -17,6 +17,7 @@
 #include <QToolTip>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -84,6 +85,13 @@ void QXExpressionTextField::clearValue()
     m_hasValue = false;
     setRefused(false);
     showValue();
+}
+
+void QXExpressionTextField::setShowsWholeNumbersPlainly(bool plainly)
+{
+    m_wholeNumbersPlainly = plainly;
+    if (!isModified() && !m_refused)
+        showValue();
 }
 
 std::optional<double> QXExpressionTextField::valueOfText(QString* reason) const
@@ -225,18 +233,23 @@ void QXExpressionTextField::setFormText(const QString&)
     showValue();
 }
 
+QString QXExpressionTextField::displayedText() const
+{
+    if (!m_hasValue)
+        return QStringLiteral("\u2014");
+    if (m_wholeNumbersPlainly && std::isfinite(m_value) && m_value == std::trunc(m_value) && std::fabs(m_value) < 1e15)
+        return QString::number(qint64(m_value));
+    return QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value);
+}
+
 void QXExpressionTextField::showValue()
 {
-    if (!m_hasValue) {
-        setText(QStringLiteral("\u2014"));
-        return;
-    }
-    setText(QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value));
+    setText(displayedText());
 }
 
 void QXExpressionTextField::showValueKeepingUndo()
 {
-    const QString formatted = QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value);
+    const QString formatted = displayedText();
     if (formatted != text()) {
         // Replaced as an edit, so that Undo brings back the expression the user typed. The edit
         // is the field's own: listeners hear of the new text, not of a user edit.

@@ -33,6 +33,8 @@ public:
     // the value reads as not-a-number until the next setDoubleValue().
     void clearValue();
     bool hasValue() const { return m_hasValue; }
+    // A whole value shows as the whole number it is ("2", not "2.0000"): for coefficients.
+    void setShowsWholeNumbersPlainly(bool plainly);
     // The value the text on display stands for, read without committing it, beeping or marking
     // the field: for following the typing as it happens. Nothing, with the reason, when the text
     // does not read (yet).
@@ -70,6 +72,8 @@ protected:
 
 private:
     void setFormText(const QString& text);
+    // The text the value shows as: "\u2014" without one, whole numbers plainly when asked.
+    QString displayedText() const;
     void showValue();
     // Shows the value in place of the committed text, which stays in the undo history.
     void showValueKeepingUndo();
@@ -80,6 +84,7 @@ private:
 
     double m_value = 0.0;
     bool m_hasValue = true;
+    bool m_wholeNumbersPlainly = false;
     bool m_refused = false;
     bool m_valueRefused = false;  // the refusal concerns the value, not text being typed
     QString m_refusalReason;

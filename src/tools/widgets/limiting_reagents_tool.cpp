@@ -90,8 +90,10 @@ void QXLimitingReagentsTool::awakeFromNib()
     setReactant2QuantityType(QuantityInMoles);
     // An empty or zero coefficient is refused, so the form starts with the commonest one.
     for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
-        if (QXExpressionTextField* coefficient = field(QString::fromLatin1(name)))
+        if (QXExpressionTextField* coefficient = field(QString::fromLatin1(name))) {
+            coefficient->setShowsWholeNumbersPlainly(true);
             coefficient->setDoubleValue(1);
+        }
 }
 
 void QXLimitingReagentsTool::tieReactant(int number)

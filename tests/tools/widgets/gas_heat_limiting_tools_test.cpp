@@ -284,6 +284,19 @@ TEST_F(LimitingReagentsForm, AHalfCoefficientCountsAsHalf)
     EXPECT_TRUE(sameValue(0.4, value("excessReagentRemainingMolesTextField")));
 }
 
+// A whole coefficient reads as the balanced equation writes it; a fractional one keeps its digits.
+TEST_F(LimitingReagentsForm, WholeCoefficientsShowWithoutDecimals)
+{
+    EXPECT_EQ(fieldNamed("reactant1CoefficientTextField")->text(), "1");
+    type("reactant2CoefficientTextField", "6/2");
+    ASSERT_TRUE(fieldNamed("reactant2CoefficientTextField")->commitEditing());
+    EXPECT_EQ(fieldNamed("reactant2CoefficientTextField")->text(), "3");
+    type("productCoefficientTextField", "1/2");
+    ASSERT_TRUE(fieldNamed("productCoefficientTextField")->commitEditing());
+    EXPECT_NE(fieldNamed("productCoefficientTextField")->text(), "0");
+    EXPECT_TRUE(fieldNamed("productCoefficientTextField")->text().startsWith("0.5"));
+}
+
 TEST_F(LimitingReagentsForm, AnEmptyOrZeroCoefficientIsRefused)
 {
     type("reactant1MolesTextField", "2");
