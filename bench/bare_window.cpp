@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floors for the start-up benchmark, built with the same compiler, options and Qt as
 // quellivar: an empty Qt 6 main window, or with "--text" one with a menu bar and a line of text,
 // which makes it pay, as any real window does, for setting up fonts and drawing text. They trace

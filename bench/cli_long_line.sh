@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quellivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One long input line through a pipe into quellivar-calc eval - and molar-mass -, at each size
 # given in MiB: the seconds each takes and the growth from one size to the next. A pipe hands
 # the line over in pieces of at most 64 KiB, so a program that searched its whole line buffer

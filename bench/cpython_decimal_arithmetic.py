@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quellivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The floor the quellivar-calc eval benchmark is measured against: CPython's decimal module
 doing only the arithmetic of each (a+b)*c^2/d line (38 digits, halves rounded away from zero);
 reading the numerals and printing the results are left out of the timing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pasting many rows into a shown entry table: the Dalton's law tool's form on screen, its pressure
 // table focused, and a clipboard holding N rows in the tool's own row format. One run is one
 // paste through the table's Edit > Paste, from reading the rows to the table knowing its new

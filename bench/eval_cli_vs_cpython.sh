@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quellivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quellivar-calc eval - file to file against CPython's decimal arithmetic alone, in one run:
 # CPU nanoseconds per line for each, in rounds that pair the two, and the median ratio; the program's
 # user-mode cycles per line when perf is there; the instructions per line that callgrind counts for

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of a molar mass from the formula text ('Fe2(SO4)3'), next to its parts: the three
 // formula passes alone and the evaluation of the finished expression text.
 #include "formulas/atomic_mass_table.h"

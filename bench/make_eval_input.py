@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quellivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes LINES lines of the shape (a+b)*c^2/d with random numerals of 1 to 12 digits,
 some with a decimal point: the input of the quellivar-calc eval benchmark.
 Usage: make_eval_input.py LINES > input.txt"""

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the arithmetic behind every field and conversion: evaluation per expression shape,
 // 38-digit decimal multiplication and division, and one conversion through a format. The
 // command line's speed, file to file, is measured by eval_cli_vs_cpython.sh beside CPython's.

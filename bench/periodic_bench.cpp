@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the periodic table window: a full repaint of the grid at 1200 x 700 next to a floor
 // that paints the same 209 bordered cells without their text, and the time from the command that
 // shows the window (its first showing: the form loads) to the painted window, next to showing and

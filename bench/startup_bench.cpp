@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of quellivar against bare Qt 6 main windows, measured in the same run: the time from
 // starting the program to its window being mapped on the X display, the resident size once it
 // has settled (VmRSS and its peak VmHWM), and quellivar's own start-up phases from its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry lists at sizes far beyond a hand-filled table: sorting a list by name, and dropping rows
 // into it (numbering with a gap, switching to the order hints, inserting, renumbering). Each is
 // measured beside its floor, a plain std::stable_sort over the same entries.

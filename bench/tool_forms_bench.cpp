@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first display of each shipped tool: its form is built when the tool is first shown, so
 // this is what the first click on a tool costs (creating the tool as the catalogue does, building
 // its form, showing and painting it once), next to showing and painting a bare window with a

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quellivar developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared compile settings and small helpers for the project's targets.
 
 set(QUELLIVAR_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the evaluator. Any failure must be a QXException; a value must never
 // be not-a-number and must read back to itself from its own description; and ASCII text must get the
 // same answer, value or message, from the byte reader as from the UTF-16 one, also when it lies

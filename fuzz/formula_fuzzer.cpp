@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text to the molar mass calculation. A formula that is read must give a
 // composition that agrees with its molar mass: the counts times the atomic weights add up to
 // it, and the shares to 100 %.

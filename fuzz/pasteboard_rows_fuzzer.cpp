@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the pasteboard row reader of each table tool. Rows that are accepted
 // must become entries and travel back through the pasteboard unchanged.
 #include "tables/entry_rows.h"

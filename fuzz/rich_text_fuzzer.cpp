@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the RTF reader, as a damaged description file would reach it: any
 // input gives a document (possibly empty) and at most a fault description, never a crash.
 #include "platform/widgets/rich_text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the ".strings" reader: any text gives a table (possibly empty) and
 // a fault description, never a crash; a text that reads without fault reads the same twice.
 #include "platform/string_table.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "quellivar-calc molar-mass": the molar mass of a formula with all its digits, or of each line
 // of standard input.
 #include "cli/calc_commands.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real powers, square roots, logarithms and exponentials of decimal numbers.
 //
 // Each is computed by MPFR in binary with 256 bits (about 77 decimal digits), from operands read

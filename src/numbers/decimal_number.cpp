@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The arithmetic of decimal numbers; their text and double value are in decimal_number_text.cpp.
 #include "numbers/decimal_number.h"
 

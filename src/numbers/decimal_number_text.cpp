@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A decimal number as text and as a double: its mantissa written as decimal digits.
 #include "numbers/decimal_number.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Integral powers of decimal numbers, computed with guard digits and rounded once.
 //
 // Rounding after every squaring loses a digit with each doubling of the exponent, since an

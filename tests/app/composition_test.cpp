@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program put together as main() does: every window opens from its menu item, loading its
 // form only then.
 #include "composed_program.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widgets are made and changed on the main thread only; the check that says so is on in every
 // build type (these tests run in the build's own type, Release-like with NDEBUG included).
 #include "app/composition.h"

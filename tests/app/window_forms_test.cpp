@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window whose form is missing or damaged does not open: the file and the reason are logged and
 // the user is told that the window cannot open.
 #include "app/composition.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The evaluator's answers over a large random corpus (sums, products, division edges, long
 // numerals, deep nesting, damaged text) must stay byte for byte those it gave before its
 // arithmetic was rewritten for speed. Only powers may differ in value, since they are now

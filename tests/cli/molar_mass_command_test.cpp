@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quellivar-calc molar-mass: one formula or one per line, the failure reasons and exit codes,
 // and the composition columns.
 #include "cli/calc_command.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading an atomic-mass table: missing, unreadable and partly wrong files.
 #include "formulas/atomic_mass_table.h"
 #include "support/test_support.h"

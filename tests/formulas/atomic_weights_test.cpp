@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped atomic-weight table against the CIAAW standard atomic weights (2021 table with the
 // 2024 revisions of Zr, Gd and Lu), typed here a second time, period by period, so that a typing
 // slip in either copy shows up as a mismatch. Interval elements carry CIAAW's conventional value;

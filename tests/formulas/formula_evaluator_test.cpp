@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formula passes: the worked forms, every way a formula fails, the expression text and the
 // molar mass that the evaluator computes from it, and the composition read off the formula.
 #include "formulas/formula_evaluation.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped periodic table data: names and symbols against the IUPAC table, every element with a
 // term in every table, every term with a colour and a name, a layout that places each element
 // once, and colours that keep the cell text readable and neighbouring legend rows apart.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "periodic/bundle_additions.h"
 #include "periodic/value_transformers.h"
 #include "periodic_fixture_bundle.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shipped conversion against the unit's definition, written independently in
 // unit_references.cpp.
 #include "shipped_bundle.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped welcome and tool description texts read cleanly with the program's RTF reader.
 #include "platform/bundle.h"
 #include "platform/widgets/rich_text.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped Scales and Conversions tables and the scale titles: structure and invariants that
 // the conversion code and the tools rely on.
 #include "shipped_bundle.h"

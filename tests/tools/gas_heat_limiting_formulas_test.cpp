@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gas law, heat energy and limiting reagent formulas on base-scale values, and textbook
 // exercises worked through the shipped conversion tables in the units they are set in.
 #include "tools/gas_law_formulas.h"

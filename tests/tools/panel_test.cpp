@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panel description a tool is made of: the outlets it names and the formula adapter.
 #include "tools/panel.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The solution tools' formulas on base-scale values. Textbook exercises in other units run
 // through the forms, in widgets/solution_tools_test.
 #include "tools/solution_formulas.h"

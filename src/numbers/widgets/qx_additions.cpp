@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "numbers/widgets/qx_additions.h"
 
 #include "numbers/widgets/scale_pop_up_button_cell.h"

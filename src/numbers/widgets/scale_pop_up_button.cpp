@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "numbers/widgets/scale_pop_up_button.h"
 
 #include "numbers/scale_keys.h"

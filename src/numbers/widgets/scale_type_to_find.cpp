@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "numbers/widgets/scale_type_to_find.h"
 
 #include "numbers/scale_lookup.h"

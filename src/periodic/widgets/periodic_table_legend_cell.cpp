@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "periodic/widgets/periodic_table_legend_cell.h"
 
 #include "periodic/widgets/periodic_table_button_cell.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controller's life, its form, its commands and their states. The catalogue's loading and
 // the window's content live in app_delegate_catalogue.cpp and app_delegate_content.cpp.
 #include "shell/widgets/app_delegate.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogue: read and built on a thread of its own, handed to the outline and the Tools menu
 // on the main thread, and the commands that pick a tool from either.
 #include "shell/widgets/app_delegate.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's content: the catalogue or a tool, swapped behind a blank view while the window
 // resizes, and the description the drawer shows beside it.
 #include "shell/widgets/app_delegate.h"

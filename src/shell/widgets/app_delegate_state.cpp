@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window remembers across runs: its place and size, whether the drawer is open and
 // which tool it showed last.
 

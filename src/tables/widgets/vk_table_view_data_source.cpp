@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tables/widgets/vk_table_view_data_source.h"
 
 void VKTableViewDataSource::addRowToTableView(VKTableView&) {}

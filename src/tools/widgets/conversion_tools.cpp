@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/widgets/conversion_tools.h"
 
 #include "tools/conversion_formulas.h"

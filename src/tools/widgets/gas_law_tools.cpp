@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/widgets/gas_law_tools.h"
 
 #include "tools/gas_law_formulas.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The molar mass window driven as a user would: results and their reciprocal, the parser error
 // sheet, the recent formulae (order, trimming, persistence), Copy, and a hundred calculations
 // at once, every one of them reaching the widgets on the main thread only.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whatever a field shows can be typed back into a field and reads as the value shown: every
 // precision, both signs, magnitudes from 1e-30 to 1e30, in fixed and scientific notation.
 #include "numbers/expression_formatter.h"

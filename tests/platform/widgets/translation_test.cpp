@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One translation path: a German user gets the German form where the bundle has one, the German
 // table's texts in forms and tr() alike, and the English text of every key German lacks.
 #include "platform/bundle.h"

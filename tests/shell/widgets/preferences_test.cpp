@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preferences: registered defaults, the clamped recent-items maximum, the trimming of
 // recent-items lists, the launch step and the preferences window's two controls.
 #include "numbers/expression_formatter.h"

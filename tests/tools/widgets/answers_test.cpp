@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answers a form shows follow what is on screen: a result's unit pop-up converts the answer
 // shown, a refused entry says why in its tooltip, and the conversion tools convert as the user
 // types, with a button that swaps the two units.

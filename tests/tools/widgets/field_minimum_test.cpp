@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each input field of the tool forms accepts values down to its quantity's minimum: absolute
 // zero of the temperature scale its pop-up shows, none for heats, 0 for everything else; a
 // lower value is refused with a reason that names the minimum.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gas law, heat energy and limiting reagent forms driven as a user drives them: type into
 // fields, pick scales, press the panel's button, read the result.
 #include "tool_driver.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One whole task per tool family done with the keyboard alone: every key goes to the widget that
 // has the focus, as it would for a user without a mouse; the task ends with the result shown.
 #include "table_driver.h"

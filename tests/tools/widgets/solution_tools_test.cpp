@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven solution tools driven through their real forms: every form loads whole with its
 // initial scales, textbook exercises typed in the units they are set in come out with the worked
 // answer, and the amount tools enable their molar-mass fields as the quantity's scale changes.

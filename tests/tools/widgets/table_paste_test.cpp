@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rows pasted into the entry tables from other programs: tab-separated text, as the tables copy
 // it and as spreadsheets hand it over (name, value, unit by symbol or name). Text with a row that
 // cannot be read pastes nothing and a sheet says which row and why.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window over the shipped catalogue: every tool reached from the Tools menu, from every
 // other tool and from itself, shows its form and takes typing.
 
