@@ -177,7 +177,7 @@ TEST_F(PeriodicWindowTest, ConnectorsFollowTheCellsWhenResized)
 }
 
 const QStringList kDefaultToolbar{"PeriodicTableMenu", "VKToolbarFlexibleSpaceItem", "ElementSearch",
-                                  "VKToolbarSeparatorItem", "LegendDrawer", "ElementInformation", "ExportTable"};
+                                  "VKToolbarSeparatorItem", "LegendDrawer", "ElementInformation", "ExportTable", "PrintTable"};
 
 TEST_F(PeriodicWindowTest, TheToolbarHoldsThePopUpTheSearchAndTheCommands)
 {

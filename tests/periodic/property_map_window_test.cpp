@@ -6,11 +6,13 @@
 #include "periodic/state_of_matter.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
+#include "periodic/widgets/periodic_table_print.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPrinter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QDoubleSpinBox>
@@ -205,6 +207,18 @@ TEST_F(PeriodicWindowTest, ExportsTheTableWithItsLegendAsPngSvgAndPdf)
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     EXPECT_TRUE(document.read(5) == "%PDF-");
     EXPECT_GT(document.size(), 1000);
+
+    // Printing paints the same picture on a printer's page (here a printer that writes a file).
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = folder.filePath("printed.pdf");
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(printPeriodicTable(printer, matrix, controller->legendDrawer->widget()));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QFile printout(printed);
+    ASSERT_TRUE(printout.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printout.read(5) == "%PDF-");
+    EXPECT_GT(printout.size(), 1000);
 
     // A name of no known format is refused with the reason, and nothing is written.
     QString error;

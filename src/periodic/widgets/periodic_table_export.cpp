@@ -31,6 +31,20 @@ void paintPicture(QPainter& painter, QWidget* table, QWidget* legend)
 
 }  // namespace
 
+bool paintPeriodicTableOnPage(QPagedPaintDevice* page, QWidget* table, QWidget* legend)
+{
+    const QSize size = pictureSize(table, legend);
+    QPainter painter;
+    if (!painter.begin(page))
+        return false;
+    // The picture scaled to fit the page's printable area.
+    const QRect area = painter.viewport();
+    const double scale = std::min(area.width() / double(size.width()), area.height() / double(size.height()));
+    painter.scale(scale, scale);
+    paintPicture(painter, table, legend);
+    return painter.end();
+}
+
 QString periodicTableExportFilters()
 {
     return QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
@@ -61,20 +75,12 @@ bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, Q
             written = painter.end();
         }
     } else if (suffix == QLatin1String("pdf")) {
-        // A landscape A4 page with the picture scaled to fit its printable area.
+        // A landscape A4 page.
         QPdfWriter pdf(path);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
         pdf.setTitle(QObject::tr("Periodic table"));
-        QPainter painter;
-        written = painter.begin(&pdf);
-        if (written) {
-            const QRect page = painter.viewport();
-            const double scale = std::min(page.width() / double(size.width()), page.height() / double(size.height()));
-            painter.scale(scale, scale);
-            paintPicture(painter, table, legend);
-            written = painter.end();
-        }
+        written = paintPeriodicTableOnPage(&pdf, table, legend);
     } else {
         *error = QObject::tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
         return false;

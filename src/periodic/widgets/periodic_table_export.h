@@ -11,5 +11,10 @@
 // cannot be written.
 bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, QString* error);
 
+// Paints the same picture scaled to fit one page of a PDF writer or a printer set up by the
+// caller; false when the device cannot be painted on.
+class QPagedPaintDevice;
+bool paintPeriodicTableOnPage(QPagedPaintDevice* page, QWidget* table, QWidget* legend);
+
 // The file dialog's choice of formats.
 QString periodicTableExportFilters();

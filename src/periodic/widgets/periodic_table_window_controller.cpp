@@ -12,6 +12,7 @@
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
+#include "periodic/widgets/periodic_table_print.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
@@ -25,6 +26,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -95,6 +97,7 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.optionalAction(QStringLiteral("switchTable:"), this, &QXPeriodicTableWindowController::switchTable);
     bindings.optionalAction(QStringLiteral("toggleLegendDrawer:"), this, &QXPeriodicTableWindowController::toggleLegendDrawer);
     bindings.optionalAction(QStringLiteral("exportTable:"), this, &QXPeriodicTableWindowController::exportTable);
+    bindings.optionalAction(QStringLiteral("printTable:"), this, &QXPeriodicTableWindowController::printTable);
     bindings.optionalAction(QStringLiteral("showInformationWindow:"), this,
                             &QXPeriodicTableWindowController::showInformationWindow);
 }
@@ -334,6 +337,14 @@ void QXPeriodicTableWindowController::exportTable(QObject*)
     exportTableToFile(path);
 }
 
+void QXPeriodicTableWindowController::printTable(QObject*)
+{
+    if (!window || !periodicTableMatrix)
+        return;
+    QWidget* legend = legendDrawer && legendDrawer->isVisible() ? legendDrawer->widget() : nullptr;
+    askAndPrintPeriodicTable(window, periodicTableMatrix, legend, tr("Print Periodic Table"));
+}
+
 bool QXPeriodicTableWindowController::exportTableToFile(const QString& path)
 {
     QString error;
@@ -356,9 +367,18 @@ void QXPeriodicTableWindowController::showPlot(QObject*)
         auto* layout = new QVBoxLayout(m_plotWindow);
         m_plot = new QXPropertyPlot(m_plotWindow);
         layout->addWidget(m_plot);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        auto* printButton = new QPushButton(tr("Print…"), m_plotWindow);
+        printButton->setObjectName(QStringLiteral("printPlotButton"));
+        printButton->setToolTip(tr("Print the plot on one landscape page"));
+        buttons->addWidget(printButton);
         auto* exportButton = new QPushButton(tr("Export…"), m_plotWindow);
         exportButton->setToolTip(tr("Save the plot as a PNG image, SVG drawing or PDF document"));
-        layout->addWidget(exportButton, 0, Qt::AlignRight);
+        buttons->addWidget(exportButton);
+        layout->addLayout(buttons);
+        connect(printButton, &QPushButton::clicked, this,
+                [this] { askAndPrintPeriodicTable(m_plotWindow, m_plot, nullptr, tr("Print Plot")); });
         connect(exportButton, &QPushButton::clicked, this, [this] {
             QString filter;
             const QString path = QFileDialog::getSaveFileName(m_plotWindow, tr("Export Plot"), tr("plot.png"),

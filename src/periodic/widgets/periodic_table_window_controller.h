@@ -73,6 +73,8 @@ public:
     void exportTable(QObject* sender);
     // The writing itself; false (the reason shown to the user) when the file cannot be written.
     bool exportTableToFile(const QString& path);
+    // Asks for a printer and prints the table with its legend on one landscape page.
+    void printTable(QObject* sender);
     // Shows the current property map's figures against atomic number in a window of their own.
     void showPlot(QObject* sender);
     QWidget* plotWindow() const { return m_plotWindow; }
