@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"eval", "convert", "scales", "categories", "molar-mass", "--help"}, {}},
         CompletionCase{"CommandPrefix", {"co"}, {"convert"}, {"eval", "categories"}},
         CompletionCase{"Categories", {"convert", ""}, {"Temperature", "Pressure", "Mass-Moles"}, {"convert"}},
-        CompletionCase{"CategoryWithSpaceIsQuoted", {"scales", "Spec"}, {"Specific\\ Heat"}, {"Specific Heat"}},
+        CompletionCase{"CategoryWithSpaceIsQuoted", {"scales", "Specif"}, {"Specific\\ Heat"}, {"Specific Heat"}},
         CompletionCase{"ScalesOfTheCategory", {"convert", "Temperature", "-40", "degrees"},
                        {"degrees\\ Celsius", "degrees\\ Fahrenheit"}, {"kilopascals"}},
         CompletionCase{"SecondScale", {"convert", "Pressure", "1", "bars", "kilo"}, {"kilopascals"}, {"bars"}},
