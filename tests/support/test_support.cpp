@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QThread>
+#include <QTranslator>
 
 #include <cctype>
 
@@ -72,6 +73,31 @@ QString fixturePath(const QString& relative)
 QString shippedBundleDirectory()
 {
     return QStringLiteral(QUELLIVAR_SHIPPED_BUNDLE_DIR);
+}
+
+class PseudoTranslation::Translator : public QTranslator {
+public:
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return sourceText && *sourceText ? marked(QString::fromUtf8(sourceText)) : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+PseudoTranslation::PseudoTranslation() : m_translator(new Translator)
+{
+    QCoreApplication::installTranslator(m_translator);
+}
+
+PseudoTranslation::~PseudoTranslation()
+{
+    QCoreApplication::removeTranslator(m_translator);
+    delete m_translator;
+}
+
+QString PseudoTranslation::marked(const QString& text)
+{
+    return QStringLiteral("[[") + text + QStringLiteral("]]");
 }
 
 LogCapture::LogCapture()

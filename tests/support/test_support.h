@@ -39,6 +39,24 @@ private:
     QtMessageHandler m_previous;
 };
 
+// While it lives, every text asked of Qt's translators comes back marked as "[[text]]" (the
+// placeholders kept), so a test can tell a message that goes through the translation path from
+// English typed into the code: the marks appear only on the translated parts.
+class PseudoTranslation {
+public:
+    PseudoTranslation();
+    ~PseudoTranslation();
+    PseudoTranslation(const PseudoTranslation&) = delete;
+    PseudoTranslation& operator=(const PseudoTranslation&) = delete;
+
+    // The text as this translation gives it: "[[text]]".
+    static QString marked(const QString& text);
+
+private:
+    class Translator;
+    Translator* m_translator;
+};
+
 // Writes a file of the given bytes; false when it cannot be written.
 bool writeFile(const QString& path, const QByteArray& contents);
 
