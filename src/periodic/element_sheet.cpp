@@ -204,7 +204,7 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     };
     const auto inScale = [&scale](double kelvin) { return scale.text(kelvin); };
 
-    sheet.title = QStringLiteral("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
+    sheet.title = tr("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
     add("name", tr("name"), field("elementName"));
     add("symbol", tr("symbol"), field("elementSymbol"));
     add("number", tr("number"), field("elementNumber"));

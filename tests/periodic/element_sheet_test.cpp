@@ -134,6 +134,7 @@ TEST_F(ElementSheetTest, LabelsWordsAndTheSourcesLineComeFromTheTranslator)
                     "sources"),
               marked("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: not available "
                      "(the Blue Obelisk Data Repository, package bodr, could not be read)"));
+    EXPECT_EQ(sheet(1).title, marked("%1 (%2)").arg("Hydrogen", "H"));
     // Each line of the text is the translated "label: value".
     EXPECT_TRUE(sheet(1).text().startsWith(marked("%1: %2").arg(marked("name"), "Hydrogen") + '\n'));
 }
