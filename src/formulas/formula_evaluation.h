@@ -11,7 +11,8 @@
 
 // The three passes that turn a chemical formula into an arithmetic expression over atomic
 // masses. Each signals failure with an empty list; when failure is given, it receives a short
-// description of what stopped the pass (for messages; the passes themselves never report).
+// description of what stopped the pass, in the user's language where the program has a
+// translator (for messages; the passes themselves never report).
 namespace QXFormulaEvaluation {
 
 // Splits the formula into counts, element symbols and brackets. A leading whole number
