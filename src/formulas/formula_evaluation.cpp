@@ -6,6 +6,8 @@
 
 #include "formulas/formula_passes.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -40,18 +42,24 @@ bool isCopied(QChar c)
     return isOpening(c) || isClosing(c) || c == u'*' || c == u'+';
 }
 
-bool fail(QString* failure, const QString& reason)
+// Why a formula cannot be read, in the user's language where the program has a translator (the
+// command line has none). Built only when a pass fails.
+template <class... Texts>
+bool fail(QString* failure, const char* reason, const Texts&... texts)
 {
-    if (failure)
-        *failure = reason;
+    if (failure) {
+        *failure = QCoreApplication::translate("QXFormulaEvaluator", reason);
+        if constexpr (sizeof...(texts) > 0)
+            *failure = failure->arg(texts...);
+    }
     return false;
 }
 
-// The character at a position, quoted, whole even when it takes two UTF-16 units.
-QString quotedCharacterAt(QStringView text, qsizetype at)
+// The character at a position, whole even when it takes two UTF-16 units.
+QString characterAt(QStringView text, qsizetype at)
 {
     const bool pair = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
-    return QLatin1Char('\'') + text.mid(at, pair ? 2 : 1).toString() + QLatin1Char('\'');
+    return text.mid(at, pair ? 2 : 1).toString();
 }
 
 struct LeadingNumber {
@@ -166,14 +174,12 @@ bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QS
     while (at < size) {
         const QChar c = formula[at];
         if (isHydrateDot(c)) {
-            const QString character = quotedCharacterAt(formula, at);
+            const QString character = characterAt(formula, at);
             const QString position = QString::number(at + 1);
             if (depth > 0)
-                return fail(failure, QStringLiteral("the hydrate dot %1 at position %2 stands inside brackets")
-                                         .arg(character, position));
+                return fail(failure, "the hydrate dot '%1' at position %2 stands inside brackets", character, position);
             if (tokens.size() == partStart)
-                return fail(failure, QStringLiteral("nothing before the hydrate dot %1 at position %2")
-                                         .arg(character, position));
+                return fail(failure, "nothing before the hydrate dot '%1' at position %2", character, position);
             closeAddedPart();
             const qsizetype countStart = ++at;
             while (at < size && formula[at].isDigit())
@@ -183,8 +189,7 @@ bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QS
             partStart = tokens.size();
             inAddedPart = true;
             if (at == size || isHydrateDot(formula[at]))
-                return fail(failure, QStringLiteral("nothing after the hydrate dot %1 at position %2")
-                                         .arg(character, position));
+                return fail(failure, "nothing after the hydrate dot '%1' at position %2", character, position);
         } else if (c.isDigit()) {
             const qsizetype start = at;
             while (at < size && formula[at].isDigit())
@@ -201,28 +206,28 @@ bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QS
             tokens << formula.mid(at++, 1);
             --depth;
         } else {
-            const QString character = quotedCharacterAt(formula, at);
+            const QString character = characterAt(formula, at);
             const QString position = QString::number(at + 1);
             if (c.isLower()) {
-                return fail(failure, QStringLiteral("lowercase %1 at position %2: an element symbol "
-                                                    "starts with a capital letter").arg(character, position));
+                return fail(failure, "lowercase '%1' at position %2: an element symbol starts with a capital letter",
+                            character, position);
             }
             if (isOpening(c) && at + 1 == size)
-                return fail(failure, QStringLiteral("%1 at position %2 ends the formula").arg(character, position));
+                return fail(failure, "'%1' at position %2 ends the formula", character, position);
             if (isOpening(c))
-                return fail(failure, QStringLiteral("a count cannot follow %1 at position %2").arg(character, position));
+                return fail(failure, "a count cannot follow '%1' at position %2", character, position);
             if (c.isSpace())
-                return fail(failure, QStringLiteral("space at position %1").arg(position));
+                return fail(failure, "space at position %1", position);
             if (c == u'.')
-                return fail(failure, QStringLiteral("unexpected '.' at position %1 (a hydrate is written "
-                                                    "with '·' or '*': CuSO4·5H2O)").arg(position));
-            return fail(failure, QStringLiteral("unexpected %1 at position %2").arg(character, position));
+                return fail(failure, "unexpected '.' at position %1 (a hydrate is written with '·' or '*': CuSO4·5H2O)",
+                            position);
+            return fail(failure, "unexpected '%1' at position %2", character, position);
         }
     }
     closeAddedPart();
     if (closeAtEnd)
         tokens << kClose;
-    return !tokens.isEmpty() || fail(failure, QStringLiteral("the formula names no element"));
+    return !tokens.isEmpty() || fail(failure, "the formula names no element");
 }
 
 bool insertOperators(const QXFormulaTokens& tokens, QXFormulaTokens& result, QString* failure)
@@ -245,9 +250,9 @@ bool insertOperators(const QXFormulaTokens& tokens, QXFormulaTokens& result, QSt
     }
     if (balance != 0) {
         result.clear();
-        return fail(failure, QStringLiteral("unbalanced brackets"));
+        return fail(failure, "unbalanced brackets");
     }
-    return !result.isEmpty() || fail(failure, QStringLiteral("the formula names no element"));
+    return !result.isEmpty() || fail(failure, "the formula names no element");
 }
 
 bool read(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure)
@@ -273,11 +278,11 @@ bool replaceSymbols(const QXFormulaTokens& tokens, const QXAtomicMassTable& tabl
         } else {
             result.clear();
             if (token[0] == u'-')
-                return fail(failure, QStringLiteral("a negative multiplier (%1)").arg(token));
-            return fail(failure, QStringLiteral("unknown element symbol '%1'").arg(token));
+                return fail(failure, "a negative multiplier (%1)", token.toString());
+            return fail(failure, "unknown element symbol '%1'", token.toString());
         }
     }
-    return !result.isEmpty() || fail(failure, QStringLiteral("the formula names no element"));
+    return !result.isEmpty() || fail(failure, "the formula names no element");
 }
 
 QString join(const QXFormulaTokens& tokens)

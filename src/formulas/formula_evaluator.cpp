@@ -6,6 +6,7 @@
 
 #include "formulas/formula_passes.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
 QXFormulaEvaluator::QXFormulaEvaluator(const QString& formula)
@@ -40,7 +41,7 @@ std::optional<QString> QXFormulaEvaluator::evaluate(const QXAtomicMassTable& tab
     }();
     if (!formula) {
         if (failure)
-            *failure = QStringLiteral("no formula");
+            *failure = QCoreApplication::translate("QXFormulaEvaluator", "no formula");
         return std::nullopt;
     }
     // Stops at the first pass that fails, so that failure names the first fault.

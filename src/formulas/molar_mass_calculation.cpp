@@ -8,6 +8,8 @@
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -68,7 +70,7 @@ QXMolarMassCalculation QXMolarMassCalculation::calculate(const QString& formula,
 {
     QXMolarMassCalculation result;
     if (formula.isEmpty()) {
-        result.failure = QStringLiteral("empty formula");
+        result.failure = QCoreApplication::translate("QXFormulaEvaluator", "empty formula");
         return result;
     }
     QString numberText;

@@ -4,6 +4,7 @@
 
 #include "formulas/molar_mass_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace QXMolarMassText {
@@ -25,7 +26,9 @@ QStringList compositionRow(const QXElementShare& share, int decimals)
 
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals)
 {
-    QStringList lines = {formula, QStringLiteral("Molar mass: %1 g/mol").arg(result.molarMass.description())};
+    // The heading line is the window's, in the user's language.
+    QStringList lines = {formula, QCoreApplication::translate("QXMolarMassWindowController", "Molar mass: %1 g/mol")
+                                      .arg(result.molarMass.description())};
     for (const QXElementShare& share : result.composition)
         lines << compositionRow(share, decimals).join(QLatin1Char('\t'));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');

@@ -7,6 +7,8 @@
 #include "numbers/plain_numeral.h"
 #include "numbers/qx_exception.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -32,9 +34,11 @@ struct Conversion {
     throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
 }
 
-[[noreturn]] void raiseInvalidFormat(const QString& format, const char* problem)
+// A format the conversion tables should not hold; the message is translated, then the format
+// put in.
+[[noreturn]] void raiseInvalidFormat(const QString& format, const char* message)
 {
-    raiseInvalid(QStringLiteral("conversion format \"%1\" %2").arg(format, QLatin1StringView(problem)));
+    raiseInvalid(QCoreApplication::translate("QXCalculator", message).arg(format));
 }
 
 // Reads a width or precision; position is left on the first character after the digits.
@@ -44,7 +48,8 @@ int readCount(const QString& format, qsizetype& position)
     while (position < format.size() && format.at(position) >= u'0' && format.at(position) <= u'9') {
         count = count * 10 + (format.at(position).unicode() - u'0');
         if (count > kMaximumFieldSize)
-            raiseInvalidFormat(format, "asks for more than 1000 characters");
+            raiseInvalidFormat(format,
+                               QT_TRANSLATE_NOOP("QXCalculator", "conversion format \"%1\" asks for more than 1000 characters"));
         ++position;
     }
     return count;
@@ -82,7 +87,8 @@ Conversion readConversion(const QString& format, qsizetype& position)
         ++position;
         return conversion;
     default:
-        raiseInvalidFormat(format, "has a conversion other than one double (f, e or g)");
+        raiseInvalidFormat(format,
+                           QT_TRANSLATE_NOOP("QXCalculator", "conversion format \"%1\" has a conversion other than one double (f, e or g)"));
     }
 }
 
@@ -129,7 +135,7 @@ std::string formatMagnitude(const Conversion& conversion, double magnitude)
 QString formatValue(const Conversion& conversion, double value)
 {
     if (!std::isfinite(value)) {
-        raiseInvalid(QStringLiteral("the value %1 cannot be written as an expression")
+        raiseInvalid(QCoreApplication::translate("QXCalculator", "the value %1 cannot be written as an expression")
                          .arg(std::isnan(value) ? QStringLiteral("nan")
                                                 : (value < 0 ? QStringLiteral("-inf")
                                                              : QStringLiteral("inf"))));
@@ -175,12 +181,14 @@ QString fillConversionFormat(const QString& format, double value)
             position += 2;
         } else {
             if (hasValue)
-                raiseInvalidFormat(format, "takes more than one value");
+                raiseInvalidFormat(format,
+                                   QT_TRANSLATE_NOOP("QXCalculator", "conversion format \"%1\" takes more than one value"));
             filled += formatValue(readConversion(format, position), value);
             hasValue = true;
         }
     }
     if (!hasValue)
-        raiseInvalidFormat(format, "has no place for the value");
+        raiseInvalidFormat(format,
+                           QT_TRANSLATE_NOOP("QXCalculator", "conversion format \"%1\" has no place for the value"));
     return filled;
 }

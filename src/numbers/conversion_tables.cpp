@@ -14,6 +14,8 @@
 #include "numbers/table_file.h"
 #include "platform/bundle.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -106,10 +108,8 @@ QXConversionTables QXConversionTables::fromBundle(const platform::Bundle& bundle
     tables.m_formats = formatsFromPropertyList(conversions.contents, &faults);
     logTableFaults(conversions.path, faults);
     tables.m_scales = readScaleLists(bundle);
-    tables.m_conversionsSource =
-        conversions.path.isEmpty()
-            ? QStringLiteral("; the bundle %1 has no Conversions.plist").arg(bundle.directory())
-            : QStringLiteral(" in ") + conversions.path;
+    tables.m_conversionsPath = conversions.path;
+    tables.m_bundleDirectory = bundle.directory();
     return tables;
 }
 
@@ -134,10 +134,9 @@ QString QXConversionTables::scaleAtIndexInCategory(unsigned index, const QString
         return {};
     if (index >= static_cast<std::size_t>(found->size())) {
         throw QXException(QString::fromLatin1(QXRangeException),
-                          QStringLiteral("scale index %1 beyond the end of category \"%2\" (%3 items)")
-                              .arg(index)
-                              .arg(category)
-                              .arg(found->size()));
+                          QCoreApplication::translate("QXCalculator",
+                                                      "scale index %1 beyond the end of category \"%2\" (%3 items)")
+                              .arg(QString::number(index), category, QString::number(found->size())));
     }
     return found->at(index);
 }
@@ -146,14 +145,30 @@ const std::array<QString, 2>& QXConversionTables::formatsOf(const QString& scale
                                                             const QString& category) const
 {
     const auto scales = m_formats.constFind(category);
-    if (scales == m_formats.cend()) {
-        raiseInvalid(QStringLiteral("unknown category \"%1\" (scale \"%2\")%3")
-                         .arg(category, scale, m_conversionsSource));
-    }
+    if (scales == m_formats.cend())
+        raiseUnknownCategory(category, scale);
     const auto formats = scales->constFind(scale);
-    if (formats == scales->cend())
-        raiseInvalid(QStringLiteral("unknown scale \"%1\" in category \"%2\"").arg(scale, category));
+    if (formats == scales->cend()) {
+        raiseInvalid(QCoreApplication::translate("QXCalculator", "unknown scale \"%1\" in category \"%2\"")
+                         .arg(scale, category));
+    }
     return *formats;
+}
+
+void QXConversionTables::raiseUnknownCategory(const QString& category, const QString& scale) const
+{
+    // Named with the file it was looked up in, or the bundle that has none.
+    if (!m_conversionsPath.isEmpty()) {
+        raiseInvalid(QCoreApplication::translate("QXCalculator", "unknown category \"%1\" (scale \"%2\") in %3")
+                         .arg(category, scale, m_conversionsPath));
+    }
+    if (!m_bundleDirectory.isEmpty()) {
+        raiseInvalid(QCoreApplication::translate(
+                         "QXCalculator", "unknown category \"%1\" (scale \"%2\"); the bundle %3 has no Conversions.plist")
+                         .arg(category, scale, m_bundleDirectory));
+    }
+    raiseInvalid(
+        QCoreApplication::translate("QXCalculator", "unknown category \"%1\" (scale \"%2\")").arg(category, scale));
 }
 
 void QXConversionTables::requireScaleInCategory(const QString& scale, const QString& category) const

@@ -64,11 +64,15 @@ private:
     double convert(double value, const QString& scale, const QString& category,
                    Direction direction) const;
     const std::array<QString, 2>& formatsOf(const QString& scale, const QString& category) const;
+    [[noreturn]] void raiseUnknownCategory(const QString& category, const QString& scale) const;
 
     // category -> scale -> {from-format, to-format}
     QHash<QString, QHash<QString, std::array<QString, 2>>> m_formats;
     QHash<QString, QStringList> m_scales;
-    QString m_conversionsSource;  // where the formats came from, for the unknown-category failure
+    // Where the formats came from, for the unknown-category failure: the file, else the bundle
+    // that has none; both empty for tables made from values.
+    QString m_conversionsPath;
+    QString m_bundleDirectory;
 };
 
 // True when the scale measures an amount of substance: its name ends in "moles" (case-sensitive).

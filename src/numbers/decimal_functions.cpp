@@ -12,6 +12,8 @@
 
 #include "numbers/qx_exception.h"
 
+#include <QCoreApplication>
+
 #include <mpfr.h>
 
 #include <array>
@@ -21,9 +23,11 @@ namespace {
 constexpr mpfr_prec_t kPrecision = 256;
 constexpr int kResultDigits = 60;
 
-[[noreturn]] void raiseDomainError(const QString& reason)
+// A function outside its domain: the message is translated, then the operand put in.
+[[noreturn]] void raiseDomainError(const char* message, const QString& operand)
 {
-    throw QXException(QString::fromLatin1(QXInvalidArgumentException), reason);
+    throw QXException(QString::fromLatin1(QXInvalidArgumentException),
+                      QCoreApplication::translate("QXDecimalNumber", message).arg(operand));
 }
 
 // MPFR keeps the constants it has worked out (pi, log 2) in caches of the thread, which makes
@@ -109,7 +113,7 @@ QXDecimalNumber QXDecimalNumber::raisingToRealPower(const QXDecimalNumber& power
     if (power.isIntegral())
         return raisingToSignedIntegralPower(power);
     if (m_isNegative)
-        raiseDomainError(QStringLiteral("a negative number has no real power ") + power.description());
+        raiseDomainError(QT_TRANSLATE_NOOP("QXDecimalNumber", "a negative number has no real power %1"), power.description());
     if (isZero())
         return power.m_isNegative ? one().dividingBy(*this) : QXDecimalNumber();
     Real base(*this);
@@ -122,21 +126,21 @@ QXDecimalNumber QXDecimalNumber::raisingToRealPower(const QXDecimalNumber& power
 QXDecimalNumber QXDecimalNumber::squareRoot() const
 {
     if (m_isNegative)
-        raiseDomainError(QStringLiteral("a negative number has no real square root: sqrt(%1)").arg(description()));
+        raiseDomainError(QT_TRANSLATE_NOOP("QXDecimalNumber", "a negative number has no real square root: sqrt(%1)"), description());
     return m_isNaN ? *this : applied(*this, mpfr_sqrt);
 }
 
 QXDecimalNumber QXDecimalNumber::naturalLogarithm() const
 {
     if (m_isNegative || isZero())
-        raiseDomainError(QStringLiteral("a logarithm needs a number above 0: ln(%1)").arg(description()));
+        raiseDomainError(QT_TRANSLATE_NOOP("QXDecimalNumber", "a logarithm needs a number above 0: ln(%1)"), description());
     return m_isNaN ? *this : applied(*this, mpfr_log);
 }
 
 QXDecimalNumber QXDecimalNumber::commonLogarithm() const
 {
     if (m_isNegative || isZero())
-        raiseDomainError(QStringLiteral("a logarithm needs a number above 0: log(%1)").arg(description()));
+        raiseDomainError(QT_TRANSLATE_NOOP("QXDecimalNumber", "a logarithm needs a number above 0: log(%1)"), description());
     return m_isNaN ? *this : applied(*this, mpfr_log10);
 }
 

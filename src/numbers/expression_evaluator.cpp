@@ -47,6 +47,5 @@ QXDecimalNumber QXExpressionEvaluator::evaluate()
     // The first call used every token up.
     if (!parser.consumedAny())
         return value;
-    qx_expression::raiseParseError(QStringLiteral("parse error at '") + parser.lastConsumed()
-                                   + QStringLiteral("' missing arguments"));
+    parser.raiseMissingArguments();
 }

@@ -10,6 +10,7 @@
 #include "numbers/qx_exception.h"
 #include "platform/notification_center.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -92,7 +93,7 @@ bool QXExpressionFormatter::getObjectValueForStringRangeError(const QString& tex
     const double number = QLocale::c().toDouble(canonical, &ok);
     if (!ok || std::isnan(number)) {
         if (error)
-            *error = QStringLiteral("The value is not a number.");
+            *error = QCoreApplication::translate("QXExpressionFormatter", "The value is not a number.");
         return false;
     }
     if (minimum.excludes(number)) {

@@ -4,6 +4,8 @@
 
 #include "numbers/expression_names.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace qx_names {
@@ -44,12 +46,13 @@ const Name* find(const QString& name)
 
 QString unknownNameMessage(const QString& name)
 {
-    QString message = QStringLiteral("unknown name '%1'").arg(name);
     for (const Name& known : kNames) {
-        if (name.compare(QLatin1StringView(known.name), Qt::CaseInsensitive) == 0)
-            return message + QStringLiteral("; did you mean %1?").arg(QLatin1StringView(known.name));
+        if (name.compare(QLatin1StringView(known.name), Qt::CaseInsensitive) == 0) {
+            return QCoreApplication::translate("QXExpressionEvaluator", "unknown name '%1'; did you mean %2?")
+                .arg(name, QLatin1StringView(known.name));
+        }
     }
-    return message;
+    return QCoreApplication::translate("QXExpressionEvaluator", "unknown name '%1'").arg(name);
 }
 
 }  // namespace qx_names

@@ -21,7 +21,8 @@ struct Name {
 // The name spelt exactly so, or null.
 const Name* find(const QString& name);
 
-// "unknown name 'Na'; did you mean NA?" (the suggestion when a name differs only in case).
+// "unknown name 'Na'; did you mean NA?" (the suggestion when a name differs only in case),
+// translated as the evaluator's.
 QString unknownNameMessage(const QString& name);
 
 }  // namespace qx_names

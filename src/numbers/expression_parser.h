@@ -10,6 +10,7 @@
 #include "numbers/expression_names.h"
 #include "numbers/qx_exception.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -23,13 +24,16 @@
 // as they are needed and never stored: an operator is one character, a number the longest run
 // of digits, "." and "," with an optional exponent ("e-5"), a name a letter followed by letters
 // and digits. A stray character anywhere fails the text before any grammar or arithmetic error
-// earlier in it, so a failure looks through the rest of the text first.
+// earlier in it, so a failure looks through the rest of the text first. Each failure's message
+// is one translated sentence of the evaluator's.
 namespace qx_expression {
 
 // Byte text may be padded (see qx_digits::Reach), which lets numerals be read in whole words;
 // padded text here also ends at a character that starts no token and is no white space.
 template <typename Char, qx_digits::Reach reach = qx_digits::Reach::bounded>
 class Parser {
+    Q_DECLARE_TR_FUNCTIONS(QXExpressionEvaluator)
+
 public:
     // Brackets may nest this deep; deeper text fails with a parse error of its own.
     static constexpr int maximumNestingDepth = 1000;
@@ -67,6 +71,12 @@ public:
     // before the lookahead.
     QString lastConsumed() const { return tokenBefore(m_tokenBegin); }
 
+    // A primary is wanted but the tokens are used up.
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingArguments() const
+    {
+        raiseParseError(tr("parse error at '%1' missing arguments").arg(lastConsumed()));
+    }
+
 private:
     // The lookahead token: its operator character, or one of these.
     static constexpr char kEndToken = 0;
@@ -88,11 +98,10 @@ private:
     {
         const QString before = tokenBefore(at);
         if (!before.isEmpty())
-            raiseParseError(QStringLiteral("parse error after ") + before);
+            raiseParseError(tr("parse error after %1").arg(before));
         // A whole character, also one beyond the basic plane.
         const bool pair = sizeof(Char) == 2 && QChar::isHighSurrogate(static_cast<char32_t>(*at)) && at + 1 != m_end;
-        raiseParseError(QStringLiteral("parse error at '") + textOf(at, at + (pair ? 2 : 1))
-                        + QStringLiteral("': it is no part of an expression"));
+        raiseParseError(tr("parse error at '%1': it is no part of an expression").arg(textOf(at, at + (pair ? 2 : 1))));
     }
 
     const Char* skipWhiteSpaceBack(const Char* from) const
@@ -342,12 +351,6 @@ private:
             primary(out);
     }
 
-    [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingArguments() const
-    {
-        raiseParseError(QStringLiteral("parse error at '") + lastConsumed()
-                        + QStringLiteral("' missing arguments"));
-    }
-
     // A primary into *out.
     void primary(QXDecimalNumber* out)
     {
@@ -401,7 +404,7 @@ private:
             else if (lookingAt('['))
                 group(']', &value);
             else
-                raiseParseError(QStringLiteral("parse error: %1 needs its argument in brackets, as in %1(2)").arg(name));
+                raiseParseError(tr("parse error: %1 needs its argument in brackets, as in %1(2)").arg(name));
             value = known->function(value);
         } else {
             value = known->constant();
@@ -464,8 +467,8 @@ private:
         const bool negative = signed_ && *cursor != Char('+');
         cursor += signed_ ? 1 : 0;
         if (cursor == m_end || !isDigit(*cursor)) {
-            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, cursor)
-                            + QStringLiteral(" is not a number (its exponent has no digits)"));
+            raiseParseError(tr("parse error: %1 is not a number (its exponent has no digits)")
+                                .arg(textOf(m_tokenBegin, cursor)));
         }
         std::int64_t value = 0;
         for (; cursor != m_end && isDigit(*cursor); ++cursor)
@@ -476,14 +479,17 @@ private:
     // An operator or bracket where a number belongs.
     [[noreturn, gnu::cold, gnu::noinline]] void raiseNotANumber() const
     {
-        raiseParseError(QStringLiteral("parse error at '") + textOf(m_tokenBegin, m_tokenBegin + 1)
-                        + QStringLiteral("' is not a valid number"));
+        raiseNotAValidNumber(textOf(m_tokenBegin, m_tokenBegin + 1));
     }
 
     [[noreturn, gnu::cold, gnu::noinline]] void raiseNotANumeral() const
     {
-        raiseParseError(QStringLiteral("parse error at '") + textOf(m_notANumeral, m_notANumeralEnd)
-                        + QStringLiteral("' is not a valid number"));
+        raiseNotAValidNumber(textOf(m_notANumeral, m_notANumeralEnd));
+    }
+
+    [[noreturn]] static void raiseNotAValidNumber(const QString& token)
+    {
+        raiseParseError(tr("parse error at '%1' is not a valid number").arg(token));
     }
 
     // A token left over after the whole expression.
@@ -500,8 +506,7 @@ private:
             if (qx_names::find(textOf(m_tokenBegin, end)) == nullptr)
                 raiseParseError(qx_names::unknownNameMessage(textOf(m_tokenBegin, end)));
         }
-        raiseParseError(QStringLiteral("parse error: unexpected ") + textOf(m_tokenBegin, end)
-                        + QStringLiteral(" after ") + lastConsumed());
+        raiseParseError(tr("parse error: unexpected %1 after %2").arg(textOf(m_tokenBegin, end), lastConsumed()));
     }
 
     // The numeral reader would stop at a "," or a second "."; what it left unread must not be
@@ -511,14 +516,14 @@ private:
         int points = 0;
         for (const Char* cursor = m_tokenBegin; cursor != end; ++cursor) {
             if (*cursor == Char(',')) {
-                raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, end)
-                                + QStringLiteral(" is not a number (the decimal point is \".\")"));
+                raiseParseError(tr("parse error: %1 is not a number (the decimal point is \".\")")
+                                    .arg(textOf(m_tokenBegin, end)));
             }
             points += *cursor == Char('.');
         }
         if (points > 1) {
-            raiseParseError(QStringLiteral("parse error: ") + textOf(m_tokenBegin, end)
-                            + QStringLiteral(" is not a number (it has more than one \".\")"));
+            raiseParseError(tr("parse error: %1 is not a number (it has more than one \".\")")
+                                .arg(textOf(m_tokenBegin, end)));
         }
     }
 
@@ -539,13 +544,13 @@ private:
 
     [[noreturn, gnu::cold, gnu::noinline]] void raiseTooDeep() const
     {
-        raiseParseError(QStringLiteral("parse error: brackets nested deeper than %1 levels").arg(maximumNestingDepth));
+        raiseParseError(tr("parse error: brackets nested deeper than %1 levels").arg(maximumNestingDepth));
     }
 
     [[noreturn, gnu::cold, gnu::noinline]] void raiseMissingClosing(char closing) const
     {
-        raiseParseError(QStringLiteral("parse error missing ") + QLatin1Char(closing) + QStringLiteral(" after '")
-                        + lastConsumed() + u'\'');
+        raiseParseError((closing == ')' ? tr("parse error missing ) after '%1'") : tr("parse error missing ] after '%1'"))
+                            .arg(lastConsumed()));
     }
 
     const Char* const m_begin;

@@ -4,6 +4,8 @@
 
 #include "numbers/qx_exception.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 QXException::QXException(QString name, QString reason)
@@ -13,15 +15,18 @@ QXException::QXException(QString name, QString reason)
 
 void raiseArithmeticOverflow()
 {
-    throw QXException(QString::fromLatin1(QXDecimalNumberOverflowException), QStringLiteral("Arithmetic overflow"));
+    throw QXException(QString::fromLatin1(QXDecimalNumberOverflowException),
+                      QCoreApplication::translate("QXDecimalNumber", "Arithmetic overflow"));
 }
 
 void raiseArithmeticUnderflow()
 {
-    throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException), QStringLiteral("Arithmetic underflow"));
+    throw QXException(QString::fromLatin1(QXDecimalNumberUnderflowException),
+                      QCoreApplication::translate("QXDecimalNumber", "Arithmetic underflow"));
 }
 
 void raiseDivisionByZero()
 {
-    throw QXException(QString::fromLatin1(QXDecimalNumberDivideByZeroException), QStringLiteral("Division by zero"));
+    throw QXException(QString::fromLatin1(QXDecimalNumberDivideByZeroException),
+                      QCoreApplication::translate("QXDecimalNumber", "Division by zero"));
 }

@@ -32,7 +32,7 @@ inline constexpr const char* QXDecimalNumberOverflowException = "NSDecimalNumber
 inline constexpr const char* QXDecimalNumberUnderflowException = "NSDecimalNumberUnderflowException";
 inline constexpr const char* QXDecimalNumberDivideByZeroException = "NSDecimalNumberDivideByZeroException";
 
-// The decimal arithmetic's failures, with their names and reasons.
+// The decimal arithmetic's failures, with their names and (translated) reasons.
 [[noreturn]] void raiseArithmeticOverflow();
 [[noreturn]] void raiseArithmeticUnderflow();
 [[noreturn]] void raiseDivisionByZero();

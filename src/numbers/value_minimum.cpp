@@ -10,6 +10,8 @@
 #include "numbers/scale_lookup.h"
 #include "numbers/scale_menus.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -26,15 +28,28 @@ QString symbolOfScale(const QString& category, const QString& scale)
     return scale;
 }
 
+// The value written with the typographic minus sign, which reads back as "-".
+QString shownValue(double value)
+{
+    QString shown = QString::fromStdString(shortestPlainNumeral(std::fabs(value)));
+    if (value < 0)
+        shown.prepend(QChar(0x2212));
+    return shown;
+}
+
 }  // namespace
 
 QXValueMinimum QXValueMinimum::absoluteZero(double value, const QString& symbol)
 {
-    // Written with the typographic minus sign, which reads back as "-".
-    QString shown = QString::fromStdString(shortestPlainNumeral(std::fabs(value)));
-    if (value < 0)
-        shown.prepend(QChar(0x2212));
-    return {value, QStringLiteral("absolute zero, %1 %2").arg(shown, symbol).trimmed()};
+    return {value, QStringLiteral("absolute zero, %1 %2").arg(shownValue(value), symbol).trimmed(), symbol};
+}
+
+QString QXValueMinimum::refusal() const
+{
+    if (!absoluteZeroSymbol)
+        return QCoreApplication::translate("QXValueMinimum", "The value is below the minimum 0.");
+    return QCoreApplication::translate("QXValueMinimum", "The value is below absolute zero, %1 %2.")
+        .arg(shownValue(value.value_or(0.0)), *absoluteZeroSymbol);
 }
 
 QXValueMinimum QXValueMinimum::ofQuantity(const QString& category, const QString& scale)

@@ -5,7 +5,6 @@
 #include "periodic/element_information.h"
 #include "platform/property_list.h"
 
-#include <QHash>
 #include <QJsonValue>
 #include <QLocale>
 
@@ -13,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -35,17 +35,28 @@ const QString kNoValue = QString::fromUtf16(QXNoValueText);
 // The repository's country codes by name; "ancient" is no country (the year says antiquity).
 QString countriesText(const QStringList& codes)
 {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("de"), QStringLiteral("Germany")},       {QStringLiteral("dk"), QStringLiteral("Denmark")},
-        {QStringLiteral("es"), QStringLiteral("Spain")},         {QStringLiteral("fi"), QStringLiteral("Finland")},
-        {QStringLiteral("fr"), QStringLiteral("France")},        {QStringLiteral("it"), QStringLiteral("Italy")},
-        {QStringLiteral("ru"), QStringLiteral("Russia")},        {QStringLiteral("se"), QStringLiteral("Sweden")},
-        {QStringLiteral("uk"), QStringLiteral("United Kingdom")}, {QStringLiteral("us"), QStringLiteral("United States")},
+    static constexpr std::pair<const char*, const char*> names[] = {
+        {"de", QT_TRANSLATE_NOOP("QXElementSheet", "Germany")},
+        {"dk", QT_TRANSLATE_NOOP("QXElementSheet", "Denmark")},
+        {"es", QT_TRANSLATE_NOOP("QXElementSheet", "Spain")},
+        {"fi", QT_TRANSLATE_NOOP("QXElementSheet", "Finland")},
+        {"fr", QT_TRANSLATE_NOOP("QXElementSheet", "France")},
+        {"it", QT_TRANSLATE_NOOP("QXElementSheet", "Italy")},
+        {"ru", QT_TRANSLATE_NOOP("QXElementSheet", "Russia")},
+        {"se", QT_TRANSLATE_NOOP("QXElementSheet", "Sweden")},
+        {"uk", QT_TRANSLATE_NOOP("QXElementSheet", "United Kingdom")},
+        {"us", QT_TRANSLATE_NOOP("QXElementSheet", "United States")},
+    };
+    const auto nameOf = [](const QString& code) {
+        for (const auto& [known, name] : names)
+            if (code == QLatin1String(known))
+                return QXElementSheet::tr(name);
+        return code.toUpper();
     };
     QStringList shown;
     for (const QString& code : codes)
         if (code != QLatin1String("ancient"))
-            shown.append(names.value(code, code.toUpper()));
+            shown.append(nameOf(code));
     return shown.isEmpty() ? kNoValue : shown.join(QStringLiteral(", "));
 }
 
@@ -124,7 +135,7 @@ QString QXElementSheet::text() const
 {
     QString text;
     for (const QXElementSheetRow& r : rows)
-        text += r.key.isEmpty() ? QStringLiteral("\n") : r.label + QStringLiteral(": ") + r.value + u'\n';
+        text += r.key.isEmpty() ? QStringLiteral("\n") : tr("%1: %2").arg(r.label, r.value) + u'\n';
     return text;
 }
 
@@ -135,8 +146,8 @@ QString QXElementSheet::html() const
         if (r.key.isEmpty()) {
             html += QStringLiteral("<tr><td colspan=\"2\" style=\"font-size:4pt\">&nbsp;</td></tr>");
         } else if (r.key == QLatin1String("sources")) {
-            html += QStringLiteral("<tr><td colspan=\"2\"><small>%1: %2</small></td></tr>")
-                        .arg(r.label.toHtmlEscaped(), r.value.toHtmlEscaped());
+            html += QStringLiteral("<tr><td colspan=\"2\"><small>%1</small></td></tr>")
+                        .arg(tr("%1: %2").arg(r.label, r.value).toHtmlEscaped());
         } else {
             html += QStringLiteral("<tr><td style=\"padding-right:12px\">%1</td><td>%2</td></tr>")
                         .arg(r.label.toHtmlEscaped(), r.value.toHtmlEscaped());
@@ -166,23 +177,24 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
                             bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale)
 {
     QXElementSheet sheet;
+    // The sheet's labels and words, in the user's language.
+    const auto tr = [](const char* text) { return QXElementSheet::tr(text); };
     const auto field = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
     const auto term = [&](const char* tableKey) {
         const QString value = field(tableKey);
         return value.isEmpty() ? value
                                : bundle.localizedStringForKeyValueTable(value, value, QStringLiteral("LegendsPlist"));
     };
-    const auto add = [&sheet](const char* key, const char* label, const QString& value) {
-        sheet.rows.append({QLatin1String(key), QLatin1String(label), value, std::nullopt, {}, false});
+    const auto add = [&sheet](const char* key, const QString& label, const QString& value) {
+        sheet.rows.append({QLatin1String(key), label, value, std::nullopt, {}, false});
     };
     const auto blank = [&sheet] { sheet.rows.append(QXElementSheetRow()); };
     const int number = field("elementNumber").toInt();
     const bool estimate = elementFiguresAreEstimates(number);
     // A figure with its unit; "≈ " before an estimate, "—" when there is none.
-    const auto addFigure = [&](const char* key, const char* label, const std::optional<double>& value, const char* unit,
-                               const std::function<QString(double)>& format) {
-        QXElementSheetRow r{QLatin1String(key), QLatin1String(label), kNoValue, value, QString::fromUtf8(unit),
-                            value && estimate};
+    const auto addFigure = [&](const char* key, const QString& label, const std::optional<double>& value,
+                               const char* unit, const std::function<QString(double)>& format) {
+        QXElementSheetRow r{QLatin1String(key), label, kNoValue, value, QString::fromUtf8(unit), value && estimate};
         if (value)
             r.value = (r.estimate ? QStringLiteral("≈ ") : QString()) + format(*value);
         sheet.rows.append(r);
@@ -192,50 +204,51 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     };
     const auto inScale = [&scale](double kelvin) { return scale.text(kelvin); };
 
-    sheet.title = QStringLiteral("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
-    add("name", "name", field("elementName"));
-    add("symbol", "symbol", field("elementSymbol"));
-    add("number", "number", field("elementNumber"));
+    sheet.title = tr("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
+    add("name", tr("name"), field("elementName"));
+    add("symbol", tr("symbol"), field("elementSymbol"));
+    add("number", tr("number"), field("elementNumber"));
     blank();
-    add("mass", "mass", elementAtomicWeightText(record, bundle));
+    add("mass", tr("mass"), elementAtomicWeightText(record, bundle));
     if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
         sheet.rows.last().number = mass.toDouble();
-    add("crystalStructure", "crystal structure", term(ORVCrystalStructuresPeriodicTable));
-    add("electronBlock", "electron block", term(ORVElectronBlocksPeriodicTable));
-    add("radioactivity", "radioactivity", term(ORVRadioactivityPeriodicTable));
-    add("stateOfMatter", "state of matter (at STP)", term(ORVStatesOfMatterPeriodicTable));
+    add("crystalStructure", tr("crystal structure"), term(ORVCrystalStructuresPeriodicTable));
+    add("electronBlock", tr("electron block"), term(ORVElectronBlocksPeriodicTable));
+    add("radioactivity", tr("radioactivity"), term(ORVRadioactivityPeriodicTable));
+    add("stateOfMatter", tr("state of matter (at STP)"), term(ORVStatesOfMatterPeriodicTable));
     blank();
 
     const QXElementProperties none;
     const QXElementProperties& p = properties ? *properties : none;
-    add("electronConfiguration", "electron configuration",
+    add("electronConfiguration", tr("electron configuration"),
         p.electronConfiguration.isEmpty() ? kNoValue : electronConfigurationText(p.electronConfiguration));
-    addFigure("electronegativity", "electronegativity (Pauling)", p.electronegativity, "", withUnit(""));
-    addFigure("ionizationEnergy", "first ionisation energy", p.ionizationEnergy, "eV", withUnit("eV"));
-    addFigure("electronAffinity", "electron affinity", p.electronAffinity, "eV", withUnit("eV"));
-    addFigure("covalentRadius", "covalent radius", p.covalentRadius, "Å", withUnit("Å"));
-    addFigure("vanDerWaalsRadius", "van der Waals radius", p.vanDerWaalsRadius, "Å", withUnit("Å"));
-    addFigure("meltingPoint", "melting point", p.meltingPoint, "K", inScale);
-    addFigure("boilingPoint", "boiling point", p.boilingPoint, "K", inScale);
+    addFigure("electronegativity", tr("electronegativity (Pauling)"), p.electronegativity, "", withUnit(""));
+    addFigure("ionizationEnergy", tr("first ionisation energy"), p.ionizationEnergy, "eV", withUnit("eV"));
+    addFigure("electronAffinity", tr("electron affinity"), p.electronAffinity, "eV", withUnit("eV"));
+    addFigure("covalentRadius", tr("covalent radius"), p.covalentRadius, "Å", withUnit("Å"));
+    addFigure("vanDerWaalsRadius", tr("van der Waals radius"), p.vanDerWaalsRadius, "Å", withUnit("Å"));
+    addFigure("meltingPoint", tr("melting point"), p.meltingPoint, "K", inScale);
+    addFigure("boilingPoint", tr("boiling point"), p.boilingPoint, "K", inScale);
     // An estimate only for bulk figures: the discovery year is a record.
-    QXElementSheetRow discovered{QStringLiteral("discoveryYear"), QStringLiteral("discovered"), kNoValue, std::nullopt, {}, false};
+    QXElementSheetRow discovered{QStringLiteral("discoveryYear"), tr("discovered"), kNoValue, std::nullopt, {}, false};
     if (p.discoveryYear && *p.discoveryYear > 0) {
         discovered.value = QString::number(*p.discoveryYear);
         discovered.number = *p.discoveryYear;
     } else if (p.discoveryYear && number <= 92) {  // a year of 0 marks an element known since antiquity
-        discovered.value = QStringLiteral("known since antiquity");
+        discovered.value = tr("known since antiquity");
         discovered.number = 0;
     }
     sheet.rows.append(discovered);
-    add("discoverers", "discovered by", p.discoverers.isEmpty() ? kNoValue : p.discoverers.join(QStringLiteral(", ")));
-    add("discoveryCountries", "discovered in", countriesText(p.discoveryCountries));
-    add("nameOrigin", "name origin", p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
+    add("discoverers", tr("discovered by"),
+        p.discoverers.isEmpty() ? kNoValue : p.discoverers.join(QStringLiteral(", ")));
+    add("discoveryCountries", tr("discovered in"), countriesText(p.discoveryCountries));
+    add("nameOrigin", tr("name origin"), p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
     blank();
-    add("sources", "sources",
-        QStringLiteral("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: ") +
-            (propertiesAvailable ? QStringLiteral("Blue Obelisk Data Repository (bodr, MIT licence)")
-                                 : QStringLiteral("not available (the Blue Obelisk Data Repository, package bodr, "
-                                                  "could not be read)")));
+    add("sources", tr("sources"),
+        propertiesAvailable ? tr("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
+                                 "Blue Obelisk Data Repository (bodr, MIT licence)")
+                            : tr("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
+                                 "not available (the Blue Obelisk Data Repository, package bodr, could not be read)"));
     return sheet;
 }
 

@@ -6,6 +6,7 @@
 #include "periodic/temperature_scale.h"
 #include "platform/bundle.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -23,7 +24,9 @@ struct QXElementSheetRow {
     bool estimate = false;
 };
 
-// What the information panel, the clipboard and "quellivar-calc element" show of an element.
+// What the information panel, the clipboard and "quellivar-calc element" show of an element. Its
+// labels and words are in the user's language (English where no translator is installed, as in
+// quellivar-calc); the keys are not translated.
 struct QXElementSheet {
     QString title;  // "Iron (Fe)"
     QList<QXElementSheetRow> rows;
@@ -35,6 +38,8 @@ struct QXElementSheet {
     QString html() const;
     // {"key": {"label", "value", "number", "unit", "estimate"}, ...} plus "title".
     QJsonObject json() const;
+
+    Q_DECLARE_TR_FUNCTIONS(QXElementSheet)
 };
 
 // The text shown for a missing value.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/property_maps.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,20 +31,23 @@ std::optional<double> discoveryYear(const QVariantMap&, const QXElementPropertie
 }
 
 constexpr QXPropertyMap kMaps[] = {
-    {"QXElectronegativityPropertyMap", "electronegativity", "electronegativity (Pauling)", "", false,
+    {"QXElectronegativityPropertyMap", "electronegativity",
+     QT_TRANSLATE_NOOP("QXPropertyMap", "electronegativity (Pauling)"), "", false,
      &property<&QXElementProperties::electronegativity>},
-    {"QXIonizationEnergyPropertyMap", "ionization-energy", "first ionisation energy", "eV", false,
+    {"QXIonizationEnergyPropertyMap", "ionization-energy",
+     QT_TRANSLATE_NOOP("QXPropertyMap", "first ionisation energy"), "eV", false,
      &property<&QXElementProperties::ionizationEnergy>},
-    {"QXElectronAffinityPropertyMap", "electron-affinity", "electron affinity", "eV", false,
-     &property<&QXElementProperties::electronAffinity>},
-    {"QXAtomicRadiusPropertyMap", "atomic-radius", "atomic radius (covalent)", "Å", false,
-     &property<&QXElementProperties::covalentRadius>},
-    {"QXMeltingPointPropertyMap", "melting-point", "melting point", "K", true,
+    {"QXElectronAffinityPropertyMap", "electron-affinity", QT_TRANSLATE_NOOP("QXPropertyMap", "electron affinity"),
+     "eV", false, &property<&QXElementProperties::electronAffinity>},
+    {"QXAtomicRadiusPropertyMap", "atomic-radius", QT_TRANSLATE_NOOP("QXPropertyMap", "atomic radius (covalent)"), "Å",
+     false, &property<&QXElementProperties::covalentRadius>},
+    {"QXMeltingPointPropertyMap", "melting-point", QT_TRANSLATE_NOOP("QXPropertyMap", "melting point"), "K", true,
      &property<&QXElementProperties::meltingPoint>},
-    {"QXBoilingPointPropertyMap", "boiling-point", "boiling point", "K", true,
+    {"QXBoilingPointPropertyMap", "boiling-point", QT_TRANSLATE_NOOP("QXPropertyMap", "boiling point"), "K", true,
      &property<&QXElementProperties::boilingPoint>},
-    {"QXAtomicMassPropertyMap", "atomic-mass", "atomic mass", "", false, &mass},
-    {"QXDiscoveryYearPropertyMap", "discovery-year", "year of discovery", "", false, &discoveryYear},
+    {"QXAtomicMassPropertyMap", "atomic-mass", QT_TRANSLATE_NOOP("QXPropertyMap", "atomic mass"), "", false, &mass},
+    {"QXDiscoveryYearPropertyMap", "discovery-year", QT_TRANSLATE_NOOP("QXPropertyMap", "year of discovery"), "", false,
+     &discoveryYear},
 };
 
 // viridis at eleven evenly spaced positions (its published sRGB table), joined linearly.
@@ -119,6 +124,19 @@ bool propertyFigureIsEstimate(const QXPropertyMap& map, int atomicNumber)
     return map.value != &mass && map.value != &discoveryYear && elementFiguresAreEstimates(atomicNumber);
 }
 
+QString propertyTitleText(const QXPropertyMap& map)
+{
+    return QCoreApplication::translate("QXPropertyMap", map.title);
+}
+
+QString propertyTitleWithUnitText(const QXPropertyMap& map, const QXTemperatureScale& scale)
+{
+    const QString unit = propertyUnitText(map, scale);
+    if (unit.isEmpty())
+        return propertyTitleText(map);
+    return QCoreApplication::translate("QXPropertyMap", "%1 (%2)").arg(propertyTitleText(map), unit);
+}
+
 QString propertyUnitText(const QXPropertyMap& map, const QXTemperatureScale& scale)
 {
     return map.isTemperature ? scale.symbol() : QString::fromUtf8(map.unit);
@@ -129,7 +147,8 @@ QString propertyValueText(const QXPropertyMap& map, double value, bool estimate,
 {
     QString text;
     if (map.value == &discoveryYear)
-        text = value == 0.0 ? QStringLiteral("antiquity") : QString::number(qint64(value));
+        text = value == 0.0 ? QCoreApplication::translate("QXPropertyMap", "antiquity")
+                            : QString::number(qint64(value));
     else if (map.isTemperature)
         text = QString::number(qint64(std::llround(scale.fromKelvin(value))));
     else

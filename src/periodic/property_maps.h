@@ -18,7 +18,7 @@
 struct QXPropertyMap {
     const char* key;          // table key: "QXElectronegativityPropertyMap"
     const char* commandName;  // on the command line: "electronegativity"
-    const char* title;        // "electronegativity (Pauling)"
+    const char* title;        // "electronegativity (Pauling)", English: shown through propertyTitleText
     const char* unit;         // of the figures: "eV", "Å", "K"; "" for none
     bool isTemperature;       // shown in the chosen temperature scale
     // The figure of an element record with its repository properties (none when either lacks it).
@@ -29,6 +29,12 @@ struct QXPropertyMap {
 std::span<const QXPropertyMap> elementPropertyMaps();
 const QXPropertyMap* propertyMapForKey(const QString& key);
 const QXPropertyMap* propertyMapForCommandName(const QString& name);
+
+// The map's title in the user's language: "first ionisation energy".
+QString propertyTitleText(const QXPropertyMap& map);
+// The title with the unit as shown (the scale's symbol for temperatures): "first ionisation
+// energy (eV)"; the title alone for a map without a unit.
+QString propertyTitleWithUnitText(const QXPropertyMap& map, const QXTemperatureScale& scale);
 
 // The span of a map's figures over the records; none when no record has one. Discovery years
 // leave out 0 (known since antiquity), which takes the low end's colour.

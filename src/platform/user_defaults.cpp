@@ -113,20 +113,35 @@ QString quoted(const QVariant& value)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// Why a settings file that QSettings failed to write cannot be written.
-QString reasonForUnwritable(const QString& path)
+// Why a settings file that QSettings failed to write cannot be written: a text, naming the
+// folder as %1 where it names one, and that folder.
+struct Unwritable {
+    const char* reason;
+    QString folder;
+
+    // The reason in English for the log, or in the user's language.
+    QString text(bool translated) const
+    {
+        const QString text = translated ? UserDefaults::tr(reason) : QString::fromUtf8(reason);
+        return folder.isEmpty() ? text : text.arg(folder);
+    }
+};
+
+Unwritable reasonForUnwritable(const QString& path)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
+        return {QT_TRANSLATE_NOOP("platform::UserDefaults", "the file is read-only"), {}};
     if (folder.exists() && !folder.isDir())
-        return QStringLiteral("%1 is a file where its folder should be").arg(folder.filePath());
+        return {QT_TRANSLATE_NOOP("platform::UserDefaults", "%1 is a file where its folder should be"),
+                folder.filePath()};
     if (!folder.exists())
-        return QStringLiteral("its folder %1 does not exist and cannot be made").arg(folder.filePath());
+        return {QT_TRANSLATE_NOOP("platform::UserDefaults", "its folder %1 does not exist and cannot be made"),
+                folder.filePath()};
     if (!folder.isWritable())
-        return QStringLiteral("its folder %1 is read-only").arg(folder.filePath());
-    return QStringLiteral("writing the file failed (the disk may be full)");
+        return {QT_TRANSLATE_NOOP("platform::UserDefaults", "its folder %1 is read-only"), folder.filePath()};
+    return {QT_TRANSLATE_NOOP("platform::UserDefaults", "writing the file failed (the disk may be full)"), {}};
 }
 
 }  // namespace
@@ -187,7 +202,7 @@ void UserDefaults::setValueForKey(const QString& key, const QVariant& value)
         removeValueForKey(key);
         return;
     }
-    QString failure;
+    bool stored = true;
     {
         QMutexLocker lock(&m_mutex);
         // A damaged stored value is replaced even by a value equal to the default it shows.
@@ -196,15 +211,16 @@ void UserDefaults::setValueForKey(const QString& key, const QVariant& value)
         if (effectiveValue(key) == value && !damaged)
             return;
         m_settings->setValue(key, value);
-        failure = sync();
+        stored = sync();
     }
-    reportStoreFailure(failure);
+    if (!stored)
+        reportStoreFailure();
     Q_EMIT valueChanged(key);
 }
 
 void UserDefaults::removeValueForKey(const QString& key)
 {
-    QString failure;
+    bool stored = true;
     bool changed = false;
     {
         QMutexLocker lock(&m_mutex);
@@ -212,10 +228,11 @@ void UserDefaults::removeValueForKey(const QString& key)
             return;
         const QVariant before = effectiveValue(key);
         m_settings->remove(key);
-        failure = sync();
+        stored = sync();
         changed = effectiveValue(key) != before;
     }
-    reportStoreFailure(failure);
+    if (!stored)
+        reportStoreFailure();
     if (changed)
         Q_EMIT valueChanged(key);
 }
@@ -241,22 +258,21 @@ QVariant UserDefaults::effectiveValue(const QString& key) const
     return initial;
 }
 
-QString UserDefaults::sync()
+bool UserDefaults::sync()
 {
     m_settings->sync();
-    if (m_settings->status() != QSettings::AccessError)
-        return {};
-    return reasonForUnwritable(m_settings->fileName());
+    return m_settings->status() != QSettings::AccessError;
 }
 
-void UserDefaults::reportStoreFailure(const QString& reason)
+void UserDefaults::reportStoreFailure()
 {
-    if (reason.isEmpty() || m_storeFailureReported.exchange(true))
+    if (m_storeFailureReported.exchange(true))
         return;
     const QString file = fileName();
-    logFileFault(file, QStringLiteral("the settings cannot be saved: %1").arg(reason),
+    const Unwritable why = reasonForUnwritable(file);
+    logFileFault(file, QStringLiteral("the settings cannot be saved: %1").arg(why.text(false)),
                  QStringLiteral("changes last only until the program quits"));
-    Q_EMIT storeFailed(file, reason);
+    Q_EMIT storeFailed(file, why.text(true));
 }
 
 }  // namespace platform

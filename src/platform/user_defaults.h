@@ -43,16 +43,18 @@ public:
 Q_SIGNALS:
     void valueChanged(const QString& key);
     // The settings file could not be written: changes last only until the program ends.
-    // Emitted once, at the first failure; the log names the file and the reason.
+    // Emitted once, at the first failure, with the reason in the user's language; the log names
+    // the file and the reason in English.
     void storeFailed(const QString& fileName, const QString& reason);
 
 private:
     UserDefaults();
     // The stored value, else the initial one; the caller holds m_mutex.
     QVariant effectiveValue(const QString& key) const;
-    // Writes the settings out; the caller holds m_mutex. The failure's reason, or empty.
-    QString sync();
-    void reportStoreFailure(const QString& reason);
+    // Writes the settings out; the caller holds m_mutex. False when the file cannot be written.
+    bool sync();
+    // Logs and signals the first failure to write the settings, with the reason found.
+    void reportStoreFailure();
 
     mutable QMutex m_mutex;
     QVariantMap m_initialValues;

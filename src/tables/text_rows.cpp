@@ -9,6 +9,8 @@
 #include "numbers/qx_exception.h"
 #include "numbers/scale_lookup.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <optional>
 
@@ -45,15 +47,22 @@ bool repeatsTheHeadings(const QStringList& cells, const QList<QXTextColumn>& col
     return true;
 }
 
+// What is wrong with a line, in the words of the table that shows it (the paste sheet's), in
+// the user's language where the program has a translator.
+template <class... Texts>
+QString lineProblem(const char* sentence, qsizetype line, const Texts&... texts)
+{
+    return QCoreApplication::translate("VKTableView", sentence).arg(QString::number(line + 1), texts...);
+}
+
 // The cell's value for a column of kind; nullopt with *problem set when it cannot be one.
 std::optional<QVariant> valueOfCell(const QString& cell, const QXTextColumn& column, QXEntryValueKind kind,
-                                    QString* problem)
+                                    qsizetype line, QString* problem)
 {
-    const QString quoted = QStringLiteral("\u201c%1\u201d").arg(cell);
     if (!column.scaleCategory.isEmpty()) {
         const int index = scaleMenuIndexNamed(menus().value(column.scaleCategory), cell);
         if (index < 0) {
-            *problem = QStringLiteral("%1 is not a unit of %2").arg(quoted, column.title.toLower());
+            *problem = lineProblem("Line %1: \u201c%2\u201d is not a unit of %3.", line, cell, column.title.toLower());
             return std::nullopt;
         }
         return QVariant(qint64(index));
@@ -71,15 +80,17 @@ std::optional<QVariant> valueOfCell(const QString& cell, const QXTextColumn& col
                 reason = failure.reason();
             }
         }
-        *problem = QStringLiteral("%1 is not a number for %2").arg(quoted, column.title.toLower());
-        if (!reason.isEmpty())
-            *problem += QStringLiteral(" (%1)").arg(reason);
+        const QString heading = column.title.toLower();
+        *problem = reason.isEmpty()
+                       ? lineProblem("Line %1: \u201c%2\u201d is not a number for %3.", line, cell, heading)
+                       : lineProblem("Line %1: \u201c%2\u201d is not a number for %3 (%4).", line, cell, heading, reason);
         return std::nullopt;
     }
     if (kind == QXEntryValueKind::Real)
         return QVariant(number);
     if (number != std::floor(number) || number > 9.0e15) {
-        *problem = QStringLiteral("%1 is not a whole number for %2").arg(quoted, column.title.toLower());
+        *problem = lineProblem("Line %1: \u201c%2\u201d is not a whole number for %3.", line, cell,
+                               column.title.toLower());
         return std::nullopt;
     }
     return QVariant(qint64(number));
@@ -114,10 +125,9 @@ QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextCo
         first = false;
         if (headings)
             continue;
-        const QString line = QStringLiteral("Line %1").arg(number + 1);
         if (cells.size() > columns.size()) {
-            rows.problems.append(QStringLiteral("%1 has %2 cells; the table has %3 columns.")
-                                     .arg(line).arg(cells.size()).arg(columns.size()));
+            rows.problems.append(lineProblem("Line %1 has %2 cells; the table has %3 columns.", number,
+                                             QString::number(cells.size()), QString::number(columns.size())));
             continue;
         }
         QVariantMap record = defaults;
@@ -127,9 +137,9 @@ QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextCo
             if (!key || (cells.at(i).isEmpty() && key->kind != QXEntryValueKind::String))
                 continue;
             QString problem;
-            const std::optional<QVariant> value = valueOfCell(cells.at(i), column, key->kind, &problem);
+            const std::optional<QVariant> value = valueOfCell(cells.at(i), column, key->kind, number, &problem);
             if (!value) {
-                rows.problems.append(QStringLiteral("%1: %2.").arg(line, problem));
+                rows.problems.append(problem);
                 break;
             }
             record.insert(column.key, *value);

@@ -4,8 +4,6 @@
 
 #include "tools/heat_formulas.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 namespace heat_formulas {
@@ -19,13 +17,12 @@ QString endoExoMessage(double q)
 {
     if (std::isnan(q))
         return QStringLiteral("—");
-    // In the user's language where the program has a translator (the command line has none).
-    const char* const context = "QXHeatEnergyTransferredTool";
+    // A key, translated where it is shown: through the default string table, like every verdict.
     if (q < 0)
-        return QCoreApplication::translate(context, "The reaction is exothermic.");
+        return QStringLiteral("The reaction is exothermic.");
     if (q == 0)
-        return QCoreApplication::translate(context, "The reaction is neither endothermic nor exothermic.");
-    return QCoreApplication::translate(context, "The reaction is endothermic.");
+        return QStringLiteral("The reaction is neither endothermic nor exothermic.");
+    return QStringLiteral("The reaction is endothermic.");
 }
 
 }  // namespace heat_formulas

@@ -72,15 +72,26 @@ Outcome limitingReagent(const Reaction& reaction)
     return outcome;
 }
 
+namespace {
+
+// The reactant's name as the form shows it, in the user's language where the program has a
+// translator.
+QString reagentName(const char* name)
+{
+    return QCoreApplication::translate("QXLimitingReagentsTool", name);
+}
+
+}  // namespace
+
 QString limitingName(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Balanced:
-        return QStringLiteral("None");
+        return reagentName("None");
     case Verdict::Reactant1:
-        return QStringLiteral("Reactant 1");
+        return reagentName("Reactant 1");
     case Verdict::Reactant2:
-        return QStringLiteral("Reactant 2");
+        return reagentName("Reactant 2");
     case Verdict::Undecided:
         break;
     }
@@ -91,11 +102,11 @@ QString excessName(Verdict verdict)
 {
     switch (verdict) {
     case Verdict::Balanced:
-        return QStringLiteral("None");
+        return reagentName("None");
     case Verdict::Reactant1:
-        return QStringLiteral("Reactant 2");
+        return reagentName("Reactant 2");
     case Verdict::Reactant2:
-        return QStringLiteral("Reactant 1");
+        return reagentName("Reactant 1");
     case Verdict::Undecided:
         break;
     }

@@ -21,12 +21,13 @@ double daltonsLawTotal(const std::vector<double>& partialPressures)
 
 namespace {
 
-double concentrationTerm(const QXReactionSide& side, const QString& sideName)
+// subject: the sentence that names a species of the side by its name (%1).
+double concentrationTerm(const QXReactionSide& side, const char* subject)
 {
     double term = 1.0;
     for (const QXSpecies& species : side) {
         const double coefficient = requirePositive(
-            species.coefficient, QStringLiteral("The coefficient of \u201c%1\u201d among the %2").arg(species.name, sideName));
+            species.coefficient, QCoreApplication::translate("QXEquilibriumTool", subject).arg(species.name));
         term *= std::pow(species.concentration, coefficient);
     }
     return term;
@@ -36,8 +37,11 @@ double concentrationTerm(const QXReactionSide& side, const QString& sideName)
 
 double equilibriumQuotient(const QXReactionSide& reactants, const QXReactionSide& products)
 {
-    const double reactantsTerm = concentrationTerm(reactants, QStringLiteral("reactants"));
-    return concentrationTerm(products, QStringLiteral("products")) / reactantsTerm;
+    const double reactantsTerm = concentrationTerm(
+        reactants, QT_TRANSLATE_NOOP("QXEquilibriumTool", "The coefficient of \u201c%1\u201d among the reactants"));
+    const double productsTerm = concentrationTerm(
+        products, QT_TRANSLATE_NOOP("QXEquilibriumTool", "The coefficient of \u201c%1\u201d among the products"));
+    return productsTerm / reactantsTerm;
 }
 
 QString equilibriumVerdictKey(double quotient)

@@ -131,6 +131,57 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Empty", "", "the formula names no element"}),
     RowName());
 
+// Each kind of refusal reaches the user as one whole sentence asked of the translators, the
+// formula's own characters filled in afterwards.
+struct TranslatedRefusal {
+    const char* name;
+    const char* formula;
+    const char* sentence;
+    const char* first = nullptr;
+    const char* second = nullptr;
+};
+
+class TranslatedRefusals : public ::testing::TestWithParam<TranslatedRefusal> {};
+
+TEST_P(TranslatedRefusals, AreWholeTranslatedSentences)
+{
+    const TranslatedRefusal& c = GetParam();
+    const test_support::PseudoTranslation translation;
+    QString expected = test_support::PseudoTranslation::marked(QString::fromUtf8(c.sentence));
+    if (c.second)
+        expected = expected.arg(QString::fromUtf8(c.first), QString::fromUtf8(c.second));
+    else if (c.first)
+        expected = expected.arg(QString::fromUtf8(c.first));
+    EXPECT_EQ(QXMolarMassCalculation::calculate(QString::fromUtf8(c.formula), table()).failure, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, TranslatedRefusals,
+    ::testing::Values(
+        TranslatedRefusal{"Lowercase", "h2o", "lowercase '%1' at position %2: an element symbol starts with a capital letter", "h", "1"},
+        TranslatedRefusal{"Space", "H2 O", "space at position %1", "3"},
+        TranslatedRefusal{"CountAfterBracket", "H(2)", "a count cannot follow '%1' at position %2", "(", "2"},
+        TranslatedRefusal{"BracketEndsText", "H2O[", "'%1' at position %2 ends the formula", "[", "4"},
+        TranslatedRefusal{"Unexpected", "H2+O", "unexpected '%1' at position %2", "+", "3"},
+        TranslatedRefusal{"DecimalPoint", "H2.5", "unexpected '.' at position %1 (a hydrate is written with '·' or '*': CuSO4·5H2O)", "3"},
+        TranslatedRefusal{"NothingBeforeDot", "·H2O", "nothing before the hydrate dot '%1' at position %2", "·", "1"},
+        TranslatedRefusal{"NothingAfterDot", "CuSO4*", "nothing after the hydrate dot '%1' at position %2", "*", "6"},
+        TranslatedRefusal{"DotInBrackets", "(CuSO4·5H2O)", "the hydrate dot '%1' at position %2 stands inside brackets", "·", "7"},
+        TranslatedRefusal{"Unbalanced", "H2O)", "unbalanced brackets"},
+        TranslatedRefusal{"UnknownSymbol", "Xq", "unknown element symbol '%1'", "Xq"},
+        TranslatedRefusal{"NegativeMultiplier", "-2H2O", "a negative multiplier (%1)", "-2"},
+        TranslatedRefusal{"NoElement", "12", "the formula names no element"},
+        TranslatedRefusal{"Empty", "", "empty formula"}),
+    RowName());
+
+TEST(FormulaEvaluator, NoFormulaIsATranslatedRefusal)
+{
+    const test_support::PseudoTranslation translation;
+    QString failure;
+    EXPECT_FALSE(QXFormulaEvaluator().evaluate(table(), &failure).has_value());
+    EXPECT_EQ(failure, test_support::PseudoTranslation::marked(QStringLiteral("no formula")));
+}
+
 TEST(FormulaEvaluator, ExpressionJoinsMassesWithSingleSpaces)
 {
     EXPECT_EQ(QXFormulaEvaluator(QStringLiteral("H2O")).evaluate(table()), QStringLiteral("1.008 * 2 + 15.999"));

@@ -100,4 +100,43 @@ TEST_F(ElementSheetTest, WithoutTheRepositoryTheSourcesLineSaysSo)
     EXPECT_TRUE(value(alone, "sources").contains("could not be read"));
 }
 
+// With a translator installed, the sheet's labels, its own words and the sources line come from
+// it whole; the keys, the figures and the bundle's terms stay as they are.
+TEST_F(ElementSheetTest, LabelsWordsAndTheSourcesLineComeFromTheTranslator)
+{
+    const test_support::PseudoTranslation translation;
+    const auto marked = &test_support::PseudoTranslation::marked;
+    struct Case {
+        int element;
+        const char* key;
+        QString label;
+        QString value;
+    };
+    const Case cases[] = {
+        {1, "crystalStructure", marked("crystal structure"), "liquid or gas at room temperature"},
+        {1, "stateOfMatter", marked("state of matter (at STP)"), "gas"},
+        {1, "ionizationEnergy", marked("first ionisation energy"), "13.5984 eV"},
+        {80, "discoveryYear", marked("discovered"), marked("known since antiquity")},
+        {2, "discoveryCountries", marked("discovered in"), marked("Sweden") + ", " + marked("United Kingdom")},
+        {1, "sources", marked("sources"),
+         marked("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
+                "Blue Obelisk Data Repository (bodr, MIT licence)")},
+    };
+    for (const Case& c : cases) {
+        const QXElementSheet shown = sheet(c.element);
+        const QXElementSheetRow* row = shown.row(QLatin1String(c.key));
+        ASSERT_TRUE(row) << c.key;
+        EXPECT_EQ(row->label, c.label) << c.key;
+        EXPECT_EQ(row->value, c.value) << c.key;
+    }
+    const QVariantMap record = periodic_resources::readArray("Elements").value(0).toMap();
+    EXPECT_EQ(value(elementSheet(record, nullptr, false, platform::Bundle::mainBundle(), QXTemperatureScale::kelvin()),
+                    "sources"),
+              marked("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: not available "
+                     "(the Blue Obelisk Data Repository, package bodr, could not be read)"));
+    EXPECT_EQ(sheet(1).title, marked("%1 (%2)").arg("Hydrogen", "H"));
+    // Each line of the text is the translated "label: value".
+    EXPECT_TRUE(sheet(1).text().startsWith(marked("%1: %2").arg(marked("name"), "Hydrogen") + '\n'));
+}
+
 }  // namespace

@@ -145,6 +145,31 @@ TEST_F(PropertyMapWindowTest, HoveringOverACellNamesTheElementAndItsTermOrFigure
     QToolTip::hideText();
 }
 
+// With a translator installed, what the window shows of a property map and of an element comes
+// from it: the legend's title, the cell's hover text and the information panel's rows.
+TEST_F(PropertyMapWindowTest, ThePanelLegendAndHoverTextShowTranslatedTexts)
+{
+    const test_support::PseudoTranslation translation;
+    const auto marked = &test_support::PseudoTranslation::marked;
+    chooseTable("QXIonizationEnergyPropertyMap");
+    const QString title = marked("first ionisation energy");
+    EXPECT_EQ(controller->gradientLegend->titleText(), marked("%1 (%2)").arg(title, "eV"));
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(26).representedObject()),
+              marked("%1: %2").arg(title, "7.902 eV"));
+    QHelpEvent help(QEvent::ToolTip, centreOfElement(43), matrix->mapToGlobal(centreOfElement(43)));
+    QApplication::sendEvent(matrix, &help);
+    EXPECT_TRUE(QToolTip::text().startsWith(marked("%1 (%2), %3\nmass: %4").arg("Technetium", "Tc", "43", "[98]")))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
+
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, centreOfElement(6));
+    QXPeriodicTableInformationWindowController& panel = controller->informationWindowController();
+    ASSERT_TRUE(panel.isWindowLoaded());
+    const QString shown = panel.elementTextView->toPlainText();
+    for (const char* text : {"crystal structure", "electron block", "covalent radius", "sources"})
+        EXPECT_TRUE(shown.contains(marked(QString::fromUtf8(text)))) << text << ": " << shown.toStdString();
+}
+
 }  // namespace
 
 namespace {

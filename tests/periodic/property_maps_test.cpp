@@ -100,6 +100,32 @@ TEST_F(PropertyMapTest, FiguresReadWithTheirUnitAndScaleAndEstimatesAreMarked)
     EXPECT_EQ(propertyMapForKey("ORVBasicPeriodicTable"), nullptr);
 }
 
+// With a translator installed, a map's title (alone, with its unit or its scale's symbol) and
+// the word for a discovery year of 0 come from it; figures and units do not.
+TEST_F(PropertyMapTest, TitlesAndWordsComeFromTheTranslator)
+{
+    const test_support::PseudoTranslation translation;
+    const auto marked = &test_support::PseudoTranslation::marked;
+    const QXTemperatureScale celsius = QXTemperatureScale::named("degrees Celsius");
+    struct Case {
+        const char* map;
+        QString title;
+        QString titleWithUnit;
+    };
+    const Case cases[] = {
+        {"ionization-energy", marked("first ionisation energy"),
+         marked("%1 (%2)").arg(marked("first ionisation energy"), "eV")},
+        {"melting-point", marked("melting point"), marked("%1 (%2)").arg(marked("melting point"), "°C")},
+        {"discovery-year", marked("year of discovery"), marked("year of discovery")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(propertyTitleText(map(c.map)), c.title) << c.map;
+        EXPECT_EQ(propertyTitleWithUnitText(map(c.map), celsius), c.titleWithUnit) << c.map;
+    }
+    EXPECT_EQ(propertyValueText(map("discovery-year"), 0, false, celsius, false), marked("antiquity"));
+    EXPECT_EQ(propertyValueText(map("ionization-energy"), 13.5984, false, celsius, true), "13.6 eV");
+}
+
 struct StateCase {
     const char* name;
     int element;

@@ -4,6 +4,7 @@
 
 #include "platform/user_defaults.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -193,6 +194,27 @@ TEST_F(UserDefaultsTest, AnUnwritableFileIsReportedOnce)
     for (const QString& message : log.messages())
         lines += message.startsWith(path + ": the settings cannot be saved: ") ? 1 : 0;
     EXPECT_EQ(lines, 1) << log.messages().join('\n').toStdString();
+}
+
+// The reason goes to the user (the signal, which the main window's alert shows) translated and
+// to the log in English.
+TEST_F(UserDefaultsTest, TheReasonIsTranslatedForTheUserAndEnglishInTheLog)
+{
+    ASSERT_TRUE(test_support::writeFile(folder.filePath("blocked"), "x"));
+    const QString path = folder.filePath("blocked/settings.ini");
+    const test_support::PseudoTranslation translation;
+    test_support::LogCapture log;
+    UserDefaults defaults(path);
+    QSignalSpy failures(&defaults, &UserDefaults::storeFailed);
+    defaults.setValueForKey("decimalPrecision", 6);
+    ASSERT_EQ(failures.count(), 1);
+    const QString blocked = QFileInfo(path).absolutePath();
+    EXPECT_EQ(failures.at(0).at(1).toString(),
+              test_support::PseudoTranslation::marked("%1 is a file where its folder should be").arg(blocked));
+    EXPECT_TRUE(log.messages().contains(path + ": the settings cannot be saved: " + blocked +
+                                        " is a file where its folder should be; changes last only until the "
+                                        "program quits."))
+        << log.messages().join('\n').toStdString();
 }
 
 TEST_F(UserDefaultsTest, AWritableFileReportsNothing)

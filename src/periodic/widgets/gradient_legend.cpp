@@ -29,17 +29,14 @@ void QXGradientLegend::setPropertyMap(const QXPropertyMap* map, const std::optio
     m_map = map;
     m_range = range;
     m_scale = scale;
-    setAccessibleDescription(m_map ? titleText() + QStringLiteral(": ") + tickTexts().join(QStringLiteral(" to ")) : QString());
+    setAccessibleDescription(m_map ? tr("%1: %2").arg(titleText(), tickTexts().join(tr(" to "))) : QString());
     updateGeometry();
     update();
 }
 
 QString QXGradientLegend::titleText() const
 {
-    if (!m_map)
-        return {};
-    const QString unit = propertyUnitText(*m_map, m_scale);
-    return QString::fromUtf8(m_map->title) + (unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit));
+    return m_map ? propertyTitleWithUnitText(*m_map, m_scale) : QString();
 }
 
 QStringList QXGradientLegend::tickTexts() const

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/periodic_table_export.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -12,6 +13,12 @@
 namespace {
 
 constexpr int kGap = 16;
+
+// The export's texts, in the user's language.
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("QXPeriodicTableExport", text);
+}
 
 // The size of the picture: the table, the gap and the legend side by side.
 QSize pictureSize(QWidget* table, QWidget* legend)
@@ -47,7 +54,7 @@ bool paintPeriodicTableOnPage(QPagedPaintDevice* page, QWidget* table, QWidget* 
 
 QString periodicTableExportFilters()
 {
-    return QObject::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+    return tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
 }
 
 bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, QString* error)
@@ -67,7 +74,7 @@ bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, Q
         svg.setFileName(path);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(QObject::tr("Periodic table"));
+        svg.setTitle(tr("Periodic table"));
         QPainter painter;
         written = painter.begin(&svg);
         if (written) {
@@ -79,13 +86,13 @@ bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, Q
         QPdfWriter pdf(path);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setTitle(QObject::tr("Periodic table"));
+        pdf.setTitle(tr("Periodic table"));
         written = paintPeriodicTableOnPage(&pdf, table, legend);
     } else {
-        *error = QObject::tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
+        *error = tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
         return false;
     }
     if (!written)
-        *error = QObject::tr("%1 cannot be written").arg(path);
+        *error = tr("%1 cannot be written").arg(path);
     return written;
 }

@@ -197,10 +197,11 @@ QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& reco
     if (m_propertyMap) {
         const std::optional<double> value =
             m_propertyMap->value(record, QXElementPropertiesTable::sharedTable().propertiesOfElement(number));
-        return QString::fromUtf8(m_propertyMap->title) + QStringLiteral(": ") +
-               (value ? propertyValueText(*m_propertyMap, *value, propertyFigureIsEstimate(*m_propertyMap, number),
-                                          QXTemperatureScale::chosen(), true)
-                      : QString::fromUtf16(QXNoValueText));
+        return tr("%1: %2").arg(propertyTitleText(*m_propertyMap),
+                                value ? propertyValueText(*m_propertyMap, *value,
+                                                          propertyFigureIsEstimate(*m_propertyMap, number),
+                                                          QXTemperatureScale::chosen(), true)
+                                      : QString::fromUtf16(QXNoValueText));
     }
     const std::optional<QXColorScheme> scheme = currentColorScheme();
     if (!scheme)
@@ -227,7 +228,7 @@ bool QXPeriodicTableMatrix::event(QEvent* event)
         return true;
     }
     const QVariantMap& record = cell->representedObject();
-    QString text = QStringLiteral("%1 (%2), %3\nmass: %4")
+    QString text = tr("%1 (%2), %3\nmass: %4")
                        .arg(record.value(QStringLiteral("elementName")).toString(),
                             record.value(QStringLiteral("elementSymbol")).toString(),
                             record.value(QStringLiteral("elementNumber")).toString(),

@@ -6,6 +6,7 @@
 
 #include "periodic/widgets/periodic_table_export.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,5 +27,7 @@ void askAndPrintPeriodicTable(QWidget* parent, QWidget* table, QWidget* legend, 
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!printPeriodicTable(printer, table, legend))
-        QMessageBox::warning(parent, title, QObject::tr("Nothing was printed: the printer could not be started."));
+        QMessageBox::warning(parent, title,
+                             QCoreApplication::translate("QXPeriodicTableExport",
+                                                         "Nothing was printed: the printer could not be started."));
 }

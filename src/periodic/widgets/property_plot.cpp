@@ -112,10 +112,9 @@ QString QXPropertyPlot::toolTipAt(const QPointF& position) const
         if (point.number != number || !point.value || !m_map)
             continue;
         const double kelvin = m_map->isTemperature ? m_scale.toKelvin(*point.value) : *point.value;
-        return QStringLiteral("%1, %2: %3")
-            .arg(point.label)
-            .arg(point.number)
-            .arg(propertyValueText(*m_map, kelvin, point.estimate, m_scale, true));
+        return tr("%1, %2: %3")
+            .arg(point.label, QString::number(point.number),
+                 propertyValueText(*m_map, kelvin, point.estimate, m_scale, true));
     }
     return {};
 }
@@ -176,14 +175,13 @@ void QXPropertyPlot::paintEvent(QPaintEvent*)
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4.0));
         painter.drawText(QRectF(x - 20.0, area.bottom() + 4.0, 40.0, line), Qt::AlignCenter, QString::number(number));
     }
-    const QString unit = propertyUnitText(*m_map, m_scale);
     painter.drawText(QRectF(area.left(), area.bottom() + 4.0 + line, area.width(), line), Qt::AlignCenter,
                      tr("atomic number"));
     painter.save();
     painter.translate(line * 0.8, area.center().y());
     painter.rotate(-90.0);
     painter.drawText(QRectF(-area.height() / 2.0, -line / 2.0, area.height(), line), Qt::AlignCenter,
-                     QString::fromUtf8(m_map->title) + (unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unit)));
+                     propertyTitleWithUnitText(*m_map, m_scale));
     painter.restore();
 
     // The figures: joined where neighbours both have one, each point in its gradient colour.

@@ -363,7 +363,7 @@ void VKTableView::showPasteProblems(const QStringList& problems)
     constexpr qsizetype shown = 6;
     QString details = problems.mid(0, shown).join(QLatin1Char('\n'));
     if (problems.size() > shown)
-        details += QStringLiteral("\n…and %1 more.").arg(problems.size() - shown);
+        details += QLatin1Char('\n') + tr("…and %1 more.").arg(problems.size() - shown);
     auto* sheet = new QMessageBox(QMessageBox::Warning, tr("Paste"),
                                   tr("Nothing was pasted: some rows on the clipboard cannot be read."),
                                   QMessageBox::Ok, window());

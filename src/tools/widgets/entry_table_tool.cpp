@@ -9,7 +9,6 @@
 #include "numbers/widgets/expression_text_field_cell.h"
 #include "numbers/widgets/number_widgets.h"
 #include "numbers/widgets/scale_pop_up_button_cell.h"
-#include "platform/bundle.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
@@ -113,11 +112,9 @@ void QXEntryTableTool::awakeFromNib()
 
 QList<QXTableColumn> QXEntryTableTool::tableColumnsOf(const std::vector<QXEntryColumn>& columns)
 {
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
     QList<QXTableColumn> headed;
     for (const QXEntryColumn& column : columns)
-        headed.append({column.key, bundle.localizedStringForKeyValueTable(column.title, QString(), QString()),
-                       alignmentOf(column.cell)});
+        headed.append({column.key, tr(column.title.toUtf8().constData()), alignmentOf(column.cell)});
     return headed;
 }
 

@@ -26,7 +26,7 @@ enum class QXColumnCell {
 
 struct QXEntryColumn {
     QString key;
-    QString title;  // its key in the default string table
+    QString title;  // its English heading, shown translated (context QXEntryTableTool)
     QXColumnCell cell = QXColumnCell::Name;
     QString category = {};  // QXColumnCell::Scale: the category whose scales the cell offers
 };

@@ -262,10 +262,17 @@ QString QXPanelTool::statusOfResults(const QXPanel& panel, const std::vector<dou
             if (panel.inputs[j].conversion != QXConversion::Tag && typed[j] == 0.0)
                 zeros << titleOfField(*field(panel.inputs[j].field));
         const QString result = titleOfField(*field(panel.results[i].field));
-        const QString what = std::isnan(shown[i]) ? tr("%1 is undefined").arg(result) : tr("%1 is infinite").arg(result);
-        return zeros.isEmpty() ? what + QLatin1Char('.')
-                               : tr("%1: %2 %3 0.").arg(what, zeros.join(tr(" and ")),
-                                                       zeros.size() == 1 ? tr("is") : tr("are"));
+        QString names = zeros.value(0);
+        for (qsizetype j = 1; j < zeros.size(); ++j)
+            names = tr("%1 and %2").arg(names, zeros.at(j));
+        const bool undefined = std::isnan(shown[i]);
+        if (zeros.isEmpty())
+            return undefined ? tr("%1 is undefined.").arg(result) : tr("%1 is infinite.").arg(result);
+        if (zeros.size() == 1)
+            return undefined ? tr("%1 is undefined: %2 is 0.").arg(result, names)
+                             : tr("%1 is infinite: %2 is 0.").arg(result, names);
+        return undefined ? tr("%1 is undefined: %2 are 0.").arg(result, names)
+                         : tr("%1 is infinite: %2 are 0.").arg(result, names);
     }
     return {};
 }

@@ -20,6 +20,7 @@ namespace {
 const QString pressureCategory = QString::fromLatin1(QXScalePressureKey);
 const QString massMolesCategory = QString::fromLatin1(QXScaleMassMolesKey);
 
+// A verdict key's text, from the default string table.
 QString localized(const QString& key)
 {
     return platform::Bundle::mainBundle().localizedStringForKeyValueTable(key, QString(), QString());
@@ -39,9 +40,11 @@ QXDaltonsLawTool::QXDaltonsLawTool()
     : QXEntryTableTool(QXDaltonsLawToolEntryPboardType, QXDaltonsLawToolEntry::objectClass(),
                        {{QStringLiteral("pressuresTableView"),
                          QStringLiteral("pressuresArrayController"),
-                         {{QXDaltonsLawToolGasNameKey, QStringLiteral("Gas")},
-                          {QXDaltonsLawToolPressureValueKey, QStringLiteral("Partial Pressure"), QXColumnCell::Number},
-                          {QXDaltonsLawToolScaleValueKey, QStringLiteral("Unit"), QXColumnCell::Scale, pressureCategory}},
+                         {{QXDaltonsLawToolGasNameKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Gas")},
+                          {QXDaltonsLawToolPressureValueKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Partial Pressure"),
+                           QXColumnCell::Number},
+                          {QXDaltonsLawToolScaleValueKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Unit"),
+                           QXColumnCell::Scale, pressureCategory}},
                          QXDaltonsLawToolGasNameKey}})
 {
 }
@@ -100,9 +103,11 @@ QXEntryTableDescription equilibriumTable(const QString& stem)
 {
     return {stem + QStringLiteral("TableView"),
             stem + QStringLiteral("ArrayController"),
-            {{QXEquilibriumToolSubstanceNameKey, QStringLiteral("Substance")},
-             {QXEquilibriumToolConcentrationValueKey, QStringLiteral("Concentration"), QXColumnCell::Number},
-             {QXEquilibriumToolCoefficientValueKey, QStringLiteral("Coefficient"), QXColumnCell::Coefficient}},
+            {{QXEquilibriumToolSubstanceNameKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Substance")},
+             {QXEquilibriumToolConcentrationValueKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Concentration (mol/L)"),
+              QXColumnCell::Number},
+             {QXEquilibriumToolCoefficientValueKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Coefficient"),
+              QXColumnCell::Coefficient}},
             QXEquilibriumToolSubstanceNameKey};
 }
 
@@ -191,8 +196,9 @@ void QXEquilibriumTool::calculate(QObject*)
 namespace {
 
 const std::vector<QXEntryColumn> resultColumns{
-    {QXMoleFractionsToolSoluteNameKey, QStringLiteral("Solute")},
-    {QXMoleFractionsToolFractionalPartKey, QStringLiteral("Mole Fraction (%)"), QXColumnCell::Number}};
+    {QXMoleFractionsToolSoluteNameKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Component")},
+    {QXMoleFractionsToolFractionalPartKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Mole Fraction (%)"),
+     QXColumnCell::Number}};
 
 }  // namespace
 
@@ -200,10 +206,13 @@ QXMoleFractionsTool::QXMoleFractionsTool()
     : QXEntryTableTool(QXMoleFractionsToolEntryPboardType, QXMoleFractionsToolEntry::objectClass(),
                        {{QStringLiteral("entriesTableView"),
                          QStringLiteral("entriesArrayController"),
-                         {{QXMoleFractionsToolSoluteNameKey, QStringLiteral("Solute")},
-                          {QXMoleFractionsToolSoluteQuantityKey, QStringLiteral("Quantity"), QXColumnCell::Number},
-                          {QXMoleFractionsToolSoluteScaleKey, QStringLiteral("Unit"), QXColumnCell::Scale, massMolesCategory},
-                          {QXMoleFractionsToolMolarMassKey, QStringLiteral("Molar Mass (g/mol)"), QXColumnCell::Number}},
+                         {{QXMoleFractionsToolSoluteNameKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Component")},
+                          {QXMoleFractionsToolSoluteQuantityKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Quantity"),
+                           QXColumnCell::Number},
+                          {QXMoleFractionsToolSoluteScaleKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Unit"),
+                           QXColumnCell::Scale, massMolesCategory},
+                          {QXMoleFractionsToolMolarMassKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Molar Mass (g/mol)"),
+                           QXColumnCell::Number}},
                          QXMoleFractionsToolSoluteNameKey}}),
       m_results(new QXArrayController(QXMoleFractionsToolResult::objectClass(), this))
 {
@@ -266,7 +275,7 @@ void QXMoleFractionsTool::calculate(QObject*)
         if (!lackingMolarMass.isEmpty()) {
             platform::beep();
             m_results->setContent({});
-            const QString message = localized(QStringLiteral("Molar mass missing for %1: a quantity given as a mass counts in moles only through it."))
+            const QString message = tr("Molar mass missing for %1: a quantity given as a mass counts in moles only through it.")
                                         .arg(lackingMolarMass.join(QStringLiteral(", ")));
             if (messageField)
                 messageField->setText(message);

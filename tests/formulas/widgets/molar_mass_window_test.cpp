@@ -130,6 +130,28 @@ TEST_F(MolarMassWindowTest, UnreadableFormulaPutsUpTheParserErrorSheet)
     EXPECT_EQ(recentFormulae(), QStringList{QStringLiteral("NaCl")}) << "formulae that failed are not offered again";
 }
 
+// Under a translation the reason a formula fails reaches the status line and the sheet in the
+// user's language, and so does the heading of the copied result.
+TEST_F(MolarMassWindowTest, ReasonsAndTheCopiedHeadingAreTranslated)
+{
+    using test_support::PseudoTranslation;
+    const PseudoTranslation translation;
+    calculate(QStringLiteral("Xq"));
+    const QString reason = PseudoTranslation::marked(QStringLiteral("unknown element symbol '%1'")).arg(QStringLiteral("Xq"));
+    EXPECT_EQ(m_controller->statusField->text(),
+              PseudoTranslation::marked(QStringLiteral("%1 could not be read: %2")).arg(QStringLiteral("Xq"), reason));
+    ASSERT_TRUE(m_controller->alert());
+    EXPECT_TRUE(m_controller->alert()->informativeText().endsWith(
+        PseudoTranslation::marked(QStringLiteral("%1: %2")).arg(QStringLiteral("Xq"), reason)))
+        << m_controller->alert()->informativeText().toStdString();
+    dismissAlert();
+
+    calculate(QStringLiteral("NaCl"));
+    QTest::mouseClick(m_controller->copyButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text().section(QLatin1Char('\n'), 1, 1),
+              PseudoTranslation::marked(QStringLiteral("Molar mass: %1 g/mol")).arg(QStringLiteral("58.43976928")));
+}
+
 TEST_F(MolarMassWindowTest, SpacesAroundAFormulaAreNotPartOfIt)
 {
     calculate(QStringLiteral(" H2O  "));

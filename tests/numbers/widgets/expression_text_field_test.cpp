@@ -335,4 +335,25 @@ TEST_F(ExpressionTextFieldTest, WideEnoughForEveryValueWithTheFullValueInItsTool
     QToolTip::hideText();
 }
 
+// The reason of a refusal and the tooltip that shows it come in the user's language, whether
+// the evaluator or the minimum refused the entry.
+TEST_F(ExpressionTextFieldTest, ARefusalSaysWhyInTheUsersLanguage)
+{
+    using test_support::PseudoTranslation;
+    const PseudoTranslation translation;
+    typeInto(field, QStringLiteral("-5"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.refusalReason(), PseudoTranslation::marked(QStringLiteral("The value is below the minimum 0.")));
+
+    typeInto(field, QStringLiteral("x"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    const QString reason = PseudoTranslation::marked(QStringLiteral("unknown name '%1'")).arg(QStringLiteral("x"));
+    EXPECT_EQ(field.refusalReason(), reason);
+    field.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&field, &help);
+    EXPECT_EQ(QToolTip::text(), PseudoTranslation::marked(QStringLiteral("Refused: %1")).arg(reason));
+    QToolTip::hideText();
+}
+
 }  // namespace
