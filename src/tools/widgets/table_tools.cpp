@@ -13,6 +13,7 @@
 #include "tables/tool_entries.h"
 #include "tools/table_tool_formulas.h"
 #include "tools/widgets/field_title.h"
+#include "tools/widgets/warning_text.h"
 #include "numbers/widgets/result_field.h"
 
 namespace {
@@ -239,8 +240,10 @@ void QXMoleFractionsTool::awakeFromNib()
         resultsTableView->setDragEnabled(false);
         resultsTableView->setAcceptDrops(false);
     }
-    if (messageField)
+    if (messageField) {
+        showAsWarning(*messageField);
         messageField->clear();
+    }
 }
 
 void QXMoleFractionsTool::clearAnswer()

@@ -6,6 +6,7 @@
 #include "tool_driver.h"
 
 #include "numbers/scale_keys.h"
+#include "periodic/color_science.h"
 #include "numbers/widgets/expression_text_field.h"
 #include "numbers/widgets/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QPalette>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QThread>
@@ -403,6 +406,33 @@ TEST(MoleFractions, AMassWithoutMolarMassIsNamedAndCalculatesNothing)
     tool->calculate(nullptr);
     EXPECT_EQ(shares(*tool).size(), 2u);
     EXPECT_TRUE(message->text().isEmpty());
+}
+
+// The message reads on a light window and on a dark one, switched while the tool is open: some
+// of its text's pixels reach a contrast of 4.5 against the window.
+TEST(MoleFractions, TheMessageReadsOnLightAndDarkWindows)
+{
+    const auto tool = moleFractionsTool();
+    addSolutes(*tool, {{"sugar", 10, "grams", 0}});
+    tool->calculate(nullptr);
+    auto* message = control<QLabel>(*tool, QStringLiteral("messageField"));
+    ASSERT_TRUE(message && !message->text().isEmpty());
+    const auto rgb = [](const QColor& c) { return QXRgbColor{c.redF(), c.greenF(), c.blueF(), 1.0}; };
+    for (const auto& [window, text] : {std::pair{QColor(0xef, 0xef, 0xef), QColor(Qt::black)},
+                                       std::pair{QColor(0x2a, 0x2e, 0x32), QColor(0xee, 0xee, 0xee)}}) {
+        QPalette palette = tool->toolView()->palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        tool->toolView()->setPalette(palette);
+        QImage shown(message->size(), QImage::Format_RGB32);
+        shown.fill(window);
+        message->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        double best = 1.0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                best = std::max(best, contrastRatio(rgb(shown.pixelColor(x, y)), rgb(window)));
+        EXPECT_GE(best, QXMinimumTextContrast) << window.name().toStdString();
+    }
 }
 
 }  // namespace
