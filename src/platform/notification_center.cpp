@@ -4,7 +4,10 @@
 
 #include "platform/notification_center.h"
 
-#include <QMetaObject>
+#include "platform/main_thread.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -101,11 +104,23 @@ ScopedObservation::ScopedObservation(const QString& name, QObject* receiver,
                                      NotificationCenter::Handler handler, NotificationCenter& center)
     : ScopedObservation(
           name,
-          [receiver, handler = std::move(handler)](const Notification& notification) {
-              QMetaObject::invokeMethod(receiver, [handler, notification] { handler(notification); });
+          [receiver = QPointer<QObject>(receiver), handler = std::move(handler)](const Notification& notification) {
+              if (isMainThread()) {
+                  handler(notification);
+                  return;
+              }
+              // The main-thread hand-off (rather than a queued call) also tells ThreadSanitizer
+              // that the delivery's copy of the notification was made before the handler reads it.
+              performOnMainThread([receiver, handler, notification] {
+                  if (receiver)
+                      handler(notification);
+              });
           },
           center)
 {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        if (receiver->thread() != application->thread())
+            qFatal("A notification's receiver must live on the main thread.");
 }
 
 ScopedObservation::~ScopedObservation()

@@ -76,9 +76,9 @@ public:
     // The handler runs on the posting thread.
     ScopedObservation(const QString& name, NotificationCenter::Handler handler,
                       NotificationCenter& center = NotificationCenter::defaultCenter());
-    // The handler runs on the receiver's thread: at once when posted there, else queued to it
-    // (and dropped if the receiver is gone by then). Make the observation a member of the
-    // receiver, so that it ends before the receiver does.
+    // The handler runs on the main thread, where the receiver (a widget, say) must live: at once
+    // when posted there, else handed to it (and dropped if the receiver is gone by then). Make
+    // the observation a member of the receiver, so that it ends before the receiver does.
     ScopedObservation(const QString& name, QObject* receiver, NotificationCenter::Handler handler,
                       NotificationCenter& center = NotificationCenter::defaultCenter());
     ~ScopedObservation();

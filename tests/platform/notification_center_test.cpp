@@ -210,6 +210,21 @@ TEST(ScopedObservation, DeliversOnTheReceiversThreadUntilItEnds)
     EXPECT_EQ(onMainThread.size(), 2u);
 }
 
+TEST(ScopedObservation, ADeliveryQueuedForAReceiverSinceDestroyedIsDropped)
+{
+    NotificationCenter center;
+    auto receiver = std::make_unique<QObject>();
+    int deliveries = 0;
+    {
+        const platform::ScopedObservation observation(kName, receiver.get(), [&](const Notification&) { ++deliveries; },
+                                                      center);
+        std::thread([&] { center.postNotificationNameObject(kName, nullptr); }).join();
+    }
+    receiver.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(deliveries, 0);
+}
+
 // Each case runs in a process of its own, so the first use of the default centre is this race.
 TEST(NotificationCenter, DefaultCenterIsOneInstanceOnEveryThread)
 {

@@ -9,7 +9,7 @@
 #include "platform/bundle.h"
 #include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
-#include "shell/widgets/vk_toolbar_factory.h"
+#include "platform/widgets/vk_toolbar_factory.h"
 
 #include <QCheckBox>
 #include <QComboBox>

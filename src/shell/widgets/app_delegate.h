@@ -11,7 +11,7 @@
 #include "shell/vk_node.h"
 #include "shell/vk_node_tree_model.h"
 #include "shell/widgets/edit_commands.h"
-#include "shell/widgets/vk_toolbar_factory.h"
+#include "platform/widgets/vk_toolbar_factory.h"
 
 #include <QAction>
 #include <QDockWidget>

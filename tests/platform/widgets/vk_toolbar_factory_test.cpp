@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/widgets/vk_toolbar_factory.h"
+#include "platform/widgets/vk_toolbar_factory.h"
 
 #include "platform/bundle.h"
-#include "shell/widgets/toolbar_customization_dialog.h"
+#include "platform/widgets/toolbar_customization_dialog.h"
 #include "support/test_support.h"
 
 #include <QComboBox>
@@ -41,7 +41,7 @@ class ToolbarFactoryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::Bundle::setMainBundle(platform::Bundle(test_support::fixturePath(QStringLiteral("shell/toolbar")),
+        platform::Bundle::setMainBundle(platform::Bundle(test_support::fixturePath(QStringLiteral("platform/toolbar")),
                                                          {QStringLiteral("en")}));
         QSettings().remove(QStringLiteral("Toolbars"));
     }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/toolbar_description.h"
+#include "platform/toolbar_description.h"
 
 #include <QSet>
 #include <QVariantList>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "shell/toolbar_description.h"
+#include "platform/toolbar_description.h"
 
 #include <QAction>
 #include <QHash>

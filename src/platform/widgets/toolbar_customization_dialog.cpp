@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/widgets/toolbar_customization_dialog.h"
+#include "platform/widgets/toolbar_customization_dialog.h"
 
-#include "shell/widgets/vk_toolbar_factory.h"
+#include "platform/widgets/vk_toolbar_factory.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/widgets/vk_toolbar_factory.h"
+#include "platform/widgets/vk_toolbar_factory.h"
 
 #include "platform/bundle.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
 #include "platform/widgets/form_loader.h"
-#include "shell/widgets/toolbar_customization_dialog.h"
+#include "platform/widgets/toolbar_customization_dialog.h"
 
 #include <QActionGroup>
 #include <QWidgetAction>
