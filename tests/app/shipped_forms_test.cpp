@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // The form loader reports every outlet an owner declares but its form lacks (or has with another
@@ -29,16 +31,25 @@ QStringList bindingProblems(const test_support::LogCapture& log)
     return problems;
 }
 
-class ShippedFormsTest : public ::testing::Test {
+// Each form is loaded in English and again with every text translated: a translation reaches the
+// forms' texts only, never the names that wire them to their owners.
+class ShippedFormsTest : public ::testing::TestWithParam<bool> {
 protected:
     static void SetUpTestSuite()
     {
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")}));
         QuellivarComposition::registerClasses();
     }
+    void SetUp() override
+    {
+        if (GetParam())
+            translation.emplace();
+    }
+
+    std::optional<test_support::PseudoTranslation> translation;
 };
 
-TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
+TEST_P(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
 {
     const platform::Bundle bundle = platform::Bundle::mainBundle();
     const QList<QXCategoryEntry> catalogue = parseToolCatalogue(platform::readPropertyList(
@@ -69,7 +80,7 @@ TEST_F(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
         EXPECT_TRUE(formsUsed.contains(QFileInfo(file).completeBaseName())) << file.toStdString();
 }
 
-TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
+TEST_P(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
 {
     test_support::LogCapture log;
     {
@@ -86,7 +97,7 @@ TEST_F(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 
-TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
+TEST_P(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
 {
     test_support::LogCapture log;
     {
@@ -104,7 +115,7 @@ TEST_F(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
 
-TEST_F(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
+TEST_P(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
 {
     test_support::LogCapture log;
     platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
@@ -121,5 +132,10 @@ TEST_F(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
     EXPECT_TRUE(handbook.window() && handbook.searchField && handbook.pageOutlineView && handbook.pageTextView);
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedFormsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& row) {
+                             return row.param ? "Translated" : "English";
+                         });
 
 }  // namespace
