@@ -45,11 +45,9 @@ struct Shown {
     QString expected;
 };
 
-// Each case sets its tool up in English and installs the pseudo-translation before the step
-// that produces the text: a form loaded under it would have its wiring translated too.
 struct MessageCase {
     const char* name;
-    std::function<Shown()> produce;
+    std::function<Shown()> produce;  // runs while the pseudo-translation is installed
 };
 
 void PrintTo(const MessageCase& c, std::ostream* out)
@@ -61,6 +59,7 @@ class TranslatedMessages : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(TranslatedMessages, AreShownAsTheTranslationGivesThem)
 {
+    const PseudoTranslation translation;
     const Shown shown = GetParam().produce();
     EXPECT_EQ(shown.text, shown.expected);
 }
@@ -71,7 +70,6 @@ Shown zeroCoefficient(bool amongReactants)
     const auto tool = createTool<QXEquilibriumTool>("QXEquilibriumTool", "EquilibriumTool");
     addFilledRow(*tool->reactantsTableView(), QStringLiteral("SO2"), {0.5, amongReactants ? 0 : 1});
     addFilledRow(*tool->productsTableView(), QStringLiteral("SO3"), {0.5, amongReactants ? 1 : 0});
-    const PseudoTranslation translation;
     tool->calculate(nullptr);
     const QString subject =
         amongReactants ? marked("The coefficient of \u201c%1\u201d among the reactants").arg(QStringLiteral("SO2"))
@@ -85,7 +83,6 @@ Shown molarMassMissing()
     const auto tool = createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
     const int grams = scaleIndex(QString::fromLatin1(QXScaleMassMolesKey), QStringLiteral("grams"));
     addFilledRow(*tool->entriesTableView(), QStringLiteral("sugar"), {10.0, grams, 0.0});
-    const PseudoTranslation translation;
     tool->calculate(nullptr);
     return {control<QLabel>(*tool, QStringLiteral("messageField"))->text(),
             marked("Molar mass missing for %1: a quantity given as a mass counts in moles only through it.")
@@ -95,8 +92,6 @@ Shown molarMassMissing()
 // The headings are the tool's lists' own, given when the tool is made.
 Shown columnHeading()
 {
-    const test_support::LogCapture quiet;  // the form's wiring does not survive the translation
-    const PseudoTranslation translation;
     const auto tool = createTool<QXEquilibriumTool>("QXEquilibriumTool", "EquilibriumTool");
     return {tool->reactantsArrayController()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
             marked("Concentration (mol/L)")};
@@ -108,7 +103,6 @@ Shown boyleResult(const char* p1, const char* v2, const char* sentence, bool two
     const auto tool = tool_driver::createShownTool(QStringLiteral("QXBoylesLawTool"), QStringLiteral("BoylesLawTool"));
     if (!tool_driver::fillIn(*tool, {{"pressureP1", p1, nullptr}, {"pressureV1", "2", nullptr}, {"pressureV2", v2, nullptr}}))
         return {QStringLiteral("(the form could not be filled in)"), {}};
-    const PseudoTranslation translation;
     if (!tool_driver::press(*tool, QStringLiteral("pressureButton")))
         return {QStringLiteral("(no button)"), {}};
     const auto title = [&](const char* field) {
@@ -123,7 +117,6 @@ Shown limitingReagentName()
 {
     const auto tool = tool_driver::createShownTool(QStringLiteral("QXLimitingReagentsTool"),
                                                    QStringLiteral("LimitingReagentsTool"));
-    const PseudoTranslation translation;
     if (!tool_driver::press(*tool, QStringLiteral("calculateButton")))
         return {QStringLiteral("(no calculate button)"), {}};
     return {control<QLabel>(*tool, QStringLiteral("limitingReagentFormulaTextField"))->text(), marked("None")};
@@ -137,7 +130,6 @@ Shown heatVerdict()
                                                    QStringLiteral("HeatEnergyTransferredTool"));
     if (!tool_driver::fillIn(*tool, {{"hM", "10", nullptr}, {"hC", "2", nullptr}, {"hT1", "20", nullptr}, {"hT2", "30", nullptr}}))
         return {QStringLiteral("(the form could not be filled in)"), {}};
-    const PseudoTranslation translation;
     if (!tool_driver::press(*tool, QStringLiteral("hButton")))
         return {QStringLiteral("(no button)"), {}};
     return {control<QLabel>(*tool, QStringLiteral("hEndoExoField"))->text(),
@@ -152,7 +144,6 @@ Shown pasteProblems()
     auto* data = new QMimeData;
     data->setText(QStringLiteral("N2\t1\tfurlongs\n").repeated(7));
     QApplication::clipboard()->setMimeData(data);
-    const PseudoTranslation translation;
     table.setFocus();
     QTest::keySequence(&table, QKeySequence::Paste);
     QApplication::processEvents();
@@ -162,7 +153,7 @@ Shown pasteProblems()
     const QString details = sheet->informativeText();
     sheet->close();
     const QString expected = marked("Line %1: \u201c%2\u201d is not a unit of %3.")
-                                 .arg(QStringLiteral("1"), QStringLiteral("furlongs"), QStringLiteral("unit"));
+                                 .arg(QStringLiteral("1"), QStringLiteral("furlongs"), marked("Unit").toLower());
     return {details.section(QLatin1Char('\n'), 0, 0) + u'|' + details.section(QLatin1Char('\n'), -1),
             expected + u'|' + marked("\u2026and %1 more.").arg(1)};
 }
