@@ -152,10 +152,9 @@ UserDefaults& UserDefaults::standardUserDefaults()
     return defaults;
 }
 
-UserDefaults::UserDefaults()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("Quellivar"), QStringLiteral("Quellivar")))
-{
-}
+// The file of the application's organisation and name, which main() sets to Quellivar's (test
+// programs set names of their own, so they keep out of the user's settings).
+UserDefaults::UserDefaults() : m_settings(std::make_unique<QSettings>()) {}
 
 UserDefaults::UserDefaults(const QString& settingsFile, QObject* parent)
     : QObject(parent), m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))

@@ -21,6 +21,7 @@ namespace platform {
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
+    // The program's settings: the file of the application's organisation and name.
     static UserDefaults& standardUserDefaults();
 
     // For tests: defaults over a settings file of their own.

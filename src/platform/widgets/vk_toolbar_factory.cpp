@@ -15,7 +15,6 @@
 #include <QWidgetAction>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QSettings>
 #include <QSizePolicy>
 
 
@@ -124,12 +123,12 @@ void VKToolbar::setItemIdentifiers(const QStringList& identifiers)
     m_itemIdentifiers = identifiers;
     rebuild();
     if (m_autosavesConfiguration)
-        QSettings().setValue(settingsKey(m_identifier), identifiers);
+        m_factory.userDefaults().setValueForKey(settingsKey(m_identifier), identifiers);
 }
 
 std::optional<QStringList> VKToolbar::savedItemIdentifiers() const
 {
-    const QVariant saved = QSettings().value(settingsKey(m_identifier));
+    const QVariant saved = m_factory.userDefaults().valueForKey(settingsKey(m_identifier));
     if (!saved.isValid())
         return std::nullopt;
     return saved.toStringList();
@@ -239,7 +238,10 @@ void VKToolbar::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- VKToolbarFactory ------------------------------------------------------------------------
 
-VKToolbarFactory::VKToolbarFactory(QObject* parent) : QObject(parent) {}
+VKToolbarFactory::VKToolbarFactory(QObject* parent, platform::UserDefaults& defaults)
+    : QObject(parent), m_defaults(defaults)
+{
+}
 
 void VKToolbarFactory::setupToolbarWithIdentifier(const QString& identifier)
 {
@@ -290,7 +292,7 @@ void VKToolbarFactory::setupToolbarWithIdentifier(const QString& identifier)
             toolbarDefaultItemIdentifiers(), &faults, &usesDefaults);
         if (!faults.isEmpty()) {
             platform::logFileFault(
-                QSettings().fileName(),
+                userDefaults().fileName(),
                 QStringLiteral("the saved arrangement of the toolbar %1: %2")
                     .arg(identifier, faults.join(QStringLiteral("; "))),
                 usesDefaults ? QStringLiteral("the toolbar shows its default items")

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/toolbar_description.h"
+#include "platform/user_defaults.h"
 
 #include <QAction>
 #include <QHash>
@@ -123,7 +124,9 @@ private:
 class VKToolbarFactory : public QObject {
     Q_OBJECT
 public:
-    explicit VKToolbarFactory(QObject* parent = nullptr);
+    // Arrangements are kept in `defaults`, which reports a file that cannot be written.
+    explicit VKToolbarFactory(QObject* parent = nullptr,
+                              platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults());
 
     // Outlets.
     QMainWindow* window = nullptr;
@@ -155,6 +158,7 @@ public:
 
     const QHash<QString, VKToolbarItem>& toolbarItems() const { return m_toolbarItems; }
     VKToolbar* toolbar() const { return m_toolbar; }
+    platform::UserDefaults& userDefaults() const { return m_defaults; }
 
 private:
     VKToolbarItem prototypeFor(const VKToolbarItemDescription& description) const;
@@ -166,4 +170,5 @@ private:
     mutable QMutex m_listsMutex;
     bool m_showsOnlyItemsWithActions = false;
     QPointer<VKToolbar> m_toolbar;
+    platform::UserDefaults& m_defaults;
 };

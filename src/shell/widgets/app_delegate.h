@@ -127,7 +127,8 @@ private:
     void addEmptyCatalogueMessage();
     void showCurrentDescriptionInView();
 
-    // The window's place, size and drawer as the user left them (QSettings), the tool shown last.
+    // The window's place, size and drawer as the user left them, and the tool shown last: kept in
+    // the user defaults.
     void restoreWindowState();
     void saveWindowState() const;
     void rememberShownTool(const QXChemTool* tool) const;

@@ -9,7 +9,7 @@
 
 #include "shell/widgets/chem_tool.h"
 
-#include <QSettings>
+#include "platform/user_defaults.h"
 
 #include <utility>
 
@@ -28,21 +28,21 @@ QString identifierOf(const QXChemTool& tool)
 
 void Quellivar_AppDelegate::restoreWindowState()
 {
-    const QSettings settings;
-    m_rememberedTool = settings.value(lastToolKey).toString();
-    if (descriptionDrawer && settings.contains(drawerKey))
-        descriptionDrawer->setVisible(settings.value(drawerKey).toBool());
-    window->restoreGeometry(settings.value(geometryKey).toByteArray());
+    const platform::UserDefaults& settings = platform::UserDefaults::standardUserDefaults();
+    m_rememberedTool = settings.valueForKey(lastToolKey).toString();
+    if (const QVariant drawerVisible = settings.valueForKey(drawerKey); descriptionDrawer && drawerVisible.isValid())
+        descriptionDrawer->setVisible(drawerVisible.toBool());
+    window->restoreGeometry(settings.valueForKey(geometryKey).toByteArray());
 }
 
 void Quellivar_AppDelegate::saveWindowState() const
 {
     if (!window)
         return;
-    QSettings settings;
-    settings.setValue(geometryKey, window->saveGeometry());
+    platform::UserDefaults& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setValueForKey(geometryKey, window->saveGeometry());
     if (descriptionDrawer)
-        settings.setValue(drawerKey, !descriptionDrawer->isHidden());
+        settings.setValueForKey(drawerKey, !descriptionDrawer->isHidden());
 }
 
 void Quellivar_AppDelegate::rememberShownTool(const QXChemTool* tool) const
@@ -50,7 +50,7 @@ void Quellivar_AppDelegate::rememberShownTool(const QXChemTool* tool) const
     // What the window shows while it sets itself up is not the user's choice.
     if (!window || !window->isVisible())
         return;
-    QSettings().setValue(lastToolKey, tool ? identifierOf(*tool) : QString());
+    platform::UserDefaults::standardUserDefaults().setValueForKey(lastToolKey, tool ? identifierOf(*tool) : QString());
 }
 
 void Quellivar_AppDelegate::showRememberedTool(const VKNode::List& categories)
@@ -67,7 +67,8 @@ void Quellivar_AppDelegate::showRememberedTool(const VKNode::List& categories)
                 showTool(tool);
                 m_resizeAnimationMilliseconds = animation;
                 // The size the user gave the window last time, not the form's own.
-                window->restoreGeometry(QSettings().value(geometryKey).toByteArray());
+                window->restoreGeometry(
+                    platform::UserDefaults::standardUserDefaults().valueForKey(geometryKey).toByteArray());
                 return;
             }
         }

@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -203,6 +205,27 @@ TEST_F(ToolbarFactoryTest, CustomisedArrangementSurvivesARestart)
     VKToolbarCustomizationDialog dialog(*factory, *factory->toolbar());
     QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.itemIdentifiers(), factory->toolbarDefaultItemIdentifiers());
+}
+
+// The arrangement is kept in the user defaults, so a settings file that cannot be written is told
+// to the user (the signal the main window's alert shows) instead of losing the change unseen.
+TEST_F(ToolbarFactoryTest, AnArrangementThatCannotBeKeptIsReported)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(test_support::writeFile(folder.filePath(QStringLiteral("blocked")), "x"));
+    test_support::LogCapture log;
+    platform::UserDefaults defaults(folder.filePath(QStringLiteral("blocked/settings.ini")));
+    QSignalSpy failures(&defaults, &platform::UserDefaults::storeFailed);
+    QMainWindow window;
+    VKToolbarFactory factory(nullptr, defaults);
+    factory.window = &window;
+    factory.delegate = &delegate;
+    factory.setupToolbarWithIdentifier(QStringLiteral("TestToolbar"));
+    EXPECT_EQ(failures.count(), 0);  // restoring the arrangement writes nothing
+
+    factory.toolbar()->setItemIdentifiers({QStringLiteral("Other"), QStringLiteral("Act")});
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_EQ(factory.toolbar()->savedItemIdentifiers(), (QStringList{"Other", "Act"}));  // kept for the session
 }
 
 // A damaged saved arrangement: unknown identifiers give no blank buttons, a huge one is cut, and
