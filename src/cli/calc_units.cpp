@@ -101,7 +101,7 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
         // The fields' rule: no temperature below absolute zero, no negative mass or volume.
         const QXValueMinimum minimum = QXValueMinimum::ofQuantity(category, from.name);
         if (minimum.excludes(value))
-            return calcFailure(streams, QStringLiteral("%1 is below %2").arg(operands[1], minimum.description));
+            return calcFailure(streams, QStringLiteral("%1 is below %2").arg(operands[1], minimum.description()));
         double result = 0;
         if (!throughMolarMass) {
             if (molarMassText) {

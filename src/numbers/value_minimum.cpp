@@ -41,7 +41,14 @@ QString shownValue(double value)
 
 QXValueMinimum QXValueMinimum::absoluteZero(double value, const QString& symbol)
 {
-    return {value, QStringLiteral("absolute zero, %1 %2").arg(shownValue(value), symbol).trimmed(), symbol};
+    return {value, symbol};
+}
+
+QString QXValueMinimum::description() const
+{
+    if (!absoluteZeroSymbol)
+        return QStringLiteral("the minimum 0");
+    return QStringLiteral("absolute zero, %1 %2").arg(shownValue(value.value_or(0.0)), *absoluteZeroSymbol).trimmed();
 }
 
 QString QXValueMinimum::refusal() const

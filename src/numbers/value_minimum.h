@@ -11,15 +11,12 @@
 // The least value a field accepts, and the words that a refusal of a lower one uses for it.
 struct QXValueMinimum {
     std::optional<double> value;  // none: every value is accepted
-    // Its words in English, as the command line writes them: "the minimum 0", "absolute zero,
-    // −273.15 °C".
-    QString description;
     // The symbol of the scale when it is the scale's absolute zero; none for the minimum 0.
     std::optional<QString> absoluteZeroSymbol;
 
     static QXValueMinimum none() { return {}; }
     // The minimum of most quantities (masses, volumes, pressures, amounts, concentrations).
-    static QXValueMinimum zero() { return {0.0, QStringLiteral("the minimum 0"), {}}; }
+    static QXValueMinimum zero() { return {0.0, {}}; }
     // Absolute zero (value) of a temperature scale whose symbol is given: "absolute zero,
     // −273.15 °C".
     static QXValueMinimum absoluteZero(double value, const QString& symbol);
@@ -30,6 +27,9 @@ struct QXValueMinimum {
     static QXValueMinimum ofQuantity(const QString& category, const QString& scale);
 
     bool excludes(double number) const { return value && number < *value; }
+    // Its words in English, as the command line writes them: "the minimum 0", "absolute zero,
+    // −273.15 °C".
+    QString description() const;
     // What a refusal of a value below it says, translated (and worded only then, so that a
     // minimum costs no translation until something is refused): "The value is below the
     // minimum 0."
