@@ -23,9 +23,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_prefix.isValid());
-        const ProgramRun install = runProgram(
-            QStringLiteral(QUELLIVAR_CMAKE_COMMAND),
-            {QStringLiteral("--install"), QStringLiteral(QUELLIVAR_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()});
+        // Stripped, as a package ships them: a tenth of the room, for each of these tests at once.
+        const ProgramRun install = runProgram(QStringLiteral(QUELLIVAR_CMAKE_COMMAND),
+                                              {QStringLiteral("--install"), QStringLiteral(QUELLIVAR_BUILD_DIR),
+                                               QStringLiteral("--prefix"), m_prefix.path(), QStringLiteral("--strip")});
         ASSERT_TRUE(install.finished && install.exitCode == 0) << install.out.toStdString() << install.err.toStdString();
     }
 

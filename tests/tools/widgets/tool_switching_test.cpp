@@ -83,7 +83,8 @@ protected:
         for (QWidget* topLevel : QApplication::topLevelWidgets())
             if (topLevel->isVisible() && topLevel != delegate->window)
                 return ::testing::AssertionFailure()
-                       << name.toStdString() << ": a view taken out of the window opened on its own";
+                       << name.toStdString() << ": a window opened on its own: "
+                       << topLevel->metaObject()->className() << " “" << topLevel->windowTitle().toStdString() << "”";
         if (view->size().isEmpty() || view->mapTo(delegate->window, QPoint(0, 0)).y() < 0)
             return ::testing::AssertionFailure() << name.toStdString() << " has no room on screen";
         const auto fields = view->findChildren<QXExpressionTextField*>();
