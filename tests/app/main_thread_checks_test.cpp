@@ -5,7 +5,9 @@
 // Widgets are made and changed on the main thread only; the check that says so is on in every
 // build type (these tests run in the build's own type, Release-like with NDEBUG included).
 #include "app/composition.h"
+#include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_matrix.h"
+#include "periodic/widgets/property_plot.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
 #include "tables/widgets/vk_table_view.h"
@@ -34,6 +36,8 @@ TEST_P(MainThreadCheckTest, FailsLoudlyOffTheMainThread)
 const OffTheMainThread cases[] = {
     {"TableView", [] { VKTableView view; }},
     {"PeriodicTableMatrix", [] { QXPeriodicTableMatrix matrix; }},
+    {"GradientLegend", [] { QXGradientLegend legend; }},
+    {"PropertyPlot", [] { QXPropertyPlot plot; }},
     {"PeriodicTableWindow", [] { QXPeriodicTableWindowController(platform::Bundle(QString())).showWindow(nullptr); }},
     {"ElementInformationWindow",
      [] { QXPeriodicTableInformationWindowController(platform::Bundle(QString())).showWindow(nullptr); }},

@@ -19,7 +19,7 @@ constexpr int kTicks = 5;
 
 QXGradientLegend::QXGradientLegend(QWidget* parent) : QWidget(parent)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

@@ -22,7 +22,7 @@ constexpr double kHitRadius = 6.0;
 
 QXPropertyPlot::QXPropertyPlot(QWidget* parent) : QWidget(parent)
 {
-    Q_ASSERT(platform::isMainThread());
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     setMouseTracking(true);
     setAccessibleName(tr("Plot of the property against atomic number"));
 }
