@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_prefix.isValid());
-        // Stripped, as a package ships them: a tenth of the room, for each of these tests at once.
+        // Stripped, as a package ships them: about a twentieth of the room, for each of these tests at once.
         const ProgramRun install = runProgram(QStringLiteral(QUELLIVAR_CMAKE_COMMAND),
                                               {QStringLiteral("--install"), QStringLiteral(QUELLIVAR_BUILD_DIR),
                                                QStringLiteral("--prefix"), m_prefix.path(), QStringLiteral("--strip")});
