@@ -6,7 +6,7 @@
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "platform/widgets/window_presentation.h"
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 
 #include <QItemSelectionModel>
 #include <QTextCursor>

@@ -6,14 +6,14 @@
 
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/qx_additions.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/qx_additions.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "tools/widgets/field_title.h"
-#include "numbers/widgets/result_field.h"
+#include "form_blocks/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
 

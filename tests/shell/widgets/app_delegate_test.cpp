@@ -8,7 +8,7 @@
 #include "platform/property_list.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/catalogue_row_delegate.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>

@@ -7,11 +7,11 @@
 
 #include "numbers/scale_keys.h"
 #include "periodic/color_science.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
