@@ -47,6 +47,9 @@ endfunction()
 # include the other's.
 function(quellivar_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;PUBLIC;PRIVATE" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quellivar_library(${name}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   quellivar_configure(${name})
   # Fuzzing builds instrument every library for coverage; the fuzz targets link the fuzzer.

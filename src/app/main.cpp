@@ -63,7 +63,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
     // The desktop entry's name ties the windows to it (the Wayland app id, the task bar's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELLIVAR_APP_ID));
-    QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.
@@ -89,6 +88,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     trace("main interface loaded");
+    setApplicationIconAfterFirstPaint(delegate.window, quellivarIconThemeDirectory());
     delegate.window->show();
     trace("window shown");
     return QApplication::exec();
