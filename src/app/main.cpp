@@ -5,6 +5,7 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/composition.h"
+#include "app/first_paint.h"
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
@@ -88,7 +89,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     trace("main interface loaded");
-    setApplicationIconAfterFirstPaint(delegate.window, quellivarIconThemeDirectory());
+    // The window icon's pixels cross to the display after the first frame, not before the map.
+    afterFirstPaint(delegate.window, [&trace] {
+        trace("first frame painted");
+        QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
+    });
     delegate.window->show();
     trace("window shown");
     return QApplication::exec();
