@@ -5,6 +5,7 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/composition.h"
+#include "app/first_paint.h"
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
@@ -63,7 +64,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
     // The desktop entry's name ties the windows to it (the Wayland app id, the task bar's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELLIVAR_APP_ID));
-    QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.
@@ -89,6 +89,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     trace("main interface loaded");
+    // The window icon's pixels cross to the display after the first frame, not before the map.
+    afterFirstPaint(delegate.window, [&trace] {
+        trace("first frame painted");
+        QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
+    });
     delegate.window->show();
     trace("window shown");
     return QApplication::exec();

@@ -55,6 +55,9 @@ void Quellivar_AppDelegate::showMainView(QObject*)
     rememberShownTool(nullptr);
     setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
                                                     : std::make_shared<QTextDocument>());
+    // The keyboard goes to the list, so typing a tool's name and Return open it.
+    if (toolsOutlineView)
+        toolsOutlineView->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Quellivar_AppDelegate::showTool(QXChemTool* tool)

@@ -359,6 +359,27 @@ TEST_F(AppDelegateTest, ReturnOnASelectedRowActsAsADoubleClick)
     EXPECT_EQ(delegate->window->centralWidget(), toolAt(0, 1)->toolView());
 }
 
+// Back at the catalogue from a tool (Alt+Home), the keyboard is in the list: typing a tool's name
+// finds it and Return opens it.
+TEST_F(AppDelegateTest, TheCatalogueKeyPutsTheKeyboardInTheListToOpenAToolByName)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QTreeView* outline = delegate->toolsOutlineView;
+    delegate->showTool(toolAt(0, 0));
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(delegate->window));
+    ASSERT_NE(QApplication::focusWidget(), outline);
+
+    QTest::keyClick(delegate->window, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+    ASSERT_EQ(QApplication::focusWidget(), outline);
+    QTest::keyClicks(outline, QStringLiteral("zin"));
+    QTest::keyClick(outline, Qt::Key_Return);
+    EXPECT_FALSE(delegate->isMainInterfaceLoaded());
+    ASSERT_EQ(delegate->window->windowTitle(), QStringLiteral("Zinc"));
+}
+
 // The Edit menu enables what the focused field can do, and acts on it from the menu bar.
 TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
 {
