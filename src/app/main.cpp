@@ -5,10 +5,10 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/composition.h"
-#include "app/first_paint.h"
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
+#include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
 
@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
     }
     trace("main interface loaded");
     // The window icon's pixels cross to the display after the first frame, not before the map.
-    afterFirstPaint(delegate.window, [&trace] {
+    platform::afterFirstPaint(delegate.window, [&trace] {
         trace("first frame painted");
         QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
     });
