@@ -8,6 +8,7 @@
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
+#include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
 
@@ -88,7 +89,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     trace("main interface loaded");
-    setApplicationIconAfterFirstPaint(delegate.window, quellivarIconThemeDirectory());
+    // The window icon's pixels cross to the display after the first frame, not before the map.
+    platform::afterFirstPaint(delegate.window, [&trace] {
+        trace("first frame painted");
+        QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
+    });
     delegate.window->show();
     trace("window shown");
     return QApplication::exec();

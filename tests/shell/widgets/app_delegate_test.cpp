@@ -70,6 +70,17 @@ protected:
         ASSERT_TRUE(delegate->loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
     }
 
+    // Shows the window and waits for its first frame, after which an open drawer shows the
+    // current description.
+    void showWindow()
+    {
+        delegate->window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+        ASSERT_TRUE(test_support::processEventsUntil([&] {
+            return !delegate->descriptionTextView->isVisible()
+                   || delegate->descriptionTextView->document() == delegate->currentDescription().get();
+        }));
+    }
     void waitForCatalogue(int categories)
     {
         ASSERT_TRUE(test_support::processEventsUntil([&] { return handOffs.size() == categories + 1; }))
@@ -126,10 +137,13 @@ TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
     EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
     EXPECT_EQ(delegate->currentDescription()->toPlainText().trimmed(), QStringLiteral("Welcome to the fixture."));
     waitForCatalogue(2);
-    // The drawer's text view lays the text out once it is shown at its size.
+    // The drawer's text view lays the text out once it is shown at its size, after the window's
+    // first frame: the first frame does not wait for a page of text.
     delegate->window->show();
+    EXPECT_NE(delegate->descriptionTextView->document(), delegate->currentDescription().get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
-    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
+    EXPECT_TRUE(test_support::processEventsUntil(
+        [&] { return delegate->descriptionTextView->document() == delegate->currentDescription().get(); }));
 }
 
 TEST_F(AppDelegateTest, CatalogueRowsHaveRoomAboveAndBelowTheirTitles)
@@ -211,8 +225,7 @@ TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QTreeView* outline = delegate->toolsOutlineView;
 
     delegate->doubleClickedTools(outline);  // no selection: nothing happens
@@ -250,8 +263,7 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     // With the drawer closed nothing but the content sets the window's height.
     delegate->toggleDescriptionDrawer(nullptr);
     ASSERT_FALSE(delegate->descriptionDrawer->isVisible());
@@ -299,8 +311,7 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     const QSize content = delegate->window->centralWidget()->size();
     const bool open = delegate->descriptionDrawer->isVisible();
     delegate->toggleDescriptionDrawer(nullptr);
@@ -317,8 +328,7 @@ TEST_F(AppDelegateTest, DrawerCloseButtonAndMenuLeaveTheWindowItsSize)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
     auto* closeButton = delegate->descriptionDrawer->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
     ASSERT_TRUE(closeButton);
@@ -387,8 +397,7 @@ TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
     waitForCatalogue(2);
     QXChemTool* tool = toolAt(0, 0);
     delegate->showTool(tool);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QApplication::setActiveWindow(delegate->window);
     auto* field = tool->toolView()->findChild<QLineEdit*>(QStringLiteral("entryField"));
     ASSERT_TRUE(field);
@@ -441,8 +450,7 @@ TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
     QSettings().remove(QStringLiteral("Toolbars"));
     test_support::LogCapture log;
     startOver(test_support::shippedBundleDirectory());
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     VKToolbar* toolbar = delegate->toolbarFactory->toolbar();
     ASSERT_TRUE(toolbar);
     EXPECT_EQ(toolbar->identifier(), QStringLiteral("MainToolbar"));
@@ -492,8 +500,7 @@ TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QApplication::setActiveWindow(delegate->window);
     delegate->descriptionTextView->setFocus();
     ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
@@ -649,8 +656,7 @@ TEST_F(AppDelegateTest, DrawerReopenedAfterAToolReplacedTheMissingWelcomeShowsTh
                                 bundle.filePath(QLatin1String(file))));
     startOver(bundle.path());
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     ASSERT_EQ(delegate->welcomeAttributedString(), nullptr);
     if (!delegate->descriptionDrawer->isVisible())
         delegate->toggleDescriptionDrawer(nullptr);
