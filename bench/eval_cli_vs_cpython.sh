@@ -9,9 +9,8 @@
 # user-mode cycles per line when perf is there; the instructions per line that callgrind counts for
 # the program (over a smaller input) when valgrind is there; then the
 # program's start-up over an empty input beside that of a bare program linking QtCore, its floor.
-# The figures are those of a Release build (-O3): by default the program is built into
-# build-release/ for that, since scripts/build makes RelWithDebInfo (-O2) builds. A build folder
-# given as the first argument is measured as it stands.
+# The figures are those of a Release build (-O3); by default only quellivar-calc is built, into
+# build-release/. A build folder given as the first argument is measured as it stands.
 # Usage: bench/eval_cli_vs_cpython.sh [build-dir] [lines]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

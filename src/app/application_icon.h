@@ -5,9 +5,9 @@
 #include <QIcon>
 #include <QString>
 
-// The application icon: the icon theme's (an installed hicolor icon, or a theme's own drawing of
-// it) when there is one, otherwise the hicolor files beside the executable, in the build tree
-// or any installation prefix. iconThemeDirectory is that hicolor folder.
+// The application icon for windows: the hicolor files beside the executable (in the build tree or
+// any installation prefix) up to 128 pixels, each with its size; the icon theme's only when there
+// are no such files. iconThemeDirectory is that hicolor folder.
 QIcon quellivarApplicationIcon(const QString& iconThemeDirectory);
 // The hicolor folder relative to the running executable (needs the application object).
 QString quellivarIconThemeDirectory();

@@ -9,6 +9,7 @@
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
 #include "platform/termination_signals.h"
+#include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
 
@@ -64,7 +65,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUELLIVAR_VERSION));
     // The desktop entry's name ties the windows to it (the Wayland app id, the task bar's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUELLIVAR_APP_ID));
-    QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
 
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.
@@ -92,6 +92,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     trace("main interface loaded");
+    // The window icon's pixels cross to the display after the first frame, not before the map.
+    platform::afterFirstPaint(delegate.window, [&trace] {
+        trace("first frame painted");
+        QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
+    });
     delegate.window->show();
     trace("window shown");
     platform::quitOnTerminationSignals();

@@ -3,6 +3,7 @@
 #include "periodic/element_sheet.h"
 
 #include "periodic/element_information.h"
+#include "periodic/state_of_matter.h"
 #include "platform/property_list.h"
 
 #include <QJsonValue>
@@ -227,7 +228,13 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     addFigure("electronAffinity", tr("electron affinity"), p.electronAffinity, "eV", withUnit("eV"));
     addFigure("covalentRadius", tr("covalent radius"), p.covalentRadius, "Å", withUnit("Å"));
     addFigure("vanDerWaalsRadius", tr("van der Waals radius"), p.vanDerWaalsRadius, "Å", withUnit("Å"));
-    addFigure("meltingPoint", tr("melting point"), p.meltingPoint, "K", inScale);
+    // Helium's melting point is measured under pressure: at standard pressure it never solidifies.
+    const std::optional<double> solidifiesAt = solidificationPressure(number);
+    addFigure("meltingPoint", tr("melting point"), p.meltingPoint, "K", [&](double kelvin) {
+        return solidifiesAt ? tr("%1 at %2 MPa; does not solidify at standard pressure")
+                                  .arg(scale.text(kelvin), QString::number(*solidifiesAt))
+                            : scale.text(kelvin);
+    });
     addFigure("boilingPoint", tr("boiling point"), p.boilingPoint, "K", inScale);
     // An estimate only for bulk figures: the discovery year is a record.
     QXElementSheetRow discovered{QStringLiteral("discoveryYear"), tr("discovered"), kNoValue, std::nullopt, {}, false};

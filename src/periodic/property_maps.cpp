@@ -56,6 +56,15 @@ constexpr std::array<std::array<int, 3>, 11> kViridis = {{
     {0x22, 0xa8, 0x84}, {0x44, 0xbf, 0x70}, {0x7a, 0xd1, 0x51}, {0xbd, 0xdf, 0x26}, {0xfd, 0xe7, 0x25},
 }};
 
+// A temperature in whole degrees, except one within ten degrees of its scale's zero, which keeps
+// three significant digits: helium melts at 0.95 K, not at 1 K.
+QString temperatureFigureText(double degrees)
+{
+    if (std::abs(degrees) < 9.995)
+        return QString::number(degrees, 'g', 3);
+    return QString::number(qint64(std::llround(degrees)));
+}
+
 }  // namespace
 
 std::span<const QXPropertyMap> elementPropertyMaps()
@@ -150,7 +159,7 @@ QString propertyValueText(const QXPropertyMap& map, double value, bool estimate,
         text = value == 0.0 ? QCoreApplication::translate("QXPropertyMap", "antiquity")
                             : QString::number(qint64(value));
     else if (map.isTemperature)
-        text = QString::number(qint64(std::llround(scale.fromKelvin(value))));
+        text = temperatureFigureText(scale.fromKelvin(value));
     else
         text = QString::number(value, 'g', 4);
     const QString unit = propertyUnitText(map, scale);

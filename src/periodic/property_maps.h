@@ -58,7 +58,7 @@ QXRgbColor noDataColor();
 bool propertyFigureIsEstimate(const QXPropertyMap& map, int atomicNumber);
 
 // A figure as a cell or the legend shows it: four significant digits at most, temperatures in the
-// scale (whole degrees), "≈" before an estimate, a discovery year of 0 as "antiquity"; the unit
+// scale (whole degrees, three significant digits below ten: "0.95"), "≈" before an estimate, a discovery year of 0 as "antiquity"; the unit
 // (or the scale's symbol) follows when withUnit.
 QString propertyValueText(const QXPropertyMap& map, double value, bool estimate, const QXTemperatureScale& scale,
                           bool withUnit);

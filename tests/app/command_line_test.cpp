@@ -53,13 +53,15 @@ TEST(CommandLine, ArgumentsQtLeftAreRefused)
     EXPECT_TRUE(operand->err.startsWith(QStringLiteral("quellivar: unexpected argument 'file.txt'\n")));
 }
 
-TEST(ApplicationIcon, ComesInEveryRenderedSize)
+TEST(ApplicationIcon, ComesInEveryWindowSize)
 {
     const QIcon icon = quellivarApplicationIcon(QStringLiteral(QUELLIVAR_BUILD_DIR "/share/icons/hicolor"));
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int side : {16, 32, 48, 256})
+    for (const int side : {16, 32, 48, 128})
         EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    // The 256-pixel rendering serves the desktop entry; a window's icon property never carries it.
+    EXPECT_FALSE(sizes.contains(QSize(256, 256)));
     // Without its files and without a theme that has it there is no icon.
     EXPECT_TRUE(quellivarApplicationIcon(QDir::tempPath() + QStringLiteral("/no-such-icon-theme")).isNull());
 }

@@ -51,27 +51,40 @@ TEST(Composition, EveryAuxiliaryWindowClosesWithCloseAndEscape)
     ComposedProgram composed(QStringLiteral("quellivar-composition-keys-test"));
     ASSERT_TRUE(composed.loaded);
     QuellivarComposition& program = composed.program;
+    const auto menuItem = [&](const char* name) {
+        return [&program, name] {
+            auto* action = program.delegate.window->findChild<QAction*>(QString::fromLatin1(name));
+            ASSERT_TRUE(action);
+            action->trigger();
+        };
+    };
     const struct {
-        const char* action;
+        const char* name;
+        std::function<void()> open;
         std::function<QWidget*()> window;
     } windows[] = {
-        {"preferencesAction", [&] { return program.preferences.window(); }},
-        {"molarMassAction", [&] { return program.molarMass.window(); }},
-        {"showPeriodicTableAction", [&]() -> QWidget* { return program.periodicTable.window; }},
-        {"helpAction", [&] { return program.handbook.window(); }},
+        {"preferences", menuItem("preferencesAction"), [&] { return program.preferences.window(); }},
+        {"molar mass", menuItem("molarMassAction"), [&] { return program.molarMass.window(); }},
+        {"periodic table", menuItem("showPeriodicTableAction"), [&]() -> QWidget* { return program.periodicTable.window; }},
+        {"element information",
+         [&] {
+             menuItem("showPeriodicTableAction")();
+             program.periodicTable.showInformationWindow(nullptr);
+         },
+         [&] { return program.periodicTable.informationWindowController().window; }},
+        {"handbook", menuItem("helpAction"), [&] { return program.handbook.window(); }},
     };
     for (const auto& item : windows) {
-        SCOPED_TRACE(item.action);
-        auto* action = program.delegate.window->findChild<QAction*>(QString::fromLatin1(item.action));
-        ASSERT_TRUE(action);
+        SCOPED_TRACE(item.name);
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
         } closingKeys[] = {{Qt::Key_W, Qt::ControlModifier}, {Qt::Key_Escape, Qt::NoModifier}};
         for (const auto& closing : closingKeys) {
-            action->trigger();
+            item.open();
             QWidget* window = item.window();
             ASSERT_TRUE(window && window->isVisible());
+            window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
             QWidget* target = window->focusWidget() ? window->focusWidget() : window;
             QTest::keyClick(target, closing.key, closing.modifiers);

@@ -51,6 +51,7 @@ TEST_F(ElementSheetTest, MissingFiguresShowADashMassNumbersBracketsAndEstimatesA
     EXPECT_EQ(value(helium, "vanDerWaalsRadius"), "—");
     EXPECT_EQ(value(helium, "electronAffinity"), "0 eV");
     EXPECT_EQ(value(helium, "discoveryCountries"), "Sweden, United Kingdom");
+    EXPECT_EQ(value(helium, "meltingPoint"), "0.95 K at 2.5 MPa; does not solidify at standard pressure");
     EXPECT_EQ(value(sheet(43), "mass"), "[98]");
     EXPECT_EQ(value(sheet(52), "mass"), "127.60") << "the table's digits, trailing zero included";
     EXPECT_EQ(value(sheet(51), "mass"), "121.760");

@@ -147,6 +147,21 @@ TEST_F(PeriodicWindowTest, ClickingAnElementDescribesItInTheInformationPanel)
     EXPECT_EQ(matrix->selectedCell()->tag(), 6);
 }
 
+// The panel belongs to the table: closing the table's window closes it too.
+TEST_F(PeriodicWindowTest, TheInformationPanelClosesWithTheTablesWindow)
+{
+    QXPeriodicTableInformationWindowController& panel = controller->informationWindowController();
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, centreOfElement(6));
+    ASSERT_TRUE(panel.isWindowLoaded() && panel.window->isVisible());
+    controller->window->close();
+    EXPECT_FALSE(panel.window->isVisible());
+    // Shown again with the table, it opens when an element is chosen.
+    controller->showWindow(nullptr);
+    EXPECT_FALSE(panel.window->isVisible());
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, centreOfElement(8));
+    EXPECT_TRUE(panel.window->isVisible());
+}
+
 TEST_F(PeriodicWindowTest, AnElementOutsideTheRecordsShowsThePanelUnchanged)
 {
     QXPeriodicTableInformationWindowController& panel = controller->informationWindowController();

@@ -95,13 +95,19 @@ TEST_F(PropertyMapWindowTest, TheStatesTableShowsTheStateAtTheChosenTemperature)
     EXPECT_EQ(control->kelvin(), QXRoomTemperature);
     const QXColorScheme scheme = *matrix->currentColorScheme();
     const auto stateColor = [&](const char* term) { return colorFromRgb(scheme.colors.value(QString::fromLatin1(term))); };
-    // At room temperature every cell agrees with the records' own states.
-    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells())
+    // At room temperature every cell agrees with the records' own states, but for the elements
+    // whose estimated melting points the figures go by: they are solid, and say it is an estimate.
+    for (const QXPeriodicTableButtonCell* cell : matrix->elementCells()) {
+        const bool estimated = cell->tag() >= 100 && cell->tag() <= 103;
         EXPECT_EQ(cell->backgroundColor(),
-                  stateColor(cell->representedObject().value("ORVStatesOfMatterPeriodicTable").toString().toLatin1()))
+                  stateColor(estimated ? "solid"
+                                       : cell->representedObject().value("ORVStatesOfMatterPeriodicTable").toString().toLatin1()))
             << cell->tag();
+    }
     EXPECT_EQ(tintOf(80), stateColor("liquid"));
     EXPECT_EQ(tintOf(35), stateColor("liquid"));
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(100).representedObject()), "≈ solid");
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(2).representedObject()), "gas");
 
     // The field, in kelvin: gallium melts at 302.9 K.
     controller->temperatureField->setValue(302.0);
@@ -117,6 +123,10 @@ TEST_F(PropertyMapWindowTest, TheStatesTableShowsTheStateAtTheChosenTemperature)
     EXPECT_EQ(control->kelvin(), 1000.0);
     EXPECT_EQ(tintOf(80), stateColor("gas"));
     EXPECT_EQ(tintOf(26), stateColor("solid"));
+    // Polonium has melted at 600 K; with no boiling point in the data it says no more.
+    controller->temperatureSlider->setValue(600);
+    EXPECT_EQ(tintOf(84), stateColor("liquid"));
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(84).representedObject()), "liquid (no boiling point in the data)");
     controller->temperatureSlider->setValue(6000);
     EXPECT_EQ(tintOf(74), stateColor("gas"));  // tungsten boils at 5828 K
 

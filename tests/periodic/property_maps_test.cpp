@@ -95,6 +95,12 @@ TEST_F(PropertyMapTest, FiguresReadWithTheirUnitAndScaleAndEstimatesAreMarked)
     EXPECT_EQ(propertyValueText(map("melting-point"), 1800, true, kelvin, false), "≈1800");
     EXPECT_EQ(propertyValueText(map("discovery-year"), 0, false, kelvin, false), "antiquity");
     EXPECT_EQ(propertyValueText(map("atomic-radius"), 0.37, false, kelvin, true), "0.37 Å");
+    // Figures near the scale's zero keep their digits; the rest are whole degrees.
+    EXPECT_EQ(propertyValueText(map("melting-point"), 0.95, false, kelvin, false), "0.95");
+    EXPECT_EQ(propertyValueText(map("boiling-point"), 4.216, false, kelvin, true), "4.22 K");
+    EXPECT_EQ(propertyValueText(map("boiling-point"), 14.01, false, kelvin, false), "14");
+    EXPECT_EQ(propertyValueText(map("melting-point"), 273.15, false, celsius, false), "0");
+    EXPECT_EQ(propertyValueText(map("melting-point"), 0.95, false, celsius, false), "-272");
     EXPECT_EQ(propertyUnitText(map("boiling-point"), celsius), "°C");
     EXPECT_EQ(propertyMapForKey("QXBoilingPointPropertyMap"), &map("boiling-point"));
     EXPECT_EQ(propertyMapForKey("ORVBasicPeriodicTable"), nullptr);
@@ -131,29 +137,37 @@ struct StateCase {
     int element;
     double kelvin;
     const char* state;
+    const char* text;  // as the tooltip says it
 };
 
 class StateOfMatterTest : public PropertyMapTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(StateOfMatterTest, FollowsTheMeltingAndBoilingPoints)
 {
-    EXPECT_EQ(stateOfMatterAtTemperature(fixtureElementProperties().propertiesOfElement(GetParam().element), GetParam().kelvin),
-              QString::fromLatin1(GetParam().state));
+    const QXStateAtTemperature state =
+        stateOfMatterAtTemperature(fixtureElementProperties().propertiesOfElement(GetParam().element), GetParam().kelvin);
+    EXPECT_EQ(state.term, QString::fromLatin1(GetParam().state));
+    EXPECT_EQ(stateOfMatterText(state, state.term), QString::fromUtf8(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Elements, StateOfMatterTest,
-    ::testing::Values(StateCase{"mercuryLiquidAtRoomTemperature", 80, 298.15, "liquid"},
-                      StateCase{"mercurySolidBelowItsMeltingPoint", 80, 234.0, "solid"},
-                      StateCase{"mercuryGasAtItsBoilingPoint", 80, 629.88, "gas"},
-                      StateCase{"galliumSolidAtRoomTemperature", 31, 298.15, "solid"},
-                      StateCase{"galliumSolidJustBelow302_9", 31, 302.9, "solid"},
-                      StateCase{"galliumLiquidAtItsMeltingPoint", 31, 302.92, "liquid"},
-                      StateCase{"hydrogenGas", 1, 298.15, "gas"},
-                      StateCase{"hydrogenSolidAtAbsoluteZero", 1, 0.0, "solid"},
-                      StateCase{"berylliumGasAt6000K", 4, 6000.0, "gas"},
-                      StateCase{"fermiumEstimatesOnly", 100, 298.15, "unknownState"},
-                      StateCase{"notInTheFile", 3, 298.15, "unknownState"}),
+    ::testing::Values(StateCase{"mercuryLiquidAtRoomTemperature", 80, 298.15, "liquid", "liquid"},
+                      StateCase{"mercurySolidBelowItsMeltingPoint", 80, 234.0, "solid", "solid"},
+                      StateCase{"mercuryGasAtItsBoilingPoint", 80, 629.88, "gas", "gas"},
+                      StateCase{"galliumSolidAtRoomTemperature", 31, 298.15, "solid", "solid"},
+                      StateCase{"galliumSolidJustBelow302_9", 31, 302.9, "solid", "solid"},
+                      StateCase{"galliumLiquidAtItsMeltingPoint", 31, 302.92, "liquid", "liquid"},
+                      StateCase{"hydrogenGas", 1, 298.15, "gas", "gas"},
+                      StateCase{"hydrogenSolidAtAbsoluteZero", 1, 0.0, "solid", "solid"},
+                      StateCase{"heliumLiquidAtAbsoluteZero", 2, 0.0, "liquid", "liquid"},
+                      StateCase{"heliumLiquidBelowItsMeltingPoint", 2, 0.5, "liquid", "liquid"},
+                      StateCase{"heliumGasAtRoomTemperature", 2, 298.15, "gas", "gas"},
+                      StateCase{"berylliumGasAt6000K", 4, 6000.0, "gas", "gas"},
+                      StateCase{"fermiumEstimatedSolid", 100, 298.15, "solid", "≈ solid"},
+                      StateCase{"fermiumEstimatedMeltNoBoilingPoint", 100, 2000.0, "liquid",
+                                "≈ liquid (no boiling point in the data)"},
+                      StateCase{"notInTheFile", 3, 298.15, "unknownState", "unknownState"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StateOfMatterEdgeTest, AnElementThatSublimesGoesFromSolidToGas)
@@ -162,13 +176,19 @@ TEST(StateOfMatterEdgeTest, AnElementThatSublimesGoesFromSolidToGas)
     arsenic.atomicNumber = 33;
     arsenic.meltingPoint = 1090.0;  // under pressure; it sublimes at 887 K
     arsenic.boilingPoint = 887.0;
-    EXPECT_EQ(stateOfMatterAtTemperature(&arsenic, 886.0), "solid");
-    EXPECT_EQ(stateOfMatterAtTemperature(&arsenic, 900.0), "gas");
-    QXElementProperties meltsOnly;
-    meltsOnly.atomicNumber = 99;
-    meltsOnly.meltingPoint = 1130.0;
-    EXPECT_EQ(stateOfMatterAtTemperature(&meltsOnly, 300.0), "solid");
-    EXPECT_EQ(stateOfMatterAtTemperature(&meltsOnly, 2000.0), "unknownState");  // liquid or gas: not known
+    EXPECT_EQ(stateOfMatterAtTemperature(&arsenic, 886.0).term, "solid");
+    EXPECT_EQ(stateOfMatterAtTemperature(&arsenic, 900.0).term, "gas");
+    // Polonium at 600 K: molten, and the data has no boiling point to say more.
+    QXElementProperties polonium;
+    polonium.atomicNumber = 84;
+    polonium.meltingPoint = 527.0;
+    EXPECT_EQ(stateOfMatterAtTemperature(&polonium, 300.0), (QXStateAtTemperature{"solid", false, false}));
+    const QXStateAtTemperature molten = stateOfMatterAtTemperature(&polonium, 600.0);
+    EXPECT_EQ(molten, (QXStateAtTemperature{"liquid", false, true}));
+    EXPECT_EQ(stateOfMatterText(molten, "liquid"), "liquid (no boiling point in the data)");
+    QXElementProperties nothingKnown;
+    nothingKnown.atomicNumber = 100;
+    EXPECT_EQ(stateOfMatterAtTemperature(&nothingKnown, 300.0), QXStateAtTemperature{});
 }
 
 TEST(StateOfMatterEdgeTest, AtRoomTemperatureTheInstalledFiguresAgreeWithTheStatesTable)
@@ -176,12 +196,17 @@ TEST(StateOfMatterEdgeTest, AtRoomTemperatureTheInstalledFiguresAgreeWithTheStat
     useShippedBundle();
     const QXElementPropertiesTable table = QXElementPropertiesTable::fromFile(QXElementPropertiesTable::installedPath());
     const QVariantList elements = periodic_resources::readArray("Elements");
-    const QHash<int, QString> states = statesOfMatterAtTemperature(elements, table, QXRoomTemperature);
+    const QHash<int, QXStateAtTemperature> states = statesOfMatterAtTemperature(elements, table, QXRoomTemperature);
     ASSERT_EQ(states.size(), 118);
     for (const QVariant& entry : elements) {
         const QVariantMap record = entry.toMap();
-        EXPECT_EQ(states.value(record.value("elementNumber").toInt()), record.value("ORVStatesOfMatterPeriodicTable").toString())
+        const int number = record.value("elementNumber").toInt();
+        const QXStateAtTemperature state = states.value(number);
+        // Where the table knows no state, the figures are estimates that say solid.
+        const QString known = record.value("ORVStatesOfMatterPeriodicTable").toString();
+        EXPECT_EQ(state.term, known == "unknownState" && state.estimate ? QString("solid") : known)
             << record.value("elementSymbol").toString().toStdString();
+        EXPECT_EQ(state.estimate, state.term != "unknownState" && elementFiguresAreEstimates(number)) << number;
     }
 }
 

@@ -7,8 +7,10 @@
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
+#include "platform/widgets/window_presentation.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -97,6 +99,7 @@ void QXPeriodicTableInformationWindowController::showWindow(QObject*)
             return;
         m_window.reset(topLevel);
         topLevel->setWindowFlag(Qt::Tool);
+        platform::closeOnStandardKeys(*topLevel);
         if (m_parentWindow) {
             // A panel that stays above the periodic table window, beside its top right corner.
             topLevel->winId();
@@ -114,4 +117,22 @@ void QXPeriodicTableInformationWindowController::showWindow(QObject*)
     }
     m_window->show();
     m_window->raise();
+}
+
+void QXPeriodicTableInformationWindowController::setParentWindow(QWidget* parentWindow)
+{
+    if (m_parentWindow)
+        m_parentWindow->removeEventFilter(this);
+    m_parentWindow = parentWindow;
+    if (m_parentWindow)
+        m_parentWindow->installEventFilter(this);
+}
+
+bool QXPeriodicTableInformationWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // The table's window closing (or hidden by the program) takes the panel with it; minimising
+    // it, which the windowing system reports as a spontaneous hide, leaves the panel alone.
+    if (watched == m_parentWindow && event->type() == QEvent::Hide && !event->spontaneous() && m_window)
+        m_window->close();
+    return QObject::eventFilter(watched, event);
 }

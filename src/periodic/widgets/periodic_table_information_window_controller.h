@@ -37,9 +37,9 @@ public:
     void copy(QObject* sender);
 
     // Loads the panel if needed and brings it to the front. parentWindow, when given the first
-    // time, keeps the panel above that window.
+    // time, keeps the panel above that window; the panel closes when that window closes.
     void showWindow(QObject* sender);
-    void setParentWindow(QWidget* parentWindow) { m_parentWindow = parentWindow; }
+    void setParentWindow(QWidget* parentWindow);
     bool isWindowLoaded() const { return bool(m_window); }
 
     void declareBindings(platform::FormBindings& bindings) override;
@@ -53,6 +53,9 @@ public:
 
 Q_SIGNALS:
     void elementDescriptionChanged(const QString& description);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showDescription();

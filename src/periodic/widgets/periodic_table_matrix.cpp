@@ -145,7 +145,7 @@ void QXPeriodicTableMatrix::reloadCellColors()
     m_propertyRange = m_propertyMap ? propertyRange(*m_propertyMap, m_elementsArrayController.content(), properties)
                                     : std::nullopt;
     const bool statesAtTemperature =
-        scheme && !m_stateTerms.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable);
+        scheme && !m_states.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable);
     for (int index : std::as_const(m_elementCells)) {
         QXPeriodicTableButtonCell& cell = m_cells[std::size_t(index)];
         const int number = cell.representedObject().value(QStringLiteral("elementNumber")).toInt();
@@ -161,7 +161,7 @@ void QXPeriodicTableMatrix::reloadCellColors()
                                                             scale, false)
                                         : QString::fromUtf16(QXNoValueText));
         } else if (statesAtTemperature) {
-            const auto color = scheme->colors.constFind(m_stateTerms.value(number));
+            const auto color = scheme->colors.constFind(m_states.value(number).term);
             cell.setBackgroundColor(color == scheme->colors.cend() ? std::nullopt
                                                                    : std::optional<QColor>(colorFromRgb(*color)));
         } else {
@@ -185,9 +185,9 @@ void QXPeriodicTableMatrix::setShowsValues(bool shows)
         reloadCellColors();
 }
 
-void QXPeriodicTableMatrix::setStateTerms(const QHash<int, QString>& terms)
+void QXPeriodicTableMatrix::setStates(const QHash<int, QXStateAtTemperature>& states)
 {
-    m_stateTerms = terms;
+    m_states = states;
 }
 
 QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& record) const
@@ -205,12 +205,15 @@ QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& reco
     const std::optional<QXColorScheme> scheme = currentColorScheme();
     if (!scheme)
         return {};
-    const bool statesAtTemperature =
-        !m_stateTerms.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable);
-    const QString term = statesAtTemperature ? m_stateTerms.value(number) : record.value(scheme->name).toString();
-    return term.isEmpty() ? QString()
-                          : platform::Bundle::mainBundle().localizedStringForKeyValueTable(term, term,
-                                                                                           QStringLiteral("LegendsPlist"));
+    const auto termName = [](const QString& term) {
+        return platform::Bundle::mainBundle().localizedStringForKeyValueTable(term, term, QStringLiteral("LegendsPlist"));
+    };
+    if (!m_states.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable)) {
+        const QXStateAtTemperature state = m_states.value(number);
+        return stateOfMatterText(state, termName(state.term));
+    }
+    const QString term = record.value(scheme->name).toString();
+    return term.isEmpty() ? QString() : termName(term);
 }
 
 bool QXPeriodicTableMatrix::event(QEvent* event)

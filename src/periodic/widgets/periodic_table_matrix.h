@@ -8,6 +8,7 @@
 #include "periodic/element_search.h"
 #include "periodic/family_labels.h"
 #include "periodic/property_maps.h"
+#include "periodic/state_of_matter.h"
 #include "periodic/widgets/periodic_table_button_cell.h"
 #include "platform/widgets/form_owner.h"
 
@@ -70,9 +71,9 @@ public:
     // Whether each cell shows its element's figure under the symbol.
     void setShowsValues(bool shows);
     bool showsValues() const { return m_showsValues; }
-    // Terms that take the place of the records' own under the states table (by atomic number):
-    // the state at a chosen temperature. Empty: the records' terms.
-    void setStateTerms(const QHash<int, QString>& terms);
+    // States that take the place of the records' own terms under the states table (by atomic
+    // number): the states at a chosen temperature. Empty: the records' terms.
+    void setStates(const QHash<int, QXStateAtTemperature>& states);
     // The current table's word for the element: its term's display name, or its figure with unit
     // under a property map (a dash for none).
     QString currentTableTextOfElement(const QVariantMap& record) const;
@@ -181,5 +182,5 @@ private:
     const QXPropertyMap* m_propertyMap = nullptr;
     std::optional<QXValueRange> m_propertyRange;
     bool m_showsValues = false;
-    QHash<int, QString> m_stateTerms;
+    QHash<int, QXStateAtTemperature> m_states;
 };

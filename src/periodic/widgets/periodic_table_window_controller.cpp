@@ -299,9 +299,9 @@ void QXPeriodicTableWindowController::applyStateTemperature()
     const bool atTemperature = m_temperatureControl && !properties.isEmpty() && isStatesTableCurrent();
     if (temperatureBar)
         temperatureBar->setEnabled(!properties.isEmpty());
-    periodicTableMatrix->setStateTerms(atTemperature ? statesOfMatterAtTemperature(m_elementsArray, properties,
-                                                                                   m_temperatureControl->kelvin())
-                                                     : QHash<int, QString>());
+    periodicTableMatrix->setStates(atTemperature ? statesOfMatterAtTemperature(m_elementsArray, properties,
+                                                                               m_temperatureControl->kelvin())
+                                                 : QHash<int, QXStateAtTemperature>());
 }
 
 void QXPeriodicTableWindowController::showLegendDescription(const std::optional<QString>& key)

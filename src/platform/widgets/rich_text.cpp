@@ -311,6 +311,9 @@ private:
             component = std::clamp(value, 0, 255);
         } else if (word == "f") {
             character.font = std::max(-1, parameter.value_or(-1));
+        } else if ((word == "fswiss" || word == "fnil") && current.destination == Destination::FontTable) {
+            // A sans-serif (or unspecified) face: the document's own font serves it.
+            m_fontIsDocumentDefault = true;
         } else if (word == "deff") {
             m_defaultFont = parameter.value_or(0);
         } else if (word == "ansicpg") {
@@ -440,7 +443,8 @@ private:
     {
         const QString name = m_fontName.trimmed();
         m_fontName.clear();
-        if (!name.isEmpty())
+        const bool documentDefault = std::exchange(m_fontIsDocumentDefault, false);
+        if (!name.isEmpty() && !documentDefault)
             m_fonts.insert(state().character.font, name);
     }
 
@@ -518,6 +522,7 @@ private:
     QHash<int, QString> m_fonts;
     int m_defaultFont = 0;
     QString m_fontName;
+    bool m_fontIsDocumentDefault = false;
     std::vector<QColor> m_colors;
     int m_red = -1;
     int m_green = -1;

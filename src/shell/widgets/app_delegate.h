@@ -153,6 +153,7 @@ private:
     std::shared_ptr<QTextDocument> VK_currentDescription;
     // The text the drawer's view shows; it outlives the window, whose view shows it to the end.
     std::shared_ptr<QTextDocument> m_descriptionInView;
+    bool m_windowPainted = false;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
     bool VK_mainInterfaceIsLoaded = false;
     int m_resizeAnimationMilliseconds = 180;

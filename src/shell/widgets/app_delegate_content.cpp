@@ -55,6 +55,9 @@ void Quellivar_AppDelegate::showMainView(QObject*)
     rememberShownTool(nullptr);
     setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
                                                     : std::make_shared<QTextDocument>());
+    // The keyboard goes to the list, so typing a tool's name and Return open it.
+    if (toolsOutlineView)
+        toolsOutlineView->setFocus(Qt::ShortcutFocusReason);
 }
 
 void Quellivar_AppDelegate::showTool(QXChemTool* tool)
@@ -131,10 +134,12 @@ void Quellivar_AppDelegate::setCurrentDescription(const std::shared_ptr<QTextDoc
 // The drawer's text view takes the current description only while it is visible: a hidden view
 // would lay the text out at a size it is about to lose (the window's first showing resizes it
 // several times, and each layout shapes the whole text again). Whatever it shows, it holds: a
-// hidden view keeps its last text, which the controller may have let go of long since.
+// hidden view keeps its last text, which the controller may have let go of long since. Until the
+// window has painted its first frame the view stays empty.
 void Quellivar_AppDelegate::showCurrentDescriptionInView()
 {
-    if (descriptionTextView && descriptionTextView->isVisible() && m_descriptionInView != VK_currentDescription) {
+    if (m_windowPainted && descriptionTextView && descriptionTextView->isVisible()
+        && m_descriptionInView != VK_currentDescription) {
         descriptionTextView->setDocument(VK_currentDescription.get());
         m_descriptionInView = VK_currentDescription;
     }

@@ -233,7 +233,8 @@ void QXMoleFractionsTool::declareBindings(platform::FormBindings& bindings)
 void QXMoleFractionsTool::awakeFromNib()
 {
     QXEntryTableTool::awakeFromNib();
-    setResultSortDescriptors({{QXMoleFractionsToolSoluteNameKey, true}});
+    // The shares stand in the order of the rows they answer.
+    setResultSortDescriptors({});
     if (resultsTableView) {
         // Results are read, copied, never edited or dragged.
         showListInTable(*m_results, *resultsTableView, resultColumns);

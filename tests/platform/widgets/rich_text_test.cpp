@@ -120,7 +120,9 @@ TEST(RichText, CharacterFormatsFollowGroupsAndTables)
 
     const QTextCharFormat plain = formatOf(*document, "plain");
     EXPECT_EQ(plain.fontWeight(), QFont::Normal);
-    EXPECT_EQ(plain.fontFamilies().toStringList(), QStringList{"Helvetica"});
+    // A sans-serif entry of the font table takes the program's own sans family, whatever face
+    // the file names, so no second family has to be loaded for it.
+    EXPECT_FALSE(plain.hasProperty(QTextFormat::FontFamilies));
     EXPECT_DOUBLE_EQ(plain.fontPointSize(), 12.0);
     EXPECT_FALSE(plain.hasProperty(QTextFormat::ForegroundBrush));
 
@@ -144,7 +146,7 @@ TEST(RichText, CharacterFormatsFollowGroupsAndTables)
     const QTextCharFormat reset = formatOf(*document, "reset");
     EXPECT_EQ(reset.fontWeight(), QFont::Normal);
     EXPECT_FALSE(reset.hasProperty(QTextFormat::ForegroundBrush));
-    EXPECT_EQ(reset.fontFamilies().toStringList(), QStringList{"Helvetica"});
+    EXPECT_FALSE(reset.hasProperty(QTextFormat::FontFamilies));
     EXPECT_DOUBLE_EQ(reset.fontPointSize(), 12.0);
 }
 

@@ -75,6 +75,17 @@ protected:
         ASSERT_TRUE(delegate->loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
     }
 
+    // Shows the window and waits for its first frame, after which an open drawer shows the
+    // current description.
+    void showWindow()
+    {
+        delegate->window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+        ASSERT_TRUE(test_support::processEventsUntil([&] {
+            return !delegate->descriptionTextView->isVisible()
+                   || delegate->descriptionTextView->document() == delegate->currentDescription().get();
+        }));
+    }
     void waitForCatalogue(int categories)
     {
         ASSERT_TRUE(test_support::processEventsUntil([&] { return handOffs.size() == categories + 1; }))
@@ -131,10 +142,13 @@ TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
     EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
     EXPECT_EQ(delegate->currentDescription()->toPlainText().trimmed(), QStringLiteral("Welcome to the fixture."));
     waitForCatalogue(2);
-    // The drawer's text view lays the text out once it is shown at its size.
+    // The drawer's text view lays the text out once it is shown at its size, after the window's
+    // first frame: the first frame does not wait for a page of text.
     delegate->window->show();
+    EXPECT_NE(delegate->descriptionTextView->document(), delegate->currentDescription().get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
-    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
+    EXPECT_TRUE(test_support::processEventsUntil(
+        [&] { return delegate->descriptionTextView->document() == delegate->currentDescription().get(); }));
 }
 
 TEST_F(AppDelegateTest, CatalogueRowsHaveRoomAboveAndBelowTheirTitles)
@@ -216,8 +230,7 @@ TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QTreeView* outline = delegate->toolsOutlineView;
 
     delegate->doubleClickedTools(outline);  // no selection: nothing happens
@@ -255,8 +268,7 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     // With the drawer closed nothing but the content sets the window's height.
     delegate->toggleDescriptionDrawer(nullptr);
     ASSERT_FALSE(delegate->descriptionDrawer->isVisible());
@@ -304,8 +316,7 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     const QSize content = delegate->window->centralWidget()->size();
     const bool open = delegate->descriptionDrawer->isVisible();
     delegate->toggleDescriptionDrawer(nullptr);
@@ -364,8 +375,7 @@ TEST_F(AppDelegateTest, DrawerCloseButtonAndMenuLeaveTheWindowItsSize)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
     auto* closeButton = delegate->descriptionDrawer->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
     ASSERT_TRUE(closeButton);
@@ -406,6 +416,27 @@ TEST_F(AppDelegateTest, ReturnOnASelectedRowActsAsADoubleClick)
     EXPECT_EQ(delegate->window->centralWidget(), toolAt(0, 1)->toolView());
 }
 
+// Back at the catalogue from a tool (Alt+Home), the keyboard is in the list: typing a tool's name
+// finds it and Return opens it.
+TEST_F(AppDelegateTest, TheCatalogueKeyPutsTheKeyboardInTheListToOpenAToolByName)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    QTreeView* outline = delegate->toolsOutlineView;
+    delegate->showTool(toolAt(0, 0));
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(delegate->window));
+    ASSERT_NE(QApplication::focusWidget(), outline);
+
+    QTest::keyClick(delegate->window, Qt::Key_Home, Qt::AltModifier);
+    EXPECT_TRUE(delegate->isMainInterfaceLoaded());
+    ASSERT_EQ(QApplication::focusWidget(), outline);
+    QTest::keyClicks(outline, QStringLiteral("zin"));
+    QTest::keyClick(outline, Qt::Key_Return);
+    EXPECT_FALSE(delegate->isMainInterfaceLoaded());
+    ASSERT_EQ(delegate->window->windowTitle(), QStringLiteral("Zinc"));
+}
+
 // The Edit menu enables what the focused field can do, and acts on it from the menu bar.
 TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
 {
@@ -413,8 +444,7 @@ TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
     waitForCatalogue(2);
     QXChemTool* tool = toolAt(0, 0);
     delegate->showTool(tool);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QApplication::setActiveWindow(delegate->window);
     auto* field = tool->toolView()->findChild<QLineEdit*>(QStringLiteral("entryField"));
     ASSERT_TRUE(field);
@@ -467,8 +497,7 @@ TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
     QSettings().remove(QStringLiteral("Toolbars"));
     test_support::LogCapture log;
     startOver(test_support::shippedBundleDirectory());
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     VKToolbar* toolbar = delegate->toolbarFactory->toolbar();
     ASSERT_TRUE(toolbar);
     EXPECT_EQ(toolbar->identifier(), QStringLiteral("MainToolbar"));
@@ -518,8 +547,7 @@ TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QApplication::setActiveWindow(delegate->window);
     delegate->descriptionTextView->setFocus();
     ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
@@ -675,8 +703,7 @@ TEST_F(AppDelegateTest, DrawerReopenedAfterAToolReplacedTheMissingWelcomeShowsTh
                                 bundle.filePath(QLatin1String(file))));
     startOver(bundle.path());
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     ASSERT_EQ(delegate->welcomeAttributedString(), nullptr);
     if (!delegate->descriptionDrawer->isVisible())
         delegate->toggleDescriptionDrawer(nullptr);

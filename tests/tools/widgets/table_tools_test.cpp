@@ -77,7 +77,7 @@ TEST(TableToolForms, LoadWithEveryOutletAndStartSortedByName)
     EXPECT_EQ(log.messages().filter(QStringLiteral("action")), QStringList());
     EXPECT_EQ(dalton->entrySortDescriptors(), (QXSortDescriptors{{QXDaltonsLawToolGasNameKey, true}}));
     EXPECT_EQ(equilibrium->productEntrySortDescriptors(), (QXSortDescriptors{{QXEquilibriumToolSubstanceNameKey, true}}));
-    EXPECT_EQ(fractions->resultSortDescriptors(), (QXSortDescriptors{{QXMoleFractionsToolSoluteNameKey, true}}));
+    EXPECT_EQ(fractions->resultSortDescriptors(), QXSortDescriptors{}) << "the shares follow the rows";
     EXPECT_EQ(dalton->pressuresTableView()->registeredDraggedTypes(), QStringList{"Dalton's Law Pasteboard Type"});
     EXPECT_EQ(dalton->orderHintSortDescriptors(), (QXSortDescriptors{{QStringLiteral("orderHint"), true}}));
 }
@@ -362,20 +362,36 @@ void addSolutes(QXMoleFractionsTool& tool, const std::vector<Solute>& solutes)
     }
 }
 
-TEST(MoleFractions, SharesAreListedByNameWhateverTheRowOrder)
+TEST(MoleFractions, SharesAreListedInTheOrderOfTheRows)
 {
     const auto tool = moleFractionsTool();
     // 18 g of a substance of 18 g/mol is 1 mol, against 2 mol of the other.
     addSolutes(*tool, {{"water", 18, "grams", 18}, {"ethanol", 2000, "millimoles", 0}, {"Ethanol", 0, "moles", 0}});
-    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
-    const auto listed = shares(*tool);
-    ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[0].first, "Ethanol");
-    EXPECT_EQ(listed[1].first, "ethanol");
-    EXPECT_EQ(listed[2].first, "water");
-    EXPECT_DOUBLE_EQ(listed[1].second, 200.0 / 3.0);
-    EXPECT_DOUBLE_EQ(listed[2].second, 100.0 / 3.0);
-    EXPECT_EQ(listed[0].second, 0.0);
+    // Sorted by name, then as the user arranged them: water dragged to the top.
+    VKTableView& entries = *tool->entriesTableView();
+    for (const QStringList& names : {QStringList{"Ethanol", "ethanol", "water"}, QStringList{"water", "Ethanol", "ethanol"}}) {
+        if (names.front() == "water") {
+            ASSERT_TRUE(table_driver::dragRows(entries, {2}, entries, table_driver::lineAbove(entries, 0)));
+        }
+        ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+        QStringList listedNames;
+        for (const auto& [name, share] : shares(*tool)) {
+            listedNames << name;
+            EXPECT_DOUBLE_EQ(share, name == "water" ? 100.0 / 3.0 : name == "ethanol" ? 200.0 / 3.0 : 0.0) << name.toStdString();
+        }
+        EXPECT_EQ(listedNames, names);
+        EXPECT_EQ(table_driver::names(entries), names) << "beside the rows they answer";
+    }
+
+    // A row edited: its name, quantity or unit. The shares go at once.
+    const int millimoles = scaleIndex(massMoles, QStringLiteral("millimoles"));
+    for (const auto& [column, value] : {std::pair{0, QVariant(QStringLiteral("steam"))}, std::pair{1, QVariant(36.0)},
+                                        std::pair{2, QVariant(millimoles)}}) {
+        ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+        ASSERT_FALSE(shares(*tool).empty());
+        editCell(entries, 0, column, value);
+        EXPECT_TRUE(shares(*tool).empty()) << "column " << column;
+    }
 
     // Entries change: the shares of the old entries go at once.
     tool->entriesArrayController()->setSelectionIndexes({0, 1, 2});
