@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quellivar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/first_paint.h"
+#include "platform/widgets/first_paint.h"
 
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
+namespace platform {
 
 namespace {
 
@@ -38,3 +40,5 @@ void afterFirstPaint(QWidget* window, std::function<void()> action)
 {
     new FirstPaintWatcher(window, std::move(action));
 }
+
+}  // namespace platform

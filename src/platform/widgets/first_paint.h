@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace platform {
+
 // Runs action once, from the event loop, right after window has painted and flushed its first
 // frame: work that the first frame need not wait for (the window icon, tracing) goes there.
 void afterFirstPaint(QWidget* window, std::function<void()> action);
+
+}  // namespace platform
