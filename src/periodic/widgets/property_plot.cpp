@@ -3,6 +3,7 @@
 #include "periodic/widgets/property_plot.h"
 
 #include "periodic/widgets/periodic_table_button_cell.h"
+#include "periodic/widgets/periodic_table_picture.h"
 #include "platform/main_thread.h"
 
 #include <QHelpEvent>
@@ -48,10 +49,12 @@ void QXPropertyPlot::setPropertyMap(const QXPropertyMap* map, const QVariantList
                                 value, propertyFigureIsEstimate(*map, number)});
         }
     }
-    m_low = range ? (map->isTemperature ? scale.fromKelvin(range->low) : range->low) : 0.0;
-    m_high = range ? (map->isTemperature ? scale.fromKelvin(range->high) : range->high) : 1.0;
-    if (m_high <= m_low)
-        m_high = m_low + 1.0;
+    m_dataLow = range ? (map->isTemperature ? scale.fromKelvin(range->low) : range->low) : 0.0;
+    m_dataHigh = range ? (map->isTemperature ? scale.fromKelvin(range->high) : range->high) : 1.0;
+    // The axis runs from one round figure to another around the figures.
+    m_ticks = roundAxisTicks(m_dataLow, m_dataHigh);
+    m_low = m_ticks.low;
+    m_high = m_ticks.high;
     update();
 }
 
@@ -144,31 +147,68 @@ void QXPropertyPlot::mouseReleaseEvent(QMouseEvent* event)
 void QXPropertyPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (!m_map || m_points.empty())
-        return;
+    paintPlot(painter, palette());
+}
+
+QStringList QXPropertyPlot::axisTickTexts() const
+{
+    QStringList texts;
+    for (const double value : m_ticks.values)
+        texts.append(m_ticks.text(value));
+    return texts;
+}
+
+QXWorksheetPicture QXPropertyPlot::worksheetPicture(const QString& title) const
+{
+    const double titleHeight = worksheetTitleHeight(font());
+    QXWorksheetPicture picture;
+    picture.title = title;
+    picture.dpi = logicalDpiY();
+    picture.size = QSizeF(width(), titleHeight + height());
+    picture.paint = [this, title, titleHeight](QPainter& painter) {
+        painter.save();
+        paintWorksheetTitle(painter, font(), title, width());
+        painter.translate(0.0, titleHeight);
+        paintPlot(painter, worksheetPalette());
+        painter.restore();
+    };
+    return picture;
+}
+
+void QXPropertyPlot::paintPlot(QPainter& painter, const QPalette& palette) const
+{
+    painter.save();
+    painter.setFont(font());
+    painter.fillRect(rect(), palette.color(QPalette::Base));
+    if (m_map && !m_points.empty())
+        paintFigures(painter, palette);
+    painter.restore();
+}
+
+void QXPropertyPlot::paintFigures(QPainter& painter, const QPalette& palette) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = plotArea();
-    const QColor text = palette().color(QPalette::Text);
+    const QColor text = palette.color(QPalette::Text);
     QColor faint = text;
     faint.setAlphaF(0.35f);
 
-    // The periods' boundaries, each labelled with the period it closes.
+    // The periods' boundaries.
     painter.setPen(QPen(faint, 1.0, Qt::DashLine));
     for (int end : kLastPeriodEnds)
         painter.drawLine(QPointF(boundaryAfter(end), area.top()), QPointF(boundaryAfter(end), area.bottom()));
 
-    // The axes and their figures: five on the vertical axis, every tenth element on the other.
+    // The axes and their figures: round values on the vertical axis, every tenth element on the other.
     painter.setPen(QPen(text, 1.0));
+    painter.setBrush(Qt::NoBrush);
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
     const double line = fontMetrics().height();
-    for (int i = 0; i <= 4; ++i) {
-        const double value = m_low + (m_high - m_low) * i / 4.0;
+    for (const double value : m_ticks.values) {
         const double y = yOf(value);
         painter.drawLine(QPointF(area.left() - 4.0, y), QPointF(area.left(), y));
-        const QString figure = m_map->isTemperature ? QString::number(qint64(std::llround(value))) : QString::number(value, 'g', 4);
-        painter.drawText(QRectF(0.0, y - line / 2.0, area.left() - 8.0, line), Qt::AlignRight | Qt::AlignVCenter, figure);
+        painter.drawText(QRectF(0.0, y - line / 2.0, area.left() - 8.0, line), Qt::AlignRight | Qt::AlignVCenter,
+                         m_ticks.text(value));
     }
     for (int number = 10; number <= int(m_points.size()); number += 10) {
         const double x = xOf(number);
@@ -184,7 +224,7 @@ void QXPropertyPlot::paintEvent(QPaintEvent*)
                      propertyTitleWithUnitText(*m_map, m_scale));
     painter.restore();
 
-    // The figures: joined where neighbours both have one, each point in its gradient colour.
+    // The figures: joined where neighbours both have one, each point in its colour in the table.
     QPainterPath path;
     bool joined = false;
     for (const Point& point : m_points) {
@@ -199,11 +239,11 @@ void QXPropertyPlot::paintEvent(QPaintEvent*)
     painter.setPen(QPen(faint, 1.2));
     painter.drawPath(path);
     painter.setPen(QPen(text, 0.8));
+    const QXValueRange figures{m_dataLow, m_dataHigh};
     for (const Point& point : m_points) {
         if (!point.value)
             continue;
-        const double t = (*point.value - m_low) / (m_high - m_low);
-        painter.setBrush(colorFromRgb(gradientColor(t)));
+        painter.setBrush(colorFromRgb(gradientColorForValue(*point.value, figures)));
         painter.drawEllipse(QPointF(xOf(point.number), yOf(*point.value)), 3.5, 3.5);
     }
 }

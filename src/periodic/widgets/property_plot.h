@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "periodic/axis_ticks.h"
 #include "periodic/element_properties.h"
 #include "periodic/property_maps.h"
 #include "periodic/temperature_scale.h"
+#include "periodic/widgets/periodic_table_export.h"
 
+#include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
@@ -35,6 +38,14 @@ public:
     QString toolTipAt(const QPointF& position) const;
     // The x of the boundary after the period that ends with this atomic number.
     double boundaryAfter(int atomicNumber) const;
+    // The figures written along the vertical axis, low to high: round values.
+    QStringList axisTickTexts() const;
+
+    // The plot as a worksheet shows it: the title over the plot as it is now, in black on white.
+    // It paints from this plot, which must outlive its use.
+    QXWorksheetPicture worksheetPicture(const QString& title) const;
+    // The plot in the palette's colours, over the plot's own rectangle.
+    void paintPlot(QPainter& painter, const QPalette& palette) const;
 
     QSize sizeHint() const override { return {900, 260}; }
     QSize minimumSizeHint() const override { return {400, 160}; }
@@ -54,6 +65,7 @@ private:
         std::optional<double> value;
         bool estimate = false;
     };
+    void paintFigures(QPainter& painter, const QPalette& palette) const;
     QRectF plotArea() const;
     double xOf(double atomicNumber) const;
     double yOf(double value) const;
@@ -61,6 +73,9 @@ private:
     const QXPropertyMap* m_map = nullptr;
     QXTemperatureScale m_scale = QXTemperatureScale::kelvin();
     std::vector<Point> m_points;
-    double m_low = 0.0;
+    double m_dataLow = 0.0;  // the span of the figures, which gives the points their colours
+    double m_dataHigh = 1.0;
+    QXAxisTicks m_ticks;
+    double m_low = 0.0;  // the axis's ends
     double m_high = 1.0;
 };
