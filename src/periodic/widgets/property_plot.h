@@ -41,11 +41,12 @@ public:
     // The figures written along the vertical axis, low to high: round values.
     QStringList axisTickTexts() const;
 
-    // The plot as a worksheet shows it: the title over the plot as it is now, in black on white.
+    // The plot as a worksheet shows it: the title over the plot as it is now, laid out for a page,
+    // in black on white.
     // It paints from this plot, which must outlive its use.
     QXWorksheetPicture worksheetPicture(const QString& title) const;
-    // The plot in the palette's colours, over the plot's own rectangle.
-    void paintPlot(QPainter& painter, const QPalette& palette) const;
+    // The plot in the palette's colours, laid out in a rectangle of size from the origin.
+    void paintPlot(QPainter& painter, const QPalette& palette, const QSizeF& size) const;
 
     QSize sizeHint() const override { return {900, 260}; }
     QSize minimumSizeHint() const override { return {400, 160}; }
@@ -65,10 +66,11 @@ private:
         std::optional<double> value;
         bool estimate = false;
     };
-    void paintFigures(QPainter& painter, const QPalette& palette) const;
-    QRectF plotArea() const;
-    double xOf(double atomicNumber) const;
-    double yOf(double value) const;
+    void paintFigures(QPainter& painter, const QPalette& palette, const QRectF& area) const;
+    // Where the axes meet and end in a plot of that size.
+    QRectF plotArea(const QSizeF& size) const;
+    double xOf(double atomicNumber, const QRectF& area) const;
+    double yOf(double value, const QRectF& area) const;
 
     const QXPropertyMap* m_map = nullptr;
     QXTemperatureScale m_scale = QXTemperatureScale::kelvin();
