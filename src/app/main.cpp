@@ -68,6 +68,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.
     const platform::Bundle bundle = platform::Bundle::mainBundle();
+    platform::installQtTranslations(QLocale::system(), &application);
     QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
