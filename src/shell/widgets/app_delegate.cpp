@@ -105,6 +105,7 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
 void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
 {
     QXApplyStoredMaximumNumberOfRecentItems(platform::UserDefaults::standardUserDefaults());
+    tellOfDamagedSettings();
 }
 
 void Quellivar_AppDelegate::settingsCannotBeSaved(const QString& fileName, const QString& reason)

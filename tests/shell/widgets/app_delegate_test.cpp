@@ -6,6 +6,7 @@
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
+#include "platform/user_defaults.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/tool_registry.h"
@@ -16,6 +17,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QDir>
 #include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -320,6 +325,48 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
     EXPECT_EQ(delegate->window->centralWidget()->size(), content);
     delegate->toggleDescriptionDrawer(nullptr);
     EXPECT_EQ(delegate->descriptionDrawer->isVisible(), open);
+}
+
+TEST_F(AppDelegateTest, TheWindowsPlaceAndDrawerAreSavedSoonAfterTheyChangeNotOnlyAtQuit)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    platform::UserDefaults& settings = platform::UserDefaults::standardUserDefaults();
+    const bool open = delegate->descriptionDrawer->isVisible();
+    delegate->toggleDescriptionDrawer(nullptr);
+    delegate->window->move(delegate->window->pos() + QPoint(7, 5));
+    const QStringList place{QString::number(delegate->window->x()), QString::number(delegate->window->y()),
+                            QString::number(delegate->window->width()), QString::number(delegate->window->height())};
+    EXPECT_TRUE(test_support::processEventsUntil([&] {
+        return settings.valueForKey(QStringLiteral("mainWindow/drawerVisible")) == QVariant(!open)
+               && settings.valueForKey(QStringLiteral("mainWindow/geometry")).toStringList() == place;
+    })) << settings.valueForKey(QStringLiteral("mainWindow/geometry")).toStringList().join(u',').toStdString();
+}
+
+TEST(AppDelegateSettings, ASettingsFileThatCannotBeReadIsToldInASheetOnTheWindow)
+{
+    // Before the program's settings are first read.
+    const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                   QCoreApplication::applicationName())
+                             .fileName()
+                             .replace(QStringLiteral(".ini"), QStringLiteral(".conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(test_support::writeFile(path, QByteArray(300, '#').replace(0, 1, "x") + "\n[General]\nx=1\n"));
+    Quellivar_AppDelegate delegate(platform::Bundle(fixtureBundle("catalogue"), {QStringLiteral("en")}));
+    ASSERT_TRUE(delegate.loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
+    delegate.window->show();
+    QMessageBox* sheet = nullptr;
+    EXPECT_TRUE(test_support::processEventsUntil(
+        [&] { return (sheet = delegate.window->findChild<QMessageBox*>(QStringLiteral("damagedSettingsSheet"))); }));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    const QString copy = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(sheet->text(), QStringLiteral("The settings file %1 could not be read. A copy was kept as %2; Quellivar "
+                                            "starts with its defaults.")
+                                 .arg(path, copy));
+    EXPECT_TRUE(QFileInfo::exists(copy));
 }
 
 // Closing the drawer with its own close button and reopening it gives the window back the
