@@ -12,6 +12,11 @@ endif()
 set(QUELLIVAR_SANITIZE_FLAGS "")
 if(QUELLIVAR_SANITIZE)
   set(QUELLIVAR_SANITIZE_FLAGS -fsanitize=${QUELLIVAR_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # GCC's "undefined" leaves out the check of a float converted to an integer type it cannot
+  # hold (Clang's includes it); it is asked for by name so that both compilers check it.
+  if(QUELLIVAR_SANITIZE MATCHES "(^|,)undefined(,|$)")
+    list(APPEND QUELLIVAR_SANITIZE_FLAGS -fsanitize=float-cast-overflow)
+  endif()
 endif()
 
 # Applies the project's warnings, sanitizers and include root to a target.

@@ -75,14 +75,21 @@ TEST_F(InstalledTree, CalcFindsItsDataBesideItsFolder)
     EXPECT_EQ(convert.out.trimmed(), QStringLiteral("-40"));
 }
 
-TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
+TEST_F(InstalledTree, WindowStartsShowsTheCatalogueAndEndsOnRequestKeepingItsPlace)
 {
+    QTemporaryDir configuration;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellivar.startup.info=true"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    // Started through a link from elsewhere, it still reads the data of the tree it belongs to,
+    // and its start-up log says which.
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("quellivar"));
+    ASSERT_TRUE(QFile::link(bin(QStringLiteral("quellivar")), link));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(bin(QStringLiteral("quellivar")), QStringList());
+    process.start(link, QStringList());
     ASSERT_TRUE(process.waitForStarted());
     // The catalogue is read from the installed data folder; once it is shown the start is done.
     QByteArray log;
@@ -93,11 +100,20 @@ TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
         log += process.readAllStandardError();
     }
     const bool running = process.state() == QProcess::Running;
-    process.kill();
-    process.waitForFinished();
+    // A logout or a shutdown sends SIGTERM: the program quits as Quit does and saves the window.
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(30000));
     log += process.readAllStandardError();
     EXPECT_TRUE(running) << log.toStdString();
     EXPECT_TRUE(log.contains("catalogue shown")) << log.toStdString();
+    const QString dataFolder = QDir::cleanPath(installed(QStringLiteral(QUELLIVAR_INSTALL_DATADIR "/quellivar")));
+    EXPECT_TRUE(log.contains("data folder " + dataFolder.toUtf8() + " ")) << log.toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    QFile settings(configuration.filePath(QStringLiteral("Quellivar/Quellivar.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("[mainWindow]\n") && text.contains("\ngeometry=")) << text.toStdString();
 }
 
 TEST_F(InstalledTree, WindowWithoutDisplaySaysSoAndExits)

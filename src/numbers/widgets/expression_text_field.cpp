@@ -156,8 +156,23 @@ void QXExpressionTextField::setMinimum(const QXValueMinimum& minimum)
 
 void QXExpressionTextField::checkValueAgainstMinimum()
 {
-    if (isModified() || (m_refused && !m_valueRefused))
-        return;  // the text on display is not the value
+    if (isModified())
+        return;  // being typed: checked when it is committed
+    if (m_refused && !m_valueRefused) {
+        // Refused text on display: it is read again, and taken when the new minimum allows it.
+        double value = 0.0;
+        QString error;
+        if (QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error,
+                                                                                    m_minimum)) {
+            m_value = value;
+            m_hasValue = true;
+            setRefused(false);
+            showValueKeepingUndo();
+        } else {
+            setRefused(true, error.isEmpty() ? refusalOf(text()) : error);
+        }
+        return;
+    }
     if (m_minimum.excludes(m_value)) {
         setRefused(true, m_minimum.refusal());
         m_valueRefused = true;
@@ -216,10 +231,41 @@ void QXExpressionTextField::keyPressEvent(QKeyEvent* event)
         showValue();
         // The previous value may itself be below a minimum set since.
         checkValueAgainstMinimum();
+        if (hasFocus())
+            startEditingFromFullValue();
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void QXExpressionTextField::focusInEvent(QFocusEvent* event)
+{
+    startEditingFromFullValue();
+    QLineEdit::focusInEvent(event);
+}
+
+void QXExpressionTextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Left without an edit: the rounded display again (an edit was committed on the way out).
+    if (!isReadOnly() && !isModified() && !m_refused && !QApplication::activePopupWidget())
+        showValueKeepingUndo();
+}
+
+void QXExpressionTextField::startEditingFromFullValue()
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (isReadOnly() || isModified() || m_refused || !m_hasValue || !std::isfinite(m_value))
+        return;
+    // Only a display that rounds the value away is replaced: "0.0" stays for 0, "1.0" becomes
+    // "0.95" when 0.95 is held.
+    double shownValue = 0.0;
+    if (QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &shownValue, nullptr,
+                                                                                QXValueMinimum::none()) &&
+        shownValue == m_value)
+        return;
+    replaceTextKeepingUndo(fullValue(m_value));
 }
 
 void QXExpressionTextField::paintEvent(QPaintEvent* event)
@@ -253,7 +299,11 @@ void QXExpressionTextField::showValue()
 
 void QXExpressionTextField::showValueKeepingUndo()
 {
-    const QString formatted = displayedText();
+    replaceTextKeepingUndo(displayedText());
+}
+
+void QXExpressionTextField::replaceTextKeepingUndo(const QString& formatted)
+{
     if (formatted != text()) {
         // Replaced as an edit, so that Undo brings back the expression the user typed. The edit
         // is the field's own: listeners hear of the new text, not of a user edit.

@@ -44,6 +44,12 @@ public:
     // does not read (yet).
     std::optional<double> valueOfText(QString* reason = nullptr) const;
 
+    // Puts the full value in place of a display that rounds it ("0.95" for "1.0"), so that an
+    // edit starts from what the field holds; the field does so itself when it takes the focus,
+    // and shows the rounded value again when it loses it unedited. Read-only fields, refused
+    // entries and text being typed are left as they are.
+    void startEditingFromFullValue();
+
     // Commits pending user text: true when it was accepted or nothing was pending.
     bool commitEditing();
     // Whether the text on display was refused and not edited since.
@@ -53,7 +59,8 @@ public:
     const QString& refusalReason() const { return m_refusalReason; }
 
     // The least value the field accepts (0 unless set). A value already in the field that the
-    // new minimum excludes is marked refused, as if it had been typed.
+    // new minimum excludes is marked refused, as if it had been typed; refused text on display is
+    // read again, and accepted when the new minimum allows it (a unit changed after a refusal).
     void setMinimum(const QXValueMinimum& minimum);
     const QXValueMinimum& minimum() const { return m_minimum; }
 
@@ -72,6 +79,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -81,6 +90,7 @@ private:
     void showValue();
     // Shows the value in place of the committed text, which stays in the undo history.
     void showValueKeepingUndo();
+    void replaceTextKeepingUndo(const QString& text);
     void setRefused(bool refused, const QString& reason = {});
     // Marks the value on display refused when the minimum excludes it, and clears such a mark
     // when it no longer does.

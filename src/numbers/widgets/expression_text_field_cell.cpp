@@ -52,6 +52,8 @@ void QXExpressionTextFieldCell::setEditorData(QWidget* editor, const QModelIndex
     if (!field)
         return QStyledItemDelegate::setEditorData(editor, index);
     field->setDoubleValue(index.data(Qt::EditRole).toDouble());
+    // The edit starts from the value held, not from its rounded display.
+    field->startEditingFromFullValue();
 }
 
 void QXExpressionTextFieldCell::setModelData(QWidget* editor, QAbstractItemModel* model,

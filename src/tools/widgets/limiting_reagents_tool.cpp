@@ -92,10 +92,12 @@ void QXLimitingReagentsTool::awakeFromNib()
     tieReactant(2);
     setReactant1QuantityType(QuantityInMoles);
     setReactant2QuantityType(QuantityInMoles);
-    // An empty or zero coefficient is refused, so the form starts with the commonest one.
+    // An empty or zero coefficient is refused as it is typed, so the form starts with the
+    // commonest one.
     for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
         if (QXExpressionTextField* coefficient = field(QString::fromLatin1(name))) {
             coefficient->setShowsWholeNumbersPlainly(true);
+            coefficient->setMinimum(QXValueMinimum::positive());
             coefficient->setDoubleValue(1);
         }
 }

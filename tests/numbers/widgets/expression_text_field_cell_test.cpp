@@ -78,7 +78,8 @@ TEST_F(ExpressionTextFieldCellTest, EditsWithAnExpressionField)
 {
     QXExpressionTextField* editor = openEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), QStringLiteral("0.333"));
+    // The edit starts from the value held, not from the rounded "0.333" the cell shows.
+    EXPECT_EQ(editor->text(), QStringLiteral("0.3333333333333333"));
     EXPECT_DOUBLE_EQ(editor->doubleValue(), 1.0 / 3.0);
 
     editor->selectAll();
@@ -87,6 +88,28 @@ TEST_F(ExpressionTextFieldCellTest, EditsWithAnExpressionField)
     // The view commits and closes the editor through its event loop.
     EXPECT_TRUE(test_support::processEventsUntil([&] { return !view.findChild<QXExpressionTextField*>(); }));
     EXPECT_EQ(modelValue(), 6.0);
+}
+
+// At one decimal 0.95 shows "1.0"; Return in its editor keeps 0.95, and a value the display
+// does not round stays as displayed.
+TEST_F(ExpressionTextFieldCellTest, AnEditorOpensWithTheValueHeldAndReturnKeepsIt)
+{
+    formatter().updateFormat(1);
+    const struct {
+        double held;
+        const char* shown;
+        const char* edited;
+    } cases[] = {{0.95, "1.0", "0.95"}, {2.5, "2.5", "2.5"}, {1.23e-7, "1.2e-07", "1.23e-07"}};
+    for (const auto& c : cases) {
+        model.setData(model.index(0, 0), c.held);
+        EXPECT_EQ(cell.displayText(c.held, QLocale::c()), QString::fromLatin1(c.shown));
+        QXExpressionTextField* editor = openEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), QString::fromLatin1(c.edited));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(test_support::processEventsUntil([&] { return !view.findChild<QXExpressionTextField*>(); }));
+        EXPECT_EQ(modelValue(), c.held) << c.shown;
+    }
 }
 
 TEST_F(ExpressionTextFieldCellTest, ReturnOnARefusedEntryKeepsTheEditorOpen)

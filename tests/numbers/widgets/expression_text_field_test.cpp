@@ -226,6 +226,35 @@ TEST_F(ExpressionTextFieldTest, LosingFocusCommits)
     EXPECT_EQ(field.doubleValue(), 9.0);
 }
 
+// A field that takes the focus shows the value it holds where the display rounds it, so an
+// edit starts from it; left unedited it shows the rounded value again and still holds the full
+// one.
+TEST_F(ExpressionTextFieldTest, EditingStartsFromTheFullValue)
+{
+    formatter().updateFormat(1);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    field.setDoubleValue(0.95);
+    ASSERT_EQ(field.text(), QStringLiteral("1.0"));
+    QApplication::sendEvent(&field, &focusIn);
+    EXPECT_EQ(field.text(), QStringLiteral("0.95"));
+    EXPECT_FALSE(field.isModified());
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.doubleValue(), 0.95);
+    QApplication::sendEvent(&field, &focusOut);
+    EXPECT_EQ(field.text(), QStringLiteral("1.0"));
+    EXPECT_EQ(field.doubleValue(), 0.95);
+
+    // A display that is the value, and an answer field, stay as they are.
+    field.setDoubleValue(2.5);
+    QApplication::sendEvent(&field, &focusIn);
+    EXPECT_EQ(field.text(), QStringLiteral("2.5"));
+    field.setReadOnly(true);
+    field.setDoubleValue(0.95);
+    QApplication::sendEvent(&field, &focusIn);
+    EXPECT_EQ(field.text(), QStringLiteral("1.0"));
+}
+
 TEST_F(ExpressionTextFieldTest, ReadingTheValueCommitsPendingText)
 {
     typeInto(field, QStringLiteral("[1+2]*3"));
