@@ -7,11 +7,11 @@
 // at once, every one of them reaching the widgets on the main thread only.
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/number_widgets.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/number_widgets.h"
 #include "platform/bundle.h"
 #include "platform/notification_center.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "support/test_support.h"
 

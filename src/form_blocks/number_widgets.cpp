@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/number_widgets.h"
+#include "form_blocks/number_widgets.h"
 
 #include "numbers/scale_keys.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
-#include "numbers/widgets/scale_pop_up_button_cell.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
+#include "form_blocks/scale_pop_up_button_cell.h"
 #include "platform/widgets/form_loader.h"
 
 void registerNumberWidgets()

@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/scale_pop_up_button_cell.h"
+#include "form_blocks/scale_pop_up_button_cell.h"
 
 #include "numbers/scale_keys.h"
-#include "numbers/widgets/scale_menu_combo.h"
+#include "form_blocks/scale_menu_combo.h"
 
-#include "numbers/widgets/scale_type_to_find.h"
+#include "form_blocks/scale_type_to_find.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

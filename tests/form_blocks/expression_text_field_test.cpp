@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/expression_text_field.h"
+#include "form_blocks/expression_text_field.h"
 
 #include "numbers/expression_formatter.h"
 #include "platform/widgets/alert.h"

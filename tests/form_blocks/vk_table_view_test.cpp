@@ -4,8 +4,8 @@
 
 #include "tables/array_controller.h"
 #include "tables/tool_entries.h"
-#include "tables/widgets/vk_table_view.h"
-#include "tables/widgets/vk_table_view_data_source.h"
+#include "form_blocks/vk_table_view.h"
+#include "form_blocks/vk_table_view_data_source.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>

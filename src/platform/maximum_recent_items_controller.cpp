@@ -2,9 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/maximum_recent_items_controller.h"
-
-#include "shell/preferences.h"
+#include "platform/maximum_recent_items_controller.h"
 
 #include <algorithm>
 

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/scale_pop_up_button.h"
 
 #include "numbers/scale_keys.h"
 #include "numbers/scale_lookup.h"
-#include "numbers/widgets/qx_additions.h"
-#include "numbers/widgets/scale_menu_combo.h"
-#include "numbers/widgets/scale_type_to_find.h"
+#include "form_blocks/qx_additions.h"
+#include "form_blocks/scale_menu_combo.h"
+#include "form_blocks/scale_type_to_find.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/scale_type_to_find.h"
+#include "form_blocks/scale_type_to_find.h"
 
 #include "numbers/scale_lookup.h"
-#include "numbers/widgets/qx_additions.h"
+#include "form_blocks/qx_additions.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,6 +7,13 @@
 #include <atomic>
 #include <cstdint>
 
+inline constexpr int QXMaxRecentItemsMinimum = 1;
+inline constexpr int QXMaxRecentItemsMaximum = 12;
+
+// Posted (on the main thread) whenever the recent-items maximum may have changed; its object is
+// the number chosen, or none at launch. Observers read the shared maximum, not the object.
+inline constexpr const char* QXPrefsRecentsUpdatedNotificationName = "QXPrefencesNubmerOfRecentItemsUpdated";
+
 // The process-wide maximum length of recent-items lists, kept between QXMaxRecentItemsMinimum
 // and QXMaxRecentItemsMaximum. It is 1 until the launch step applies the stored preference.
 // The single instance is made on first use and never destroyed.

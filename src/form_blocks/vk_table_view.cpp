@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/vk_table_view.h"
 
-#include "numbers/widgets/scale_pop_up_button_cell.h"
+#include "form_blocks/scale_pop_up_button_cell.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "tables/array_controller.h"
 #include "tables/entry_rows.h"
-#include "tables/widgets/vk_table_view_data_source.h"
+#include "form_blocks/vk_table_view_data_source.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 
 #include "platform/bundle.h"
 #include "platform/log.h"

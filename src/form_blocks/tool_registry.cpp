@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 
 #include "platform/main_thread.h"
 #include "platform/named_registry.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tables/widgets/vk_table_view_data_source.h"
+#include "form_blocks/vk_table_view_data_source.h"
 
 void VKTableViewDataSource::addRowToTableView(VKTableView&) {}
 

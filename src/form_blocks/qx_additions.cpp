@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/qx_additions.h"
+#include "form_blocks/qx_additions.h"
 
-#include "numbers/widgets/scale_pop_up_button_cell.h"
+#include "form_blocks/scale_pop_up_button_cell.h"
 
 namespace QXAdditions {
 

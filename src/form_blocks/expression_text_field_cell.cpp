@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/expression_text_field_cell.h"
+#include "form_blocks/expression_text_field_cell.h"
 
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
+#include "form_blocks/expression_text_field.h"
 #include "platform/main_thread.h"
 
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/result_field.h"
+#include "form_blocks/result_field.h"
 
-#include "numbers/widgets/expression_text_field.h"
+#include "form_blocks/expression_text_field.h"
 
 #include <QPalette>
 

@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/recent_items_array_controller.h"
+#include "platform/recent_items_array_controller.h"
 
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "platform/notification_center.h"
-#include "shell/maximum_recent_items_controller.h"
-#include "shell/preferences.h"
 
 QXRecentItemsArrayController::QXRecentItemsArrayController(QObject* parent)
     : QXRecentItemsArrayController(QVariantList(), parent)

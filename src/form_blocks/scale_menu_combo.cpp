@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/widgets/scale_menu_combo.h"
+#include "form_blocks/scale_menu_combo.h"
 
 #include <QAbstractItemView>
 
-#include "numbers/widgets/qx_additions.h"
+#include "form_blocks/qx_additions.h"
 
 QXScaleMenu scaleMenuForCategory(const QString& category)
 {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/vk_table_view.h"
 
 #include "platform/widgets/form_loader.h"
 
