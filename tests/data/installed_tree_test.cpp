@@ -52,9 +52,11 @@ TEST_F(InstalledTree, PutsEveryFileWhereDesktopsAndShellsLookForIt)
         data + QStringLiteral("metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
         data + QStringLiteral("icons/hicolor/scalable/apps/") + kAppId + QStringLiteral(".svg"),
         data + QStringLiteral("bash-completion/completions/quellivar-calc"),
-        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"),
-        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"),
     };
+    if (QUELLIVAR_MAN_PAGES) {
+        expected.append(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"));
+        expected.append(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"));
+    }
     for (const QString& size : QStringLiteral(QUELLIVAR_ICON_SIZES).split(u','))
         expected.append(data + QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png"));
     for (const QString& file : expected)
@@ -158,6 +160,8 @@ TEST_F(InstalledTree, WindowAnswersHelpAndVersionWithoutDisplay)
 
 TEST_F(InstalledTree, ManPagesDescribeEachProgramsOptions)
 {
+    if (!QUELLIVAR_MAN_PAGES)
+        GTEST_SKIP() << "built without help2man: no man pages";
     for (const QString& program : {QStringLiteral("quellivar"), QStringLiteral("quellivar-calc")}) {
         QFile page(installed(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/") + program + QStringLiteral(".1")));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << program.toStdString();

@@ -6,8 +6,8 @@
 
 #include "formulas/molar_mass_text.h"
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/result_field.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/result_field.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"

@@ -14,7 +14,7 @@
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "shell/about_text.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/edit_commands.h"

@@ -7,7 +7,7 @@
 #include "shell/widgets/app_delegate.h"
 
 #include "platform/main_thread.h"
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
 
 namespace {

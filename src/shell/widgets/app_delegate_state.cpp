@@ -8,7 +8,7 @@
 
 #include "shell/widgets/app_delegate.h"
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 
 #include "platform/user_defaults.h"
 

@@ -6,9 +6,9 @@
 
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
-#include "numbers/widgets/expression_text_field_cell.h"
-#include "numbers/widgets/number_widgets.h"
-#include "numbers/widgets/scale_pop_up_button_cell.h"
+#include "form_blocks/expression_text_field_cell.h"
+#include "form_blocks/number_widgets.h"
+#include "form_blocks/scale_pop_up_button_cell.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"

@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "tables/array_controller.h"
 #include "tables/entry_row_transfer.h"
-#include "tables/widgets/vk_table_view.h"
-#include "tables/widgets/vk_table_view_data_source.h"
+#include "form_blocks/vk_table_view.h"
+#include "form_blocks/vk_table_view_data_source.h"
 #include "tools/result_check.h"
 
 #include <QString>

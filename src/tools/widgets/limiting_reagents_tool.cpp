@@ -4,8 +4,8 @@
 
 #include "tools/widgets/limiting_reagents_tool.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "tools/limiting_reagents_formulas.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 

@@ -9,7 +9,7 @@
 #include "platform/user_defaults.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/catalogue_row_delegate.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>

@@ -6,8 +6,8 @@
 // shown, a refused entry says why in its tooltip, and the conversion tools convert as the user
 // types, with a button that swaps the two units.
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
 #include "tool_driver.h"

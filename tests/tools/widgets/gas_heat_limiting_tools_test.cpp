@@ -6,8 +6,8 @@
 // fields, pick scales, press the panel's button, read the result.
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "tools/gas_law_formulas.h"
 #include "tools/widgets/limiting_reagents_tool.h"
