@@ -20,7 +20,7 @@ QString compositionLines(const QXMolarMassCalculation& result)
 {
     QString text;
     for (const QXElementShare& share : result.composition)
-        text += QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
+        text += molar_mass_text::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
     return text;
 }
 
@@ -29,7 +29,7 @@ QString inlineComposition(const QXMolarMassCalculation& result)
 {
     QString text;
     for (const QXElementShare& share : result.composition)
-        text += u'\t' + QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
+        text += u'\t' + molar_mass_text::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
     return text;
 }
 

@@ -135,7 +135,7 @@ QStringList listOf(const QXFormulaTokens& tokens)
 
 }  // namespace
 
-namespace QXFormulaPasses {
+namespace formula_passes {
 
 bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure)
 {
@@ -300,7 +300,7 @@ QString join(const QXFormulaTokens& tokens)
     return text;
 }
 
-}  // namespace QXFormulaPasses
+}  // namespace formula_passes
 
 namespace QXFormulaEvaluation {
 
@@ -308,20 +308,20 @@ QStringList arrayByParsingFormula(const QString& formula, QString* failure)
 {
     QString numberText;
     QXFormulaTokens tokens;
-    return QXFormulaPasses::parse(formula, numberText, tokens, failure) ? listOf(tokens) : QStringList();
+    return formula_passes::parse(formula, numberText, tokens, failure) ? listOf(tokens) : QStringList();
 }
 
 QStringList arrayByInsertingOperators(const QStringList& tokens, QString* failure)
 {
     QXFormulaTokens result;
-    return QXFormulaPasses::insertOperators(viewsOf(tokens), result, failure) ? listOf(result) : QStringList();
+    return formula_passes::insertOperators(viewsOf(tokens), result, failure) ? listOf(result) : QStringList();
 }
 
 QStringList arrayByReplacingSymbols(const QStringList& tokens, const QXAtomicMassTable& table,
                                     QString* failure)
 {
     QXFormulaTokens result;
-    return QXFormulaPasses::replaceSymbols(viewsOf(tokens), table, result, failure) ? listOf(result)
+    return formula_passes::replaceSymbols(viewsOf(tokens), table, result, failure) ? listOf(result)
                                                                                      : QStringList();
 }
 

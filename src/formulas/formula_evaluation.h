@@ -24,7 +24,7 @@ QStringList arrayByInsertingOperators(const QStringList& tokens, QString* failur
 
 // Replaces each element symbol by its mass from the table; a symbol the table lacks fails.
 QStringList arrayByReplacingSymbols(const QStringList& tokens,
-                                    const QXAtomicMassTable& table = QXAtomicMasses::formulaData(),
+                                    const QXAtomicMassTable& table = atomic_masses::formulaData(),
                                     QString* failure = nullptr);
 
 }  // namespace QXFormulaEvaluation

@@ -30,7 +30,7 @@ void QXFormulaEvaluator::setFormula(const QString& formula)
 
 std::optional<QString> QXFormulaEvaluator::evaluate(QString* failure) const
 {
-    return evaluate(QXAtomicMasses::formulaData(), failure);
+    return evaluate(atomic_masses::formulaData(), failure);
 }
 
 std::optional<QString> QXFormulaEvaluator::evaluate(const QXAtomicMassTable& table, QString* failure) const
@@ -48,8 +48,8 @@ std::optional<QString> QXFormulaEvaluator::evaluate(const QXAtomicMassTable& tab
     QString numberText;
     QXFormulaTokens withOperators;
     QXFormulaTokens expression;
-    if (!QXFormulaPasses::read(*formula, numberText, withOperators, failure)
-        || !QXFormulaPasses::replaceSymbols(withOperators, table, expression, failure))
+    if (!formula_passes::read(*formula, numberText, withOperators, failure)
+        || !formula_passes::replaceSymbols(withOperators, table, expression, failure))
         return std::nullopt;
-    return QXFormulaPasses::join(expression);
+    return formula_passes::join(expression);
 }

@@ -15,7 +15,7 @@
 // leading multiplier written in decimal), all of which outlive the token lists.
 using QXFormulaTokens = QVarLengthArray<QStringView, 64>;
 
-namespace QXFormulaPasses {
+namespace formula_passes {
 
 bool parse(QStringView formula, QString& numberText, QXFormulaTokens& tokens, QString* failure);
 bool insertOperators(const QXFormulaTokens& tokens, QXFormulaTokens& result, QString* failure);
@@ -27,4 +27,4 @@ bool replaceSymbols(const QXFormulaTokens& tokens, const QXAtomicMassTable& tabl
 // The tokens joined by single spaces.
 QString join(const QXFormulaTokens& tokens);
 
-}  // namespace QXFormulaPasses
+}  // namespace formula_passes

@@ -31,7 +31,7 @@ QXDecimalNumber countOf(const QXFormulaTokens& tokens, QStringView symbol)
     counting.reserve(tokens.size());
     for (QStringView token : tokens)
         counting << (isSymbol(token) ? (token == symbol ? kOne : kZero) : token);
-    return QXExpressionEvaluator::evaluateExpression(QXFormulaPasses::join(counting));
+    return QXExpressionEvaluator::evaluateExpression(formula_passes::join(counting));
 }
 
 // Each element of the read formula with its count, in order of first appearance. Throws the
@@ -56,7 +56,7 @@ QList<std::pair<QString, QXDecimalNumber>> elementCounts(const QString& formula)
 {
     QString numberText;
     QXFormulaTokens tokens;
-    if (!QXFormulaPasses::read(formula, numberText, tokens, nullptr))
+    if (!formula_passes::read(formula, numberText, tokens, nullptr))
         return {};
     try {
         return countsOf(tokens);
@@ -76,11 +76,11 @@ QXMolarMassCalculation QXMolarMassCalculation::calculate(const QString& formula,
     QString numberText;
     QXFormulaTokens tokens;
     QXFormulaTokens expression;
-    if (!QXFormulaPasses::read(formula, numberText, tokens, &result.failure)
-        || !QXFormulaPasses::replaceSymbols(tokens, table, expression, &result.failure))
+    if (!formula_passes::read(formula, numberText, tokens, &result.failure)
+        || !formula_passes::replaceSymbols(tokens, table, expression, &result.failure))
         return result;
     try {
-        result.molarMass = QXExpressionEvaluator::evaluateExpression(QXFormulaPasses::join(expression));
+        result.molarMass = QXExpressionEvaluator::evaluateExpression(formula_passes::join(expression));
         if (!result.molarMass.isZero())
             result.molarSubstance = QXDecimalNumber::one().dividingBy(result.molarMass);
     } catch (const QXException& failure) {

@@ -36,7 +36,7 @@ struct QXMolarMassCalculation {
     bool succeeded() const { return failure.isEmpty(); }
 
     static QXMolarMassCalculation calculate(const QString& formula,
-                                            const QXAtomicMassTable& table = QXAtomicMasses::formulaData());
+                                            const QXAtomicMassTable& table = atomic_masses::formulaData());
 };
 
 // How many atoms of each element the formula holds, in order of first appearance; empty when

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace QXMolarMassText {
+namespace molar_mass_text {
 
 QString readAs(const QXMolarMassCalculation& result)
 {
@@ -34,4 +34,4 @@ QString clipboardText(const QString& formula, const QXMolarMassCalculation& resu
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-}  // namespace QXMolarMassText
+}  // namespace molar_mass_text

@@ -11,7 +11,7 @@
 
 // How a molar mass result is written for the user: in the window's composition table, on the
 // clipboard and on the command line.
-namespace QXMolarMassText {
+namespace molar_mass_text {
 
 // "Fe×2 + S×3 + O×12": each element with its number of atoms.
 QString readAs(const QXMolarMassCalculation& result);
@@ -22,4 +22,4 @@ QStringList compositionRow(const QXElementShare& share, int decimals);
 // element.
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
 
-}  // namespace QXMolarMassText
+}  // namespace molar_mass_text
