@@ -183,13 +183,14 @@ TEST_F(MolarMassWindowTest, ShorteningTheRecentListKeepsTheFormulaShown)
     EXPECT_EQ(m_controller->formulaComboBox->currentText(), QStringLiteral("NaCl"));
 }
 
-TEST_F(MolarMassWindowTest, ZeroMassLeavesTheReciprocalAlone)
+// An ion's mass counts its electrons, and the status line gives its charge.
+TEST_F(MolarMassWindowTest, IonShowsItsCharge)
 {
-    calculate(QStringLiteral("H2O"));
-    calculate(QStringLiteral("H0"));
-    EXPECT_EQ(m_controller->molarMassField->doubleValue(), 0.0);
-    EXPECT_DOUBLE_EQ(m_controller->molarSubstanceField->doubleValue(), 1.0 / 18.015);
-    EXPECT_EQ(m_controller->compositionTable->item(0, 3)->text(), QStringLiteral("—"));
+    calculate(QStringLiteral("SO4^2-"));
+    EXPECT_FALSE(m_controller->alert());
+    EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 96.0570971598180882);
+    EXPECT_EQ(m_controller->statusField->text(), QStringLiteral("SO4^2- read as: S×1 + O×4, charge 2-"));
+    EXPECT_EQ(m_controller->compositionTable->rowCount(), 2);
 }
 
 TEST_F(MolarMassWindowTest, EmptyTextDoesNothing)
