@@ -58,12 +58,12 @@ struct QXFormulaReading {
     bool succeeded() const { return failure.isEmpty(); }
 
     static QXFormulaReading read(QStringView formula,
-                                 const QXAtomicMassTable& table = QXAtomicMasses::formulaData());
+                                 const QXAtomicMassTable& table = atomic_masses::formulaData());
 };
 
-namespace QXFormulaConstants {
+namespace formula_constants {
 
 // The electron's relative atomic mass, Ar(e) (CODATA 2022), in the atomic weights' unit.
 QXDecimalNumber electronMass();
 
-}  // namespace QXFormulaConstants
+}  // namespace formula_constants
