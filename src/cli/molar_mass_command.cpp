@@ -21,7 +21,7 @@ QString compositionLines(const QXMolarMassCalculation& result)
 {
     QString text;
     for (const QXElementShare& share : result.composition)
-        text += QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
+        text += molar_mass_text::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
     return text;
 }
 
@@ -30,7 +30,7 @@ QString inlineComposition(const QXMolarMassCalculation& result)
 {
     QString text;
     for (const QXElementShare& share : result.composition)
-        text += u'\t' + QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
+        text += u'\t' + molar_mass_text::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
     return text;
 }
 
@@ -50,7 +50,7 @@ bool answerLine(QByteArrayView line, bool composition, CalcOutput& out)
     }
     QString text = result.molarMass.description();
     if (!result.charge.isZero())
-        text += QStringLiteral("\tcharge ") + QXMolarMassText::chargeText(result.charge);
+        text += QStringLiteral("\tcharge ") + molar_mass_text::chargeText(result.charge);
     out.write(text + (composition ? inlineComposition(result) : QString()) + u'\n');
     return true;
 }
@@ -119,7 +119,7 @@ int runMolarMass(const CalcArguments& arguments, CalcStreams& streams)
     }
     QString text = result.molarMass.description() + u'\n';
     if (!result.charge.isZero())
-        text += QStringLiteral("charge\t") + QXMolarMassText::chargeText(result.charge) + u'\n';
+        text += QStringLiteral("charge\t") + molar_mass_text::chargeText(result.charge) + u'\n';
     streams.out.write(text + (composition ? compositionLines(result) : QString()));
     streams.out.flush();
     return kCalcSuccess;

@@ -64,12 +64,12 @@ struct QXFormulaReading {
     static QString tooLongFailure();
 
     static QXFormulaReading read(QStringView formula,
-                                 const QXAtomicMassTable& table = QXAtomicMasses::formulaData());
+                                 const QXAtomicMassTable& table = atomic_masses::formulaData());
 };
 
-namespace QXFormulaConstants {
+namespace formula_constants {
 
 // The electron's relative atomic mass, Ar(e) (CODATA 2022), in the atomic weights' unit.
 QXDecimalNumber electronMass();
 
-}  // namespace QXFormulaConstants
+}  // namespace formula_constants

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace QXMolarMassText {
+namespace molar_mass_text {
 
 QString chargeText(const QXDecimalNumber& charge)
 {
@@ -46,4 +46,4 @@ QString clipboardText(const QString& formula, const QXMolarMassCalculation& resu
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-}  // namespace QXMolarMassText
+}  // namespace molar_mass_text

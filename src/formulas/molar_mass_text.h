@@ -11,7 +11,7 @@
 
 // How a molar mass result is written for the user: in the window's composition table, on the
 // clipboard and on the command line.
-namespace QXMolarMassText {
+namespace molar_mass_text {
 
 // "Fe×2 + S×3 + O×12": each element with its number of atoms, and an ion's charge after them
 // ("S×1 + O×4, charge 2-"); electrons alone are "e×2, charge 2-".
@@ -25,4 +25,4 @@ QStringList compositionRow(const QXElementShare& share, int decimals);
 // tab-separated line per element.
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
 
-}  // namespace QXMolarMassText
+}  // namespace molar_mass_text

@@ -8,7 +8,7 @@
 #include "numbers/qx_exception.h"
 #include "numbers/scale_lookup.h"
 #include "form_blocks/expression_text_field.h"
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
