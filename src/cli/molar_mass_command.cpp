@@ -6,6 +6,7 @@
 // of standard input.
 #include "cli/calc_commands.h"
 
+#include "formulas/formula_reading.h"
 #include "formulas/molar_mass_calculation.h"
 #include "formulas/molar_mass_text.h"
 
@@ -33,8 +34,12 @@ QString inlineComposition(const QXMolarMassCalculation& result)
     return text;
 }
 
+// The most bytes a line within the reader's limit can take: a character of one UTF-16 unit
+// takes at most three bytes in UTF-8. A longer line is refused without being held.
+constexpr qsizetype kLongestLine = 3 * QXFormulaReading::maximumLength;
+
 // The value (and composition), or "error: reason"; false for the latter.
-bool answerLine(QByteArray line, bool composition, CalcOutput& out)
+bool answerLine(QByteArrayView line, bool composition, CalcOutput& out)
 {
     if (line.endsWith('\r'))
         line.chop(1);
@@ -50,11 +55,18 @@ bool answerLine(QByteArray line, bool composition, CalcOutput& out)
     return true;
 }
 
+bool refuseLongLine(CalcOutput& out)
+{
+    out.write(QStringLiteral("error: ") + QXFormulaReading::tooLongFailure() + u'\n');
+    return false;
+}
+
 int calculateLines(bool composition, CalcStreams& streams)
 {
     QByteArray pending;
     std::vector<char> block(static_cast<std::size_t>(kCalcBlock));
     int status = kCalcSuccess;
+    bool tooLong = false;  // the pending line outgrew kLongestLine and its bytes were let go
     for (;;) {
         // Whoever reads the answers interactively sees them before the program waits again.
         streams.out.flush();
@@ -69,13 +81,22 @@ int calculateLines(bool composition, CalcStreams& streams)
         pending.append(block.data(), count);
         qsizetype start = 0;
         for (qsizetype end; (end = pending.indexOf('\n', searchFrom)) >= 0; start = searchFrom = end + 1) {
-            if (!answerLine(pending.mid(start, end - start), composition, streams.out))
+            const bool answered = tooLong ? refuseLongLine(streams.out)
+                                          : answerLine(QByteArrayView(pending).sliced(start, end - start),
+                                                       composition, streams.out);
+            tooLong = false;
+            if (!answered)
                 status = kCalcFailure;
         }
         pending.remove(0, start);
+        if (pending.size() > kLongestLine) {
+            tooLong = true;
+            pending.clear();
+        }
     }
     // A last line without its line break counts too.
-    if (!pending.isEmpty() && !answerLine(pending, composition, streams.out))
+    if ((tooLong || !pending.isEmpty())
+        && !(tooLong ? refuseLongLine(streams.out) : answerLine(pending, composition, streams.out)))
         status = kCalcFailure;
     streams.out.flush();
     return status;
