@@ -160,7 +160,7 @@ bool QXPanelTool::hasOutletsOf(const QXPanel& panel) const
                        [this](const QXPanelNote& panelNote) { return note(panelNote.field) != nullptr; });
 }
 
-QXExpressionTextField* QXPanelTool::refusedInput(const QXPanel& panel) const
+QXExpressionTextField* QXPanelTool::commitInputs(const QXPanel& panel)
 {
     // A disabled field takes no part in the calculation, so what it holds does not matter.
     for (const QXQuantity& input : panel.inputs) {
@@ -185,7 +185,7 @@ bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
     std::vector<double> typed;
     typed.reserve(panel.inputs.size());
     if (reading == Reading::Committed) {
-        if (QXExpressionTextField* refused = refusedInput(panel))
+        if (QXExpressionTextField* refused = commitInputs(panel))
             return refuse(tr("%1: %2").arg(titleOfField(*refused), refused->refusalReason()));
     }
     for (const QXQuantity& input : panel.inputs) {
