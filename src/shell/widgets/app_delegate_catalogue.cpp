@@ -57,7 +57,7 @@ void Quellivar_AppDelegate::loadTools()
             // destroyed on the main thread (this thread's lists may hold it last when loading
             // stops early).
             std::shared_ptr<QXChemTool> tool(
-                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName).release(),
+                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName, bundle).release(),
                 platform::MainThreadDeleter());
             if (!tool)
                 continue;

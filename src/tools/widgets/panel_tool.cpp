@@ -263,8 +263,10 @@ bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
     // 6. and 7. The results, then the texts beside them.
     for (std::size_t i = 0; i < panel.results.size(); ++i)
         field(panel.results[i].field)->setDoubleValue(values.shown[i]);
-    for (const QXPanelNote& panelNote : panel.notes)
-        note(panelNote.field)->setText(panelNote.text(values));
+    for (const QXPanelNote& panelNote : panel.notes) {
+        const QString key = panelNote.messageKey(values);
+        note(panelNote.field)->setText(bundle().localizedStringForKeyValueTable(key, key, QString()));
+    }
     m_answered[std::size_t(&panel - m_panels.data())] = 1;
     setStatusText({});
     return true;
