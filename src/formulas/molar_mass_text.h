@@ -15,11 +15,16 @@ namespace QXMolarMassText {
 
 // "Fe×2 + S×3 + O×12": each element with its number of atoms.
 QString readAs(const QXMolarMassCalculation& result);
+// The composition table's headings, in the user's language: element, atoms, atomic weight,
+// mass share.
+QStringList compositionHeadings();
 // Element, atoms, atomic weight, mass share with `decimals` places and "%" ("—" when the
 // molar mass is zero).
 QStringList compositionRow(const QXElementShare& share, int decimals);
-// The formula, the molar mass in g/mol with all its digits, and one tab-separated line per
-// element.
+// The result as one tab-separated table with a heading row: formula, molar mass (g/mol) and
+// its reciprocal (mol/g) with all their digits on the first line, beside the first element's
+// atoms, atomic weight and mass share (a plain number with `decimals` places); each further
+// element on a line of its own.
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
 
 }  // namespace QXMolarMassText

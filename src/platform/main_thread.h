@@ -23,9 +23,9 @@ bool isMainThread();
 // may only be made, changed and destroyed there; this check stays on in every build type.
 void assertMainThread(const char* where);
 
-// Deletes an object on the main thread: at once when called there, else handed over and
-// waited for (the main thread must be serving its event loop). For objects that own widgets
-// but may lose their last reference on a worker thread.
+// Deletes an object on the main thread: at once when called there, else handed over without
+// waiting (the main thread may itself be waiting for the caller to end). For objects that own
+// widgets but may lose their last reference on a worker thread.
 template <class T>
 void deleteOnMainThread(T* object)
 {
@@ -34,7 +34,7 @@ void deleteOnMainThread(T* object)
     if (isMainThread())
         delete object;
     else
-        performOnMainThread([object] { delete object; }, HandOff::Wait);
+        performOnMainThread([object] { delete object; });
 }
 
 // A deleter for smart pointers whose last owner may be a worker thread.
