@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QThreadPool;
+
 namespace platform {
 
 enum class HandOff { DontWait, Wait };
@@ -16,6 +18,11 @@ enum class HandOff { DontWait, Wait };
 // HandOff::Wait blocks until the work has run; called on the main thread itself it runs
 // the work at once instead of waiting on itself.
 void performOnMainThread(std::function<void()> work, HandOff mode = HandOff::DontWait);
+
+// Starts work on one of pool's threads (queued behind the pool's other work). Whatever the caller
+// did before is ordered before the work, for ThreadSanitizer too, which cannot see into the
+// pool's queue.
+void startInPool(QThreadPool& pool, std::function<void()> work);
 
 bool isMainThread();
 

@@ -10,7 +10,6 @@
 #include "numbers/widgets/result_field.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
-#include "platform/widgets/form_loader.h"
 #include "platform/widgets/window_presentation.h"
 
 #include <QApplication>
@@ -50,17 +49,10 @@ QXMolarMassWindowController::~QXMolarMassWindowController()
 
 void QXMolarMassWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_window) {
-        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("MolarMass"), *this,
-                                                     QStringLiteral("QXMolarMassWindowController"),
-                                                     tr("Molar Mass Calculator"));
-        if (!topLevel)
-            return;
-        m_window.reset(topLevel);
-        m_window->setWindowFlag(Qt::Window);
-        platform::closeOnStandardKeys(*m_window);
-    }
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this,
+                                  {QStringLiteral("MolarMass"), QStringLiteral("QXMolarMassWindowController"),
+                                   tr("Molar Mass Calculator")}))
+        return;
     platform::presentWindow(*m_window);
     if (formulaComboBox)
         formulaComboBox->setFocus();
@@ -140,7 +132,7 @@ void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
     const quint64 generation = ++m_requested;
     // Work not started yet answers a request that is no longer the latest.
     m_calculations.clear();
-    m_calculations.start([controller = QPointer<QXMolarMassWindowController>(this), generation, formula] {
+    platform::startInPool(m_calculations, [controller = QPointer<QXMolarMassWindowController>(this), generation, formula] {
         platform::performOnMainThread([controller, answer = calculateMolarMass(generation, formula)] {
             if (controller)
                 controller->showAnswer(answer);
