@@ -5,26 +5,56 @@
 // The floors for the start-up benchmark, built with the same compiler, options and Qt as
 // quellivar: an empty Qt 6 main window, or with "--text" one with a menu bar and a line of text,
 // which makes it pay, as any real window does, for setting up fonts and drawing text. They trace
-// main's entry and the application's creation as quellivar does, so that the benchmark can
-// compare those phases too.
+// main's entry, the application's creation and the first painted frame as quellivar does, so
+// that the benchmark can compare those phases too.
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Traces the first paint of the window once its frame has gone to the display, as quellivar does.
+class FirstPaintTrace final : public QObject {
+public:
+    explicit FirstPaintTrace(Clock::time_point started) : m_started(started) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, watched, [started = m_started] {
+                std::fprintf(stderr, "quellivar.startup: first frame painted %.1f ms after start\n",
+                             std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+            });
+        }
+        return false;
+    }
+
+private:
+    Clock::time_point m_started;
+    bool m_seen = false;
+};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    const auto started = std::chrono::steady_clock::now();
+    const auto started = Clock::now();
     std::fprintf(stderr, "quellivar.startup: main entered at %lld us on the monotonic clock\n",
                  static_cast<long long>(
                      std::chrono::duration_cast<std::chrono::microseconds>(started.time_since_epoch()).count()));
     QApplication application(argc, argv);
     std::fprintf(stderr, "quellivar.startup: application ready %.1f ms after start\n",
-                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+                 std::chrono::duration<double, std::milli>(Clock::now() - started).count());
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     if (argc > 1 && std::strcmp(argv[1], "--text") == 0) {
@@ -32,6 +62,8 @@ int main(int argc, char* argv[])
         window.setCentralWidget(new QLabel(QStringLiteral("A bare main window with a line of text.")));
     }
     window.resize(640, 480);
+    FirstPaintTrace firstPaint(started);
+    window.installEventFilter(&firstPaint);
     window.show();
     return QApplication::exec();
 }

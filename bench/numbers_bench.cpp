@@ -5,6 +5,7 @@
 // Speed of the arithmetic behind every field and conversion: evaluation per expression shape,
 // 38-digit decimal multiplication and division, and one conversion through a format. The
 // command line's speed, file to file, is measured by eval_cli_vs_cpython.sh beside CPython's.
+#include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
 #include "numbers/decimal_number.h"
 #include "numbers/expression_evaluator.h"
@@ -210,7 +211,7 @@ void BM_ConvertThroughFormat(benchmark::State& state)
     const QString category = QStringLiteral("Heat");
     double value = 1.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tables.convertFromScaleCategory(value, scale, category));
+        benchmark::DoNotOptimize(QXCalculator::convertFromScaleCategory(value, scale, category, tables));
         value += 0.001;
     }
 }

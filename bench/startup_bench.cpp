@@ -3,12 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up of quellivar against bare Qt 6 main windows, measured in the same run: the time from
-// starting the program to its window being mapped on the X display, the resident size once it
-// has settled (VmRSS and its peak VmHWM), and quellivar's own start-up phases from its
-// "quellivar.startup" trace. The floors are an empty main window and one with a menu bar and a
+// starting the program to its window being mapped on the X display and to its first frame being
+// painted (from each program's "first frame painted" trace), the median of the ratios of runs
+// paired round by round, the resident size once it has settled (VmRSS and its peak VmHWM),
+// quellivar's own start-up phases from its "quellivar.startup" trace and, where valgrind is
+// installed, the instructions each program runs from exec to its first frame (callgrind). The floors are an empty main window and one with a menu bar and a
 // line of text (which pays for fonts, as every real window does). Runs alternate between the
 // programs so that all see the same machine load. Needs an X display of its own (scripts/bench-startup starts one).
-// Usage: startup_bench [runs [other-quellivar]]   (default 15, after one warm-up run of each);
+// Usage: startup_bench [runs [other-quellivar]]   (default 21, after one warm-up run of each);
 // with another build's quellivar, that one runs in the same alternation and the ratios of this
 // build's over it are printed too, so a change is measured against its base in one run.
 #include <xcb/xcb.h>
@@ -46,8 +48,11 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kSettle = std::chrono::milliseconds(300);
 constexpr auto kGiveUp = std::chrono::seconds(20);
 
+constexpr const char* kFirstFrame = "first frame painted";
+
 struct Sample {
     double visibleMs = 0;
+    double firstFrameMs = 0;
     double rssMb = 0;
     double hwmMb = 0;
     std::map<std::string, double> phases;  // trace phase -> ms after start
@@ -57,6 +62,8 @@ double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+constexpr double kMiB = 1024.0 * 1024.0 / 1e6;  // MB of 10^6 bytes in one MiB
 
 // VmRSS and VmHWM of a process, in MB of 10^6 bytes (the kernel counts them in KiB).
 std::pair<double, double> residentSize(pid_t pid)
@@ -222,6 +229,8 @@ std::optional<Sample> startOnce(Display& display, const Program& program, const 
         return std::nullopt;
     }
     readPhases(output, start, sample.phases);
+    // A build from before the trace existed has its first frame counted as its map.
+    sample.firstFrameMs = sample.phases.count(kFirstFrame) ? sample.phases[kFirstFrame] : sample.visibleMs;
     return sample;
 }
 
@@ -233,25 +242,70 @@ double median(std::vector<double> values)
 }
 
 struct Summary {
-    double visibleMedian, visibleMin, rssMedian, hwmMedian;
+    double visibleMedian, visibleMin, frameMedian, frameMin, rssMedian, hwmMedian;
 };
 
 Summary summarise(const std::vector<Sample>& samples)
 {
-    std::vector<double> visible, rss, hwm;
+    std::vector<double> visible, frame, rss, hwm;
     for (const Sample& s : samples) {
         visible.push_back(s.visibleMs);
+        frame.push_back(s.firstFrameMs);
         rss.push_back(s.rssMb);
         hwm.push_back(s.hwmMb);
     }
-    return {median(visible), *std::min_element(visible.begin(), visible.end()), median(rss), median(hwm)};
+    return {median(visible), *std::min_element(visible.begin(), visible.end()), median(frame),
+            *std::min_element(frame.begin(), frame.end()), median(rss), median(hwm)};
+}
+
+// The median over the rounds of a's figure over b's in the same round.
+double pairedRatio(const std::vector<Sample>& a, const std::vector<Sample>& b, double Sample::*figure)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        ratios.push_back(a[i].*figure / b[i].*figure);
+    return median(ratios);
+}
+
+// Instructions from exec to the first frame: the program runs under callgrind, which is told to
+// dump its counts when the first-frame trace line comes; 0 when valgrind is not installed.
+double instructionsToFirstFrame(const Program& program, const std::string& configHome)
+{
+    if (std::system("command -v valgrind >/dev/null 2>&1 && command -v callgrind_control >/dev/null 2>&1") != 0)
+        return 0;
+    char folderTemplate[] = "/tmp/quellivar-callgrind-XXXXXX";
+    if (!mkdtemp(folderTemplate))
+        return 0;
+    const std::string folder = folderTemplate;
+    const std::string out = folder + "/callgrind.out";
+    std::string command = "cd " + folder + " && XDG_CONFIG_HOME=" + configHome
+                          + " QT_LOGGING_RULES=quellivar.startup.info=true QT_MESSAGE_PATTERN='%{category}: %{message}'"
+                          + " valgrind --tool=callgrind --callgrind-out-file=" + out + " " + program.path
+                          + (program.argument ? std::string(" ") + program.argument : std::string())
+                          + " 2>" + folder + "/trace & pid=$!; for i in $(seq 6000); do grep -q '" + kFirstFrame
+                          + "' " + folder + "/trace && break; sleep 0.01; done; callgrind_control -d $pid >/dev/null;"
+                          + " kill $pid; wait $pid";
+    const int status = std::system(command.c_str());
+    (void)status;
+    double instructions = 0;
+    std::ifstream dump(out + ".1");
+    std::string word;
+    while (dump >> word) {
+        if (word == "summary:") {
+            dump >> instructions;
+            break;
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return instructions;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
     if (runs < 1 || argc > 3) {
         std::fprintf(stderr, "usage: startup_bench [runs [other-quellivar]]   (runs >= 1)\n");
         return 2;
@@ -286,23 +340,36 @@ int main(int argc, char* argv[])
     for (std::size_t which = 0; which < kPrograms; ++which)
         summaries[which] = summarise(samples[which]);
     const Summary& app = summaries[0];
-    std::printf("%d runs of each, alternating; ratios are quellivar's over the floor's\n", runs);
-    std::printf("%-20s %14s %14s %12s %12s\n", "", "mapped median", "mapped fastest", "VmRSS", "VmHWM");
+    std::printf("%d runs of each, alternating; ratios are quellivar's over the floor's, the median of the rounds' ratios\n",
+                runs);
+    std::printf("%-20s %14s %14s %14s %14s %10s %10s\n", "", "mapped median", "mapped fastest", "frame median",
+                "frame fastest", "VmRSS", "VmHWM");
     for (std::size_t which = 0; which < kPrograms; ++which) {
         const Summary& s = summaries[which];
-        std::printf("%-20s %11.1f ms %11.1f ms %9.1f MB %9.1f MB\n", programs[which].title, s.visibleMedian,
-                    s.visibleMin, s.rssMedian, s.hwmMedian);
+        std::printf("%-20s %11.1f ms %11.1f ms %11.1f ms %11.1f ms %6.1f MiB %6.1f MiB\n", programs[which].title,
+                    s.visibleMedian, s.visibleMin, s.frameMedian, s.frameMin, s.rssMedian / kMiB, s.hwmMedian / kMiB);
     }
     for (std::size_t which = 1; which < kPrograms; ++which) {
         const Summary& s = summaries[which];
         const std::string label = std::string("ratio to ") + programs[which].title;
-        std::printf("%-29s %5.2f %14.2f %12.2f %12.2f\n", label.c_str(), app.visibleMedian / s.visibleMedian,
-                    app.visibleMin / s.visibleMin, app.rssMedian / s.rssMedian, app.hwmMedian / s.hwmMedian);
+        std::printf("%-29s %5.2f %14.2f %14.2f %14.2f %10.2f %10.2f\n", label.c_str(),
+                    pairedRatio(samples[0], samples[which], &Sample::visibleMs), app.visibleMin / s.visibleMin,
+                    pairedRatio(samples[0], samples[which], &Sample::firstFrameMs), app.frameMin / s.frameMin,
+                    app.rssMedian / s.rssMedian, app.hwmMedian / s.hwmMedian);
     }
     if (other)
-        std::printf("%-29s %+5.1f ms %+11.1f ms %+9.2f MB %+9.2f MB\n", "difference to other quellivar",
-                    app.visibleMedian - summaries[3].visibleMedian, app.visibleMin - summaries[3].visibleMin,
-                    app.rssMedian - summaries[3].rssMedian, app.hwmMedian - summaries[3].hwmMedian);
+        std::printf("%-29s %+5.1f ms %+11.1f ms %+11.1f ms %+11.1f ms %+6.2f MiB %+6.2f MiB\n",
+                    "difference to other quellivar", app.visibleMedian - summaries[3].visibleMedian,
+                    app.visibleMin - summaries[3].visibleMin, app.frameMedian - summaries[3].frameMedian,
+                    app.frameMin - summaries[3].frameMin, (app.rssMedian - summaries[3].rssMedian) / kMiB,
+                    (app.hwmMedian - summaries[3].hwmMedian) / kMiB);
+    const double appInstructions = instructionsToFirstFrame(programs[0], configHome);
+    const double floorInstructions = instructionsToFirstFrame(programs[2], configHome);
+    if (appInstructions > 0 && floorInstructions > 0)
+        std::printf("instructions from exec to the first frame: quellivar %.1f M, window with text %.1f M (%.2fx)\n",
+                    appInstructions / 1e6, floorInstructions / 1e6, appInstructions / floorInstructions);
+    else
+        std::printf("instructions from exec to the first frame: not counted (valgrind's callgrind is not installed)\n");
 
     const auto phasesOf = [&samples](std::size_t which) {
         std::map<std::string, std::vector<double>> phases;
@@ -328,11 +395,9 @@ int main(int argc, char* argv[])
     for (const auto& [ms, phase] : timeline)
         std::printf("  %-26s %7.1f ms (%zu of %d runs)\n", phase.c_str(), ms, phases[phase].size(), runs);
     const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
-    const double overEmpty = app.visibleMedian / summaries[1].visibleMedian;
-    const double overText = app.visibleMedian / summaries[2].visibleMedian;
-    std::printf("goals: mapped within 1.3x a bare window's: %.2fx the empty one (%s), %.2fx the one with text (%s); "
-                "resident size under 37 MB: %.1f MB (%s)\n",
-                overEmpty, verdict(overEmpty <= 1.3), overText, verdict(overText <= 1.3), app.rssMedian,
-                verdict(app.rssMedian < 37));
+    const double frameOverText = pairedRatio(samples[0], samples[2], &Sample::firstFrameMs);
+    std::printf("goals: first frame within 1.2x the window with text's: %.2fx (%s); "
+                "resident size after start at most 36 MiB: %.1f MiB (%s)\n",
+                frameOverText, verdict(frameOverText <= 1.2), app.rssMedian / kMiB, verdict(app.rssMedian / kMiB <= 36));
     return 0;
 }

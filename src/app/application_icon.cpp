@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application_icon.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QWidget>
 
 namespace {
 
@@ -17,32 +14,6 @@ const QString kApplicationId = QStringLiteral(QUELLIVAR_APP_ID);
 // A window's icon is drawn at most this large by a task bar or switcher; the larger renderings
 // serve the desktop entry through the installed icon theme, not the window.
 constexpr int kLargestWindowIcon = 128;
-
-// Waits for the window's first paint, then sets the application icon once control is back in the
-// event loop, and goes.
-class IconAfterFirstPaint final : public QObject {
-public:
-    IconAfterFirstPaint(QWidget* window, QString iconThemeDirectory)
-        : QObject(window), m_iconThemeDirectory(std::move(iconThemeDirectory))
-    {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), [directory = m_iconThemeDirectory] {
-                QApplication::setWindowIcon(quellivarApplicationIcon(directory));
-            });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QString m_iconThemeDirectory;
-};
 
 }  // namespace
 
@@ -72,7 +43,3 @@ QString quellivarIconThemeDirectory()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUELLIVAR_DATA_FROM_BINARY "/icons/hicolor"));
 }
 
-void setApplicationIconAfterFirstPaint(QWidget* window, const QString& iconThemeDirectory)
-{
-    new IconAfterFirstPaint(window, iconThemeDirectory);  // owned by the window
-}

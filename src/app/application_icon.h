@@ -5,14 +5,9 @@
 #include <QIcon>
 #include <QString>
 
-class QWidget;
-
 // The application icon for windows: the hicolor files beside the executable (in the build tree or
 // any installation prefix) up to 128 pixels, each with its size; the icon theme's only when there
 // are no such files. iconThemeDirectory is that hicolor folder.
 QIcon quellivarApplicationIcon(const QString& iconThemeDirectory);
 // The hicolor folder relative to the running executable (needs the application object).
 QString quellivarIconThemeDirectory();
-// Sets the application icon once window has painted its first frame: the icon's pixels then
-// cross to the display after the window is on screen instead of before it maps.
-void setApplicationIconAfterFirstPaint(QWidget* window, const QString& iconThemeDirectory);

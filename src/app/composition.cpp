@@ -4,11 +4,12 @@
 
 #include "app/composition.h"
 
-#include "numbers/widgets/number_widgets.h"
+#include "form_blocks/number_widgets.h"
 #include "periodic/widgets/periodic_widgets.h"
 #include "tools/widgets/tool_classes.h"
 
 #include <mutex>
+#include <utility>
 
 void QuellivarComposition::registerClasses()
 {
@@ -29,10 +30,29 @@ QuellivarComposition::QuellivarComposition(const platform::Bundle& bundle, platf
       handbook(bundle, {[this] { return delegate.toolsTreeController->content(); },
                         [this] { return delegate.welcomeAttributedString(); },
                         [this] { return delegate.currentDescription(); }}),
-      delegate(bundle)
+      delegate(bundle),
+      helpKey([this](const QString& formName) { return showHelpForWindowForm(formName); })
 {
     delegate.addWindowController(QStringLiteral("showPreferencesWindow:"), preferences);
     delegate.addWindowController(QStringLiteral("showMolarMassCalculator:"), molarMass);
     delegate.addWindowController(QStringLiteral("showPeriodicTable:"), periodicTable);
     delegate.addWindowController(QStringLiteral("showHelp:"), handbook);
+}
+
+bool QuellivarComposition::showHelpForWindowForm(const QString& formName)
+{
+    using Topic = QXHandbookWindowController::Topic;
+    static constexpr std::pair<const char*, Topic> topics[] = {
+        {"PeriodicTableMain", Topic::PeriodicTable},
+        {"PeriodicTableInformation", Topic::PeriodicTable},
+        {"MolarMass", Topic::MolarMass},
+        {"Preferences", Topic::Settings},
+    };
+    for (const auto& [form, topic] : topics) {
+        if (formName == QLatin1String(form)) {
+            handbook.showTopic(topic);
+            return true;
+        }
+    }
+    return false;
 }

@@ -8,6 +8,7 @@
 #include "periodic/widgets/periodic_table_window_controller.h"
 #include "platform/bundle.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/window_presentation.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/handbook_window_controller.h"
 #include "shell/widgets/preferences_window_controller.h"
@@ -31,4 +32,9 @@ public:
     QXPeriodicTableWindowController periodicTable;
     QXHandbookWindowController handbook;
     Quellivar_AppDelegate delegate;
+    // The Help key of the auxiliary windows: each opens the handbook at its own page.
+    platform::HelpKey helpKey;
+
+private:
+    bool showHelpForWindowForm(const QString& formName);
 };

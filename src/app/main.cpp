@@ -8,6 +8,8 @@
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
+#include "platform/termination_signals.h"
+#include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
 
@@ -67,6 +69,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.
     const platform::Bundle bundle = platform::Bundle::mainBundle();
+    qCInfo(lcStartup, "data folder %s (found from the program's own folder %s)", qUtf8Printable(bundle.directory()),
+           qUtf8Printable(QCoreApplication::applicationDirPath()));
+    platform::installQtTranslations(QLocale::system(), &application);
     QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
@@ -88,8 +93,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     trace("main interface loaded");
-    setApplicationIconAfterFirstPaint(delegate.window, quellivarIconThemeDirectory());
+    // The window icon's pixels cross to the display after the first frame, not before the map.
+    platform::afterFirstPaint(delegate.window, [&trace] {
+        trace("first frame painted");
+        QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
+    });
     delegate.window->show();
     trace("window shown");
+    platform::quitOnTerminationSignals();
     return QApplication::exec();
 }

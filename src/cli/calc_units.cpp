@@ -4,6 +4,7 @@
 
 #include "cli/calc_commands.h"
 
+#include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
@@ -108,8 +109,8 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
                 return calcUsageError(streams, QStringLiteral("--molar-mass applies only between a mass "
                                                               "scale and a mole scale of Mass-Moles"));
             }
-            result = tables.convertToScaleCategory(
-                tables.convertFromScaleCategory(value, from.name, category), to.name, category);
+            result = QXCalculator::convertToScaleCategory(
+                QXCalculator::convertFromScaleCategory(value, from.name, category), to.name, category);
         } else {
             if (!molarMassText) {
                 return calcFailure(streams,
@@ -124,8 +125,8 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
                 return calcFailure(streams, QStringLiteral("the molar mass must be a positive number, not %1")
                                                 .arg(*molarMassText));
             }
-            result = tables.convertToScaleCategoryMolarMass(
-                tables.convertFromScaleCategoryMolarMass(value, from.name, category, molarMass),
+            result = QXCalculator::convertToScaleCategoryMolarMass(
+                QXCalculator::convertFromScaleCategoryMolarMass(value, from.name, category, molarMass),
                 to.name, category, molarMass);
         }
         streams.out.write(shortestText(result));

@@ -20,7 +20,7 @@ QString compositionLines(const QXMolarMassCalculation& result)
 {
     QString text;
     for (const QXElementShare& share : result.composition)
-        text += QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
+        text += molar_mass_text::compositionRow(share, kPercentDecimals).join(QLatin1Char('\t')) + u'\n';
     return text;
 }
 
@@ -29,7 +29,7 @@ QString inlineComposition(const QXMolarMassCalculation& result)
 {
     QString text;
     for (const QXElementShare& share : result.composition)
-        text += u'\t' + QXMolarMassText::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
+        text += u'\t' + molar_mass_text::compositionRow(share, kPercentDecimals).join(QLatin1Char(' '));
     return text;
 }
 
@@ -43,7 +43,10 @@ bool answerLine(QByteArray line, bool composition, CalcOutput& out)
         out.write(QStringLiteral("error: ") + result.failure + u'\n');
         return false;
     }
-    out.write(result.molarMass.description() + (composition ? inlineComposition(result) : QString()) + u'\n');
+    QString text = result.molarMass.description();
+    if (!result.charge.isZero())
+        text += QStringLiteral("\tcharge ") + molar_mass_text::chargeText(result.charge);
+    out.write(text + (composition ? inlineComposition(result) : QString()) + u'\n');
     return true;
 }
 
@@ -93,8 +96,10 @@ int runMolarMass(const CalcArguments& arguments, CalcStreams& streams)
         streams.err.flush();
         return kCalcFailure;
     }
-    streams.out.write(result.molarMass.description() + u'\n'
-                      + (composition ? compositionLines(result) : QString()));
+    QString text = result.molarMass.description() + u'\n';
+    if (!result.charge.isZero())
+        text += QStringLiteral("charge\t") + molar_mass_text::chargeText(result.charge) + u'\n';
+    streams.out.write(text + (composition ? compositionLines(result) : QString()));
     streams.out.flush();
     return kCalcSuccess;
 }
@@ -105,7 +110,8 @@ CalcSubcommand calcMolarMassCommand()
 {
     return {"molar-mass",
             "[FORMULA | -]",
-            "print the molar mass (g/mol) of FORMULA, such as Fe2(SO4)3;\n"
+            "print the molar mass (g/mol) of FORMULA, such as Fe2(SO4)3,\n"
+            "CuSO4.5H2O or SO4^2- (an ion's charge follows on its own line);\n"
             "without FORMULA, or with \"-\", of each line of standard input",
             true,
             runMolarMass,

@@ -7,14 +7,24 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace QXMolarMassText {
+namespace molar_mass_text {
+
+QString chargeText(const QXDecimalNumber& charge)
+{
+    return charge.absoluteValue().description() + (charge.isNegative() ? u'-' : u'+');
+}
 
 QString readAs(const QXMolarMassCalculation& result)
 {
     QStringList parts;
     for (const QXElementShare& share : result.composition)
         parts << share.symbol + QStringLiteral("×") + share.count.description();
-    return parts.join(QStringLiteral(" + "));
+    if (result.composition.isEmpty() && result.charge.isNegative())
+        parts << QStringLiteral("e×") + result.charge.absoluteValue().description();
+    QString text = parts.join(QStringLiteral(" + "));
+    if (!result.charge.isZero())
+        text += QCoreApplication::translate("QXMolarMassWindowController", ", charge %1").arg(chargeText(result.charge));
+    return text;
 }
 
 namespace {
@@ -44,14 +54,20 @@ QStringList compositionRow(const QXElementShare& share, int decimals)
 
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals)
 {
-    const QStringList headings = QStringList{QCoreApplication::translate("QXMolarMassWindowController", "Formula"),
-                                             QCoreApplication::translate("QXMolarMassWindowController", "Molar mass (g/mol)"),
-                                             QCoreApplication::translate("QXMolarMassWindowController", "Amount per gram (mol/g)")}
-                                 + compositionHeadings();
-    const QStringList substance = {formula, result.molarMass.description(),
-                                   result.molarSubstance ? result.molarSubstance->description() : QStringLiteral("—")};
-    QString text = headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    // The substance's cells stand on the first element's line and are left empty below it.
+    QStringList headings = {QCoreApplication::translate("QXMolarMassWindowController", "Formula"),
+                            QCoreApplication::translate("QXMolarMassWindowController", "Molar mass (g/mol)"),
+                            QCoreApplication::translate("QXMolarMassWindowController", "Amount per gram (mol/g)")};
+    QStringList substance = {formula, result.molarMass.description(),
+                             result.molarSubstance ? result.molarSubstance->description() : QStringLiteral("—")};
+    if (!result.charge.isZero()) {
+        headings << QCoreApplication::translate("QXMolarMassWindowController", "Charge");
+        substance << chargeText(result.charge);
+    }
+    QString text = (headings + compositionHeadings()).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    // The substance's cells stand on the first element's line and are left empty below it; an
+    // ion of electrons alone has a line of its own.
+    if (result.composition.isEmpty())
+        text += substance.join(QLatin1Char('\t')) + QLatin1Char('\n');
     QStringList leading = substance;
     for (const QXElementShare& share : result.composition) {
         text += (leading + QStringList{share.symbol, share.count.description(), share.atomicWeight.description(),
@@ -63,4 +79,4 @@ QString clipboardText(const QString& formula, const QXMolarMassCalculation& resu
     return text;
 }
 
-}  // namespace QXMolarMassText
+}  // namespace molar_mass_text

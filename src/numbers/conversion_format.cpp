@@ -18,16 +18,7 @@ namespace {
 
 constexpr int kMaximumFieldSize = 1000;
 
-struct Conversion {
-    bool leftAlign = false;
-    bool plusSign = false;
-    bool spaceSign = false;
-    bool alternate = false;
-    bool zeroPad = false;
-    int width = 0;
-    int precision = -1;  // none given
-    char kind = 0;
-};
+using Conversion = QXValueConversion;
 
 [[noreturn]] void raiseInvalid(const QString& reason)
 {
@@ -132,7 +123,9 @@ std::string formatMagnitude(const Conversion& conversion, double magnitude)
     return text;
 }
 
-QString formatValue(const Conversion& conversion, double value)
+}  // namespace
+
+std::string formatConversionValue(const QXValueConversion& conversion, double value)
 {
     if (!std::isfinite(value)) {
         raiseInvalid(QCoreApplication::translate("QXCalculator", "the value %1 cannot be written as an expression")
@@ -160,35 +153,40 @@ QString formatValue(const Conversion& conversion, double value)
         else
             sign.insert(0, padding, ' ');
     }
-    const std::string text = sign + body;
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return sign + body;
 }
 
-}  // namespace
-
-QString fillConversionFormat(const QString& format, double value)
+QXSplitConversionFormat splitConversionFormat(const QString& format)
 {
-    QString filled;
+    QXSplitConversionFormat split;
     bool hasValue = false;
     qsizetype position = 0;
     while (position < format.size()) {
+        QString& text = hasValue ? split.after : split.before;
         const QChar c = format.at(position);
         if (c != u'%') {
-            filled += c;
+            text += c;
             ++position;
         } else if (position + 1 < format.size() && format.at(position + 1) == u'%') {
-            filled += u'%';
+            text += u'%';
             position += 2;
         } else {
             if (hasValue)
                 raiseInvalidFormat(format,
                                    QT_TRANSLATE_NOOP("QXCalculator", "conversion format \"%1\" takes more than one value"));
-            filled += formatValue(readConversion(format, position), value);
+            split.conversion = readConversion(format, position);
             hasValue = true;
         }
     }
     if (!hasValue)
         raiseInvalidFormat(format,
                            QT_TRANSLATE_NOOP("QXCalculator", "conversion format \"%1\" has no place for the value"));
-    return filled;
+    return split;
+}
+
+QString fillConversionFormat(const QString& format, double value)
+{
+    const QXSplitConversionFormat split = splitConversionFormat(format);
+    const std::string text = formatConversionValue(split.conversion, value);
+    return split.before + QLatin1StringView(text.data(), static_cast<qsizetype>(text.size())) + split.after;
 }

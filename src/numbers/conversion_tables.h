@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/compiled_conversion.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,14 +16,15 @@
 namespace platform {
 class Bundle;
 }
-class QXScaleSource;
 
-// The "Conversions" and "Scales" tables and every conversion through them. A conversion fills
-// the value into the scale's format (see fillConversionFormat) and evaluates the text; the
-// from-format (element 0) leads into the category's base scale, the to-format (element 1) out
-// of it. Entries of the wrong shape count as missing. Evaluation failures pass through.
+// The "Conversions" and "Scales" tables: each scale's two formats, read once into conversions
+// (see QXCompiledConversion), and each category's scale list. The from-format (element 0) leads
+// into the category's base scale, the to-format (element 1) out of it. Entries of the wrong
+// shape count as missing. QXCalculator holds the operations that convert through them.
 class QXConversionTables {
 public:
+    enum Direction { FromScale = 0, ToScale = 1 };
+
     QXConversionTables() = default;  // empty tables: every conversion fails
     QXConversionTables(const QVariant& conversions, const QVariant& scales);
     // Reads "Conversions.plist" and "Scales.plist"; a missing file leaves its table empty, and
@@ -37,37 +40,19 @@ public:
     void requireScaleInCategory(const QString& scale, const QString& category) const;
     // The categories of the Conversions table, sorted.
     QStringList categories() const;
+    // The category's scale list (separators included), null for a category the Scales table lacks.
+    const QStringList* scalesOf(const QString& category) const;
 
-    // The name at index (separators counted) of the category's scale list; empty for a category
-    // the Scales table lacks; QXRangeException past the end.
-    QString scaleAtIndexInCategory(unsigned index, const QString& category) const;
-
-    double convertFromScaleCategory(double value, const QString& scale, const QString& category) const;
-    double convertToScaleCategory(double value, const QString& scale, const QString& category) const;
-    // Divide (from) or multiply (to) by the molar mass, unless the scale is molar or the molar
-    // mass is exactly 0.
-    double convertFromScaleCategoryMolarMass(double value, const QString& scale,
-                                             const QString& category, double molarMass) const;
-    double convertToScaleCategoryMolarMass(double value, const QString& scale,
-                                           const QString& category, double molarMass) const;
-
-    double convertFromScaleMenu(double value, const QXScaleSource& menu) const;
-    double convertToScaleMenu(double value, const QXScaleSource& menu) const;
-    // As above, but a molar mass of 0 is used as it is (only a molar scale skips it).
-    double convertFromScaleMenuMolarMass(double value, const QXScaleSource& menu,
-                                         double molarMass) const;
-    double convertToScaleMenuMolarMass(double value, const QXScaleSource& menu,
-                                       double molarMass) const;
+    // The value converted by the scale's format in that direction; an unknown scale or category
+    // and evaluation failures raise QXException.
+    double convert(double value, const QString& scale, const QString& category, Direction direction) const;
 
 private:
-    enum Direction { FromScale = 0, ToScale = 1 };
-    double convert(double value, const QString& scale, const QString& category,
-                   Direction direction) const;
-    const std::array<QString, 2>& formatsOf(const QString& scale, const QString& category) const;
+    const std::array<QXCompiledConversion, 2>& conversionsOf(const QString& scale, const QString& category) const;
     [[noreturn]] void raiseUnknownCategory(const QString& category, const QString& scale) const;
 
-    // category -> scale -> {from-format, to-format}
-    QHash<QString, QHash<QString, std::array<QString, 2>>> m_formats;
+    // category -> scale -> {from-conversion, to-conversion}
+    QHash<QString, QHash<QString, std::array<QXCompiledConversion, 2>>> m_conversions;
     QHash<QString, QStringList> m_scales;
     // Where the formats came from, for the unknown-category failure: the file, else the bundle
     // that has none; both empty for tables made from values.

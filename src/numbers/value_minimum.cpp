@@ -46,6 +46,8 @@ QXValueMinimum QXValueMinimum::absoluteZero(double value, const QString& symbol)
 
 QString QXValueMinimum::description() const
 {
+    if (excludesValue)
+        return QStringLiteral("0 (the value must be positive)");
     if (!absoluteZeroSymbol)
         return QStringLiteral("the minimum 0");
     return QStringLiteral("absolute zero, %1 %2").arg(shownValue(value.value_or(0.0)), *absoluteZeroSymbol).trimmed();
@@ -53,6 +55,8 @@ QString QXValueMinimum::description() const
 
 QString QXValueMinimum::refusal() const
 {
+    if (excludesValue)
+        return QCoreApplication::translate("QXValueMinimum", "The value must be a positive number.");
     if (!absoluteZeroSymbol)
         return QCoreApplication::translate("QXValueMinimum", "The value is below the minimum 0.");
     return QCoreApplication::translate("QXValueMinimum", "The value is below absolute zero, %1 %2.")

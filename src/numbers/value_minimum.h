@@ -13,10 +13,15 @@ struct QXValueMinimum {
     std::optional<double> value;  // none: every value is accepted
     // The symbol of the scale when it is the scale's absolute zero; none for the minimum 0.
     std::optional<QString> absoluteZeroSymbol;
+    // The value itself is excluded too: a quantity that must be positive (a coefficient).
+    bool excludesValue = false;
 
     static QXValueMinimum none() { return {}; }
     // The minimum of most quantities (masses, volumes, pressures, amounts, concentrations).
     static QXValueMinimum zero() { return {0.0, {}}; }
+    // Above 0: stoichiometric coefficients, mole ratios and known constants, where an empty
+    // field (which reads 0) or 0 itself makes no sense.
+    static QXValueMinimum positive() { return {0.0, {}, true}; }
     // Absolute zero (value) of a temperature scale whose symbol is given: "absolute zero,
     // −273.15 °C".
     static QXValueMinimum absoluteZero(double value, const QString& symbol);
@@ -26,9 +31,9 @@ struct QXValueMinimum {
     // (a cooling is negative), 0 for everything else.
     static QXValueMinimum ofQuantity(const QString& category, const QString& scale);
 
-    bool excludes(double number) const { return value && number < *value; }
+    bool excludes(double number) const { return value && (number < *value || (excludesValue && number == *value)); }
     // Its words in English, as the command line writes them: "the minimum 0", "absolute zero,
-    // −273.15 °C".
+    // −273.15 °C", "0 (the value must be positive)".
     QString description() const;
     // What a refusal of a value below it says, translated (and worded only then, so that a
     // minimum costs no translation until something is refused): "The value is below the

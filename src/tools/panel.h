@@ -79,6 +79,11 @@ struct QXPanel {
     std::vector<QXQuantity> results;  // one for most panels
     QXFormula formula;
     std::vector<QXPanelNote> notes;  // written last, after every result
+    // Every result must be finite and within its quantity's minimum, or the panel shows "—" and
+    // says why. This gives the reason in the terms of the panel's law ("q and ΔT have opposite
+    // signs: …"); empty, or not given, leaves the general words ("Mass m would be −50.0 g: it
+    // cannot be negative.", "P2 is infinite: Final volume V2 is 0.").
+    std::function<QString(const QXPanelValues&)> whyNoResult = {};
 
     // Adapts a plain function of N doubles (taking the inputs in order) to one result.
     template <class... Args>

@@ -6,12 +6,15 @@
 
 #include "composed_program.h"
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 
 #include <QAction>
+#include <QTextBlock>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -107,6 +110,89 @@ TEST_F(HandbookTest, SearchKeepsThePagesThatMentionTheText)
 
     handbook.searchField->clear();
     EXPECT_EQ(int(handbook.visiblePageTitles().size()), everyPage);
+}
+
+// The Help key in every other window opens the handbook at that window's page: the periodic table's
+// for the table and its information panel, the molar mass calculator's, and the welcome page's
+// paragraph on the settings for the preferences.
+TEST_F(HandbookTest, HelpKeyInEveryWindowOpensItsPage)
+{
+    QXPeriodicTableWindowController& table = program.periodicTable;
+    const struct {
+        const char* window;
+        std::function<QWidget*()> open;
+        const char* page;
+        const char* paragraph;  // the heading of the paragraph shown at the top; none for the page's start
+    } windows[] = {
+        {"periodic table", [&]() -> QWidget* { table.showWindow(nullptr); return table.window; }, "Periodic Table", nullptr},
+        {"element information",
+         [&]() -> QWidget* {
+             table.showWindow(nullptr);
+             table.showInformationWindow(nullptr);
+             return table.informationWindowController().window;
+         },
+         "Periodic Table", nullptr},
+        {"molar mass", [&] { program.molarMass.showWindow(nullptr); return program.molarMass.window(); },
+         "Molar Mass Calculator", nullptr},
+        {"preferences", [&] { program.preferences.showWindow(nullptr); return program.preferences.window(); }, "Welcome",
+         "Settings"},
+    };
+    QXHandbookWindowController& handbook = program.handbook;
+    for (const auto& item : windows) {
+        SCOPED_TRACE(item.window);
+        if (handbook.window())
+            handbook.window()->close();
+        QWidget* window = item.open();
+        ASSERT_TRUE(window);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
+        ASSERT_TRUE(handbook.window() && handbook.window()->isVisible());
+        EXPECT_EQ(handbook.currentPageTitle(), QString::fromLatin1(item.page));
+        EXPECT_EQ(handbook.window()->windowTitle(), QStringLiteral("%1 \u2013 Quellivar Handbook").arg(item.page));
+        if (item.paragraph) {
+            EXPECT_EQ(handbook.pageTextView->textCursor().block().text(), QString::fromLatin1(item.paragraph));
+        }
+        window->close();
+    }
+}
+
+// The search finds words and the starts of words, best match first; the window's title follows.
+TEST_F(HandbookTest, SearchShowsTheBestMatchFirstAndNeverTheInsideOfAWord)
+{
+    program.handbook.showWindow(nullptr);
+    QXHandbookWindowController& handbook = program.handbook;
+    const struct {
+        const char* typed;
+        const char* page;
+        const char* selected;  // where the page's text is found first
+    } searches[] = {
+        {"boyle", "Boyle's Law", "Boyle"},
+        {"melting", "Periodic Table", "melting"},
+        {"SLIDER", "Periodic Table", "slider"},
+        {"ph", "Welcome", "pH"},
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.typed);
+        handbook.searchField->setText(QString::fromLatin1(search.typed));
+        EXPECT_EQ(handbook.currentPageTitle(), QString::fromLatin1(search.page));
+        EXPECT_EQ(handbook.window()->windowTitle(), QStringLiteral("%1 \u2013 Quellivar Handbook").arg(search.page));
+        EXPECT_EQ(handbook.pageTextView->textCursor().selectedText(), QString::fromLatin1(search.selected));
+    }
+    // "ph" is inside "graph" and "alpha": no page is kept for those alone.
+    handbook.searchField->setText(QStringLiteral("raph"));
+    EXPECT_TRUE(handbook.visiblePageTitles().isEmpty());
+    EXPECT_EQ(handbook.window()->windowTitle(), QStringLiteral("No match \u2013 Quellivar Handbook"));
+}
+
+// The periodic table's page describes the window as it is.
+TEST_F(HandbookTest, ThePeriodicTablePageDescribesTheWindow)
+{
+    program.handbook.showTopic(QXHandbookWindowController::Topic::PeriodicTable);
+    const QString page = program.handbook.pageTextView->toPlainText();
+    for (const char* words : {"298.15 K", "slider", "legend", "Show values in the cells", "Plot Against Atomic Number",
+                              "Export", "Print", "preview", "data sheet", "Blue Obelisk"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(words))) << words;
 }
 
 }  // namespace

@@ -52,9 +52,11 @@ TEST_F(InstalledTree, PutsEveryFileWhereDesktopsAndShellsLookForIt)
         data + QStringLiteral("metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
         data + QStringLiteral("icons/hicolor/scalable/apps/") + kAppId + QStringLiteral(".svg"),
         data + QStringLiteral("bash-completion/completions/quellivar-calc"),
-        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"),
-        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"),
     };
+    if (QUELLIVAR_MAN_PAGES) {
+        expected.append(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"));
+        expected.append(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"));
+    }
     for (const QString& size : QStringLiteral(QUELLIVAR_ICON_SIZES).split(u','))
         expected.append(data + QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png"));
     for (const QString& file : expected)
@@ -75,14 +77,21 @@ TEST_F(InstalledTree, CalcFindsItsDataBesideItsFolder)
     EXPECT_EQ(convert.out.trimmed(), QStringLiteral("-40"));
 }
 
-TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
+TEST_F(InstalledTree, WindowStartsShowsTheCatalogueAndEndsOnRequestKeepingItsPlace)
 {
+    QTemporaryDir configuration;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellivar.startup.info=true"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    // Started through a link from elsewhere, it still reads the data of the tree it belongs to,
+    // and its start-up log says which.
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("quellivar"));
+    ASSERT_TRUE(QFile::link(bin(QStringLiteral("quellivar")), link));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(bin(QStringLiteral("quellivar")), QStringList());
+    process.start(link, QStringList());
     ASSERT_TRUE(process.waitForStarted());
     // The catalogue is read from the installed data folder; once it is shown the start is done.
     QByteArray log;
@@ -93,11 +102,20 @@ TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
         log += process.readAllStandardError();
     }
     const bool running = process.state() == QProcess::Running;
-    process.kill();
-    process.waitForFinished();
+    // A logout or a shutdown sends SIGTERM: the program quits as Quit does and saves the window.
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(30000));
     log += process.readAllStandardError();
     EXPECT_TRUE(running) << log.toStdString();
     EXPECT_TRUE(log.contains("catalogue shown")) << log.toStdString();
+    const QString dataFolder = QDir::cleanPath(installed(QStringLiteral(QUELLIVAR_INSTALL_DATADIR "/quellivar")));
+    EXPECT_TRUE(log.contains("data folder " + dataFolder.toUtf8() + " ")) << log.toStdString();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    QFile settings(configuration.filePath(QStringLiteral("Quellivar/Quellivar.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("[mainWindow]\n") && text.contains("\ngeometry=")) << text.toStdString();
 }
 
 TEST_F(InstalledTree, WindowWithoutDisplaySaysSoAndExits)
@@ -142,6 +160,8 @@ TEST_F(InstalledTree, WindowAnswersHelpAndVersionWithoutDisplay)
 
 TEST_F(InstalledTree, ManPagesDescribeEachProgramsOptions)
 {
+    if (!QUELLIVAR_MAN_PAGES)
+        GTEST_SKIP() << "built without help2man: no man pages";
     for (const QString& program : {QStringLiteral("quellivar"), QStringLiteral("quellivar-calc")}) {
         QFile page(installed(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/") + program + QStringLiteral(".1")));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << program.toStdString();

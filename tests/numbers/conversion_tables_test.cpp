@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
 #include "numbers/qx_exception.h"
 #include "platform/bundle.h"
@@ -34,17 +35,6 @@ const QXConversionTables& tables()
     return fixture;
 }
 
-// Runs call and returns the failure's name and reason ("" when it did not fail).
-std::pair<QString, QString> failureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const QXException& e) {
-        return {e.name(), e.reason()};
-    }
-    return {};
-}
-
 const QString kInvalid = QString::fromLatin1(QXInvalidArgumentException);
 
 // Where an unknown category was looked up, as its failure names it.
@@ -56,29 +46,29 @@ QString inFixture(const char* folder)
 TEST(ConversionTablesTest, NegativeValuesPassThroughOffsetFormulas)
 {
     const QString temperature = QStringLiteral("Temperature");
-    EXPECT_EQ(tables().convertFromScaleCategory(-40, QStringLiteral("Celsius"), temperature), 233.15);
-    EXPECT_EQ(tables().convertFromScaleCategory(-40, QStringLiteral("Fahrenheit"), temperature), 233.15);
-    EXPECT_EQ(tables().convertToScaleCategory(-5, QStringLiteral("Celsius"), temperature), -278.15);
-    EXPECT_EQ(tables().convertToScaleCategory(233.15, QStringLiteral("Fahrenheit"), temperature), -40);
+    EXPECT_EQ(QXCalculator::convertFromScaleCategory(-40, QStringLiteral("Celsius"), temperature, tables()), 233.15);
+    EXPECT_EQ(QXCalculator::convertFromScaleCategory(-40, QStringLiteral("Fahrenheit"), temperature, tables()), 233.15);
+    EXPECT_EQ(QXCalculator::convertToScaleCategory(-5, QStringLiteral("Celsius"), temperature, tables()), -278.15);
+    EXPECT_EQ(QXCalculator::convertToScaleCategory(233.15, QStringLiteral("Fahrenheit"), temperature, tables()), -40);
 }
 
 TEST(ConversionTablesTest, InfinityAndNotANumberFollowTheFormulasSlope)
 {
     const QString temperature = QStringLiteral("Temperature");
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(tables().convertToScaleCategory(infinity, QStringLiteral("Celsius"), temperature), infinity);
-    EXPECT_EQ(tables().convertFromScaleCategory(-infinity, QStringLiteral("Fahrenheit"), temperature), -infinity);
-    EXPECT_TRUE(std::isnan(tables().convertToScaleCategory(std::nan(""), QStringLiteral("Celsius"), temperature)));
+    EXPECT_EQ(QXCalculator::convertToScaleCategory(infinity, QStringLiteral("Celsius"), temperature, tables()), infinity);
+    EXPECT_EQ(QXCalculator::convertFromScaleCategory(-infinity, QStringLiteral("Fahrenheit"), temperature, tables()), -infinity);
+    EXPECT_TRUE(std::isnan(QXCalculator::convertToScaleCategory(std::nan(""), QStringLiteral("Celsius"), temperature, tables())));
     // The scale still needs its formulas.
-    EXPECT_EQ(failureOf([&] { tables().convertToScaleCategory(infinity, QStringLiteral("Reaumur"), temperature); }).first,
+    EXPECT_EQ(failureOf([&] { QXCalculator::convertToScaleCategory(infinity, QStringLiteral("Reaumur"), temperature, tables()); }).first,
               kInvalid);
 }
 
 TEST(ConversionTablesTest, BaseScaleLeavesEveryValueUnchanged)
 {
     for (const double value : {0.0, -0.5, 0.1, 1.0 / 3.0, 6.02214076e23, 1e-100, -1.25e140}) {
-        EXPECT_EQ(tables().convertFromScaleCategory(value, QStringLiteral("Kelvin"), QStringLiteral("Temperature")), value);
-        EXPECT_EQ(tables().convertToScaleCategory(value, QStringLiteral("Kelvin"), QStringLiteral("Temperature")), value);
+        EXPECT_EQ(QXCalculator::convertFromScaleCategory(value, QStringLiteral("Kelvin"), QStringLiteral("Temperature"), tables()), value);
+        EXPECT_EQ(QXCalculator::convertToScaleCategory(value, QStringLiteral("Kelvin"), QStringLiteral("Temperature"), tables()), value);
     }
 }
 
@@ -102,11 +92,11 @@ TEST_P(MolarMassTest, AppliesTheMolarMassRuleOfItsFamily)
     const FixedScaleSource menu(category, scale);
     double result = 0;
     if (c.byMenu) {
-        result = c.fromScale ? tables().convertFromScaleMenuMolarMass(c.value, menu, c.molarMass)
-                             : tables().convertToScaleMenuMolarMass(c.value, menu, c.molarMass);
+        result = c.fromScale ? QXCalculator::convertFromScaleMenuMolarMass(c.value, menu, c.molarMass, tables())
+                             : QXCalculator::convertToScaleMenuMolarMass(c.value, menu, c.molarMass, tables());
     } else {
-        result = c.fromScale ? tables().convertFromScaleCategoryMolarMass(c.value, scale, category, c.molarMass)
-                             : tables().convertToScaleCategoryMolarMass(c.value, scale, category, c.molarMass);
+        result = c.fromScale ? QXCalculator::convertFromScaleCategoryMolarMass(c.value, scale, category, c.molarMass, tables())
+                             : QXCalculator::convertToScaleCategoryMolarMass(c.value, scale, category, c.molarMass, tables());
     }
     if (std::isnan(c.expected)) {
         EXPECT_TRUE(std::isnan(result)) << result;
@@ -153,12 +143,12 @@ TEST(ConversionTablesTest, MolarScalesEndInLowerCaseMoles)
 TEST(ConversionTablesTest, ScaleAtIndexCountsSeparators)
 {
     const QString temperature = QStringLiteral("Temperature");
-    EXPECT_EQ(tables().scaleAtIndexInCategory(0, temperature), QStringLiteral("Kelvin"));
-    EXPECT_EQ(tables().scaleAtIndexInCategory(2, temperature), QStringLiteral("-"));
-    EXPECT_EQ(tables().scaleAtIndexInCategory(3, temperature), QStringLiteral("Fahrenheit"));
-    EXPECT_EQ(tables().scaleAtIndexInCategory(0, QStringLiteral("Pressure")), QString());
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(0, temperature, tables()), QStringLiteral("Kelvin"));
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(2, temperature, tables()), QStringLiteral("-"));
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(3, temperature, tables()), QStringLiteral("Fahrenheit"));
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(0, QStringLiteral("Pressure"), tables()), QString());
     for (const unsigned pastEnd : {5u, UINT_MAX}) {
-        const auto [name, reason] = failureOf([&] { tables().scaleAtIndexInCategory(pastEnd, temperature); });
+        const auto [name, reason] = failureOf([&] { QXCalculator::scaleAtIndexInCategory(pastEnd, temperature, tables()); });
         EXPECT_EQ(name, QString::fromLatin1(QXRangeException));
         EXPECT_EQ(reason, QStringLiteral("scale index %1 beyond the end of category \"Temperature\" (5 items)").arg(pastEnd));
     }
@@ -167,24 +157,24 @@ TEST(ConversionTablesTest, ScaleAtIndexCountsSeparators)
 TEST(ConversionTablesTest, MissingEntriesFailNamingCategoryAndScale)
 {
     const QXConversionTables& t = tables();
-    EXPECT_EQ(failureOf([&] { t.convertFromScaleCategory(1, QStringLiteral("Rankine"), QStringLiteral("Temperature")); }),
+    EXPECT_EQ(failureOf([&] { QXCalculator::convertFromScaleCategory(1, QStringLiteral("Rankine"), QStringLiteral("Temperature"), t); }),
               std::make_pair(kInvalid, QStringLiteral("unknown scale \"Rankine\" in category \"Temperature\"")));
-    EXPECT_EQ(failureOf([&] { t.convertToScaleCategory(1, QStringLiteral("liters"), QStringLiteral("Volume")); }),
+    EXPECT_EQ(failureOf([&] { QXCalculator::convertToScaleCategory(1, QStringLiteral("liters"), QStringLiteral("Volume"), t); }),
               std::make_pair(kInvalid, QStringLiteral("unknown category \"Volume\" (scale \"liters\")") + inFixture("bundle")));
-    EXPECT_EQ(failureOf([&] { t.convertFromScaleMenu(1, FixedScaleSource(QStringLiteral("Heat"), QString())); }),
+    EXPECT_EQ(failureOf([&] { QXCalculator::convertFromScaleMenu(1, FixedScaleSource(QStringLiteral("Heat"), QString()), t); }),
               std::make_pair(kInvalid, QStringLiteral("unknown scale \"\" in category \"Heat\"")));
-    EXPECT_EQ(failureOf([&] { t.convertToScaleMenuMolarMass(1, FixedScaleSource(QStringLiteral("Dummy"), QStringLiteral("grams")), 2); }),
+    EXPECT_EQ(failureOf([&] { QXCalculator::convertToScaleMenuMolarMass(1, FixedScaleSource(QStringLiteral("Dummy"), QStringLiteral("grams")), 2, t); }),
               std::make_pair(kInvalid, QStringLiteral("unknown category \"Dummy\" (scale \"grams\")") + inFixture("bundle")));
 }
 
 TEST(ConversionTablesTest, EvaluatorFailuresPassThrough)
 {
     const auto [name, reason] = failureOf([] {
-        tables().convertFromScaleCategory(1e200, QStringLiteral("joules"), QStringLiteral("Heat"));
+        QXCalculator::convertFromScaleCategory(1e200, QStringLiteral("joules"), QStringLiteral("Heat"), tables());
     });
     EXPECT_EQ(name, QString::fromLatin1(QXDecimalNumberOverflowException));
-    EXPECT_EQ(tables().convertFromScaleMenu(2, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories"))), 8.368);
-    EXPECT_EQ(tables().convertToScaleMenu(8.368, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories"))), 2);
+    EXPECT_EQ(QXCalculator::convertFromScaleMenu(2, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories")), tables()), 8.368);
+    EXPECT_EQ(QXCalculator::convertToScaleMenu(8.368, FixedScaleSource(QStringLiteral("Heat"), QStringLiteral("calories")), tables()), 2);
 }
 
 struct MalformedCase {
@@ -205,7 +195,7 @@ TEST_P(MalformedTablesTest, EntriesOfTheWrongShapeFailClearly)
     static const QXConversionTables malformed = fixtureTables("malformed");
     const MalformedCase& c = GetParam();
     EXPECT_EQ(failureOf([&] {
-                  malformed.convertFromScaleCategory(1, QString::fromLatin1(c.scale), QString::fromLatin1(c.category));
+                  QXCalculator::convertFromScaleCategory(1, QString::fromLatin1(c.scale), QString::fromLatin1(c.category), malformed);
               }),
               std::make_pair(kInvalid, c.reason));
 }
@@ -228,13 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConversionTablesTest, MalformedOrMissingScaleListsCountAsAbsent)
 {
     const QXConversionTables malformed = fixtureTables("malformed");
-    EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Mass")), QString());
-    EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Volume")), QString());
-    EXPECT_EQ(malformed.scaleAtIndexInCategory(0, QStringLiteral("Heat")), QStringLiteral("joules"));
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(0, QStringLiteral("Mass"), malformed), QString());
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(0, QStringLiteral("Volume"), malformed), QString());
+    EXPECT_EQ(QXCalculator::scaleAtIndexInCategory(0, QStringLiteral("Heat"), malformed), QStringLiteral("joules"));
 
     const QString unknownHeat = QStringLiteral("unknown category \"Heat\" (scale \"joules\")");
     const auto heatFailure = [](const QXConversionTables& t) {
-        return failureOf([&] { t.convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat")); }).second;
+        return failureOf([&] { QXCalculator::convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat"), t); }).second;
     };
     EXPECT_EQ(heatFailure(fixtureTables("garbage")), unknownHeat + inFixture("garbage"));
     EXPECT_EQ(heatFailure(fixtureTables("no-such-folder")),

@@ -7,12 +7,15 @@
 // Helpers shared by the numbers tests.
 
 #include "numbers/decimal_number.h"
+#include "numbers/qx_exception.h"
 #include "support/qstring_printer.h"
 
 #include <QString>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // "[-]digits[e exponent]" with at most 38 digits, e.g. dec("-15e-1") for -1.5; built directly
 // from mantissa and exponent so that tests do not lean on the parser or the arithmetic.
@@ -33,4 +36,15 @@ inline QXDecimalNumber dec(const std::string& text)
 inline void PrintTo(const QXDecimalNumber& number, std::ostream* stream)
 {
     *stream << number.description().toStdString();
+}
+
+// Runs call and returns the failure's name and reason (both empty when it did not fail).
+inline std::pair<QString, QString> failureOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const QXException& failure) {
+        return {failure.name(), failure.reason()};
+    }
+    return {};
 }

@@ -6,6 +6,7 @@
 // template, its placeholders filled after translation: under the pseudo-translation each comes
 // back as "[[template]]" with the values put in.
 #include "numbers/conversion_format.h"
+#include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/expression_formatter.h"
@@ -14,6 +15,8 @@
 #include "platform/bundle.h"
 
 #include "support/test_support.h"
+
+#include "numbers_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -35,21 +38,11 @@ void PrintTo(const MessageCase& c, std::ostream* stream)
     *stream << c.name;
 }
 
-// The reason of the failure that `call` raises; empty when it does not fail.
-QString failureOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const QXException& failure) {
-        return failure.reason();
-    }
-    return {};
-}
 
 std::function<QString()> evaluating(const char* expression)
 {
     return [expression] {
-        return failureOf([expression] { QXExpressionEvaluator::evaluateExpression(QString::fromUtf8(expression)); });
+        return failureOf([expression] { QXExpressionEvaluator::evaluateExpression(QString::fromUtf8(expression)); }).second;
     };
 }
 
@@ -114,15 +107,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"UnknownScale",
                     [] {
                         return failureOf([] {
-                            fixtureTables().convertFromScaleCategory(1, QStringLiteral("Rankine"), QStringLiteral("Temperature"));
-                        });
+                            QXCalculator::convertFromScaleCategory(1, QStringLiteral("Rankine"), QStringLiteral("Temperature"), fixtureTables());
+                        }).second;
                     },
                     marked("unknown scale \"%1\" in category \"%2\"").arg("Rankine", "Temperature")},
         MessageCase{"UnknownCategory",
                     [] {
                         return failureOf([] {
-                            fixtureTables().convertFromScaleCategory(1, QStringLiteral("liters"), QStringLiteral("Volume"));
-                        });
+                            QXCalculator::convertFromScaleCategory(1, QStringLiteral("liters"), QStringLiteral("Volume"), fixtureTables());
+                        }).second;
                     },
                     marked("unknown category \"%1\" (scale \"%2\") in %3").arg("Volume", "liters", fixtureConversions())},
         MessageCase{"UnknownCategoryOfABundleWithoutTable",
@@ -130,23 +123,23 @@ INSTANTIATE_TEST_SUITE_P(
                         test_support::LogCapture quiet;  // the missing table is logged
                         const QXConversionTables none = QXConversionTables::fromBundle(platform::Bundle(
                             test_support::fixturePath(QStringLiteral("numbers/no-such-folder")), {QStringLiteral("en")}));
-                        return failureOf([&] { none.convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat")); });
+                        return failureOf([&] { QXCalculator::convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat"), none); }).second;
                     },
                     marked("unknown category \"%1\" (scale \"%2\"); the bundle %3 has no Conversions.plist")
                         .arg("Heat", "joules", test_support::fixturePath(QStringLiteral("numbers/no-such-folder")))},
         MessageCase{"UnknownCategoryOfValues",
-                    [] { return failureOf([] { QXConversionTables().convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat")); }); },
+                    [] { return failureOf([] { QXCalculator::convertFromScaleCategory(1, QStringLiteral("joules"), QStringLiteral("Heat"), QXConversionTables()); }).second; },
                     marked("unknown category \"%1\" (scale \"%2\")").arg("Heat", "joules")},
         MessageCase{"ScaleIndexPastTheEnd",
-                    [] { return failureOf([] { fixtureTables().scaleAtIndexInCategory(99, QStringLiteral("Temperature")); }); },
+                    [] { return failureOf([] { QXCalculator::scaleAtIndexInCategory(99, QStringLiteral("Temperature"), fixtureTables()); }).second; },
                     marked("scale index %1 beyond the end of category \"%2\" (%3 items)").arg("99", "Temperature", "5")},
         MessageCase{"UnusableConversionFormat",
-                    [] { return failureOf([] { fillConversionFormat(QStringLiteral("%g*%g"), 1); }); },
+                    [] { return failureOf([] { fillConversionFormat(QStringLiteral("%g*%g"), 1); }).second; },
                     marked("conversion format \"%1\" takes more than one value").arg("%g*%g")},
         MessageCase{"NonFiniteValue",
                     [] {
                         return failureOf(
-                            [] { fillConversionFormat(QStringLiteral("%g"), std::numeric_limits<double>::infinity()); });
+                            [] { fillConversionFormat(QStringLiteral("%g"), std::numeric_limits<double>::infinity()); }).second;
                     },
                     marked("the value %1 cannot be written as an expression").arg("inf")}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -174,7 +174,7 @@ TEST(LimitingReagents, RefusesCoefficientsThatAreNotPositive)
         {0, 1, 1, "The coefficient of reactant 1 is empty or 0: it must be a positive number."},
         {1, 0, 1, "The coefficient of reactant 2 is empty or 0: it must be a positive number."},
         {1, 1, 0, "The coefficient of the product is empty or 0: it must be a positive number."},
-        {1, -2, 1, "The coefficient of reactant 2 is -2: it must be a positive number."},
+        {1, -2, 1, "The coefficient of reactant 2 is -2.0: it must be a positive number."},
         {notANumber, 1, 1, "The coefficient of reactant 1 is not a number: it must be a positive number."},
     };
     for (const auto& c : cases) {

@@ -30,6 +30,9 @@ namespace platform {
 
 namespace {
 
+// The dynamic property that names the form an auxiliary window was loaded from.
+constexpr char kWindowFormProperty[] = "quellivarWindowForm";
+
 NamedRegistry<WidgetRegistry::Factory>& registry()
 {
     static NamedRegistry<WidgetRegistry::Factory> instance;
@@ -188,6 +191,11 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     return form.topLevel.release();
 }
 
+QString windowFormName(const QWidget& window)
+{
+    return window.property(kWindowFormProperty).toString();
+}
+
 QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
                         const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow)
 {
@@ -201,8 +209,10 @@ QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& ow
         topLevel = nullptr;
         failure = QStringLiteral("the form's top-level widget is not the window its owner expects");
     }
-    if (topLevel)
+    if (topLevel) {
+        topLevel->setProperty(kWindowFormProperty, name);
         return topLevel;
+    }
 
     if (path.isEmpty())
         path = QDir(bundle.directory()).filePath(fileName);

@@ -57,4 +57,7 @@ bool connectControl(QObject* control, QObject* context, const std::function<void
 QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
                         const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow = {});
 
+// The name of the form loadWindowForm loaded window from ("MolarMass"); empty for any other widget.
+QString windowFormName(const QWidget& window);
+
 }  // namespace platform

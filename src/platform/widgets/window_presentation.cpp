@@ -7,6 +7,8 @@
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
 
+#include <QCoreApplication>
+
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
@@ -70,6 +72,27 @@ void closeOnStandardKeys(QWidget& window)
     QUELLIVAR_ASSERT_MAIN_THREAD();
     QObject::connect(new QShortcut(QKeySequence::Close, &window), &QShortcut::activated, &window, &QWidget::close);
     window.installEventFilter(new EscapeCloses(window));
+}
+
+HelpKey::HelpKey(std::function<bool(const QString&)> help) : m_help(std::move(help))
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // The window the key was pressed in, then the windows it was opened from.
+    for (QWidget* window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        const QString form = windowFormName(*window);
+        if (!form.isEmpty())
+            return m_help(form);
+    }
+    return false;
 }
 
 }  // namespace platform

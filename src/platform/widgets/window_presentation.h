@@ -6,6 +6,7 @@
 
 #include "platform/bundle.h"
 
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -43,5 +44,20 @@ void presentWindow(QWidget& window);
 // (Ctrl+W) anywhere in it, and Escape when no control in it takes the key itself (a field
 // that reverts its edit on Escape, an open pop-up).
 void closeOnStandardKeys(QWidget& window);
+
+// The Help key (F1) of every auxiliary window, watched over the whole application while this
+// object lives: pressed in a window that loadWindowForm loaded, or in a window opened from one,
+// it hands that form's name to `help`, which opens the handbook at the page for it and says
+// whether it did. A window it declines, or the main window whose menu holds the key, keeps it.
+class HelpKey : public QObject {
+public:
+    explicit HelpKey(std::function<bool(const QString& formName)> help);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<bool(const QString&)> m_help;
+};
 
 }  // namespace platform

@@ -6,19 +6,18 @@
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "platform/widgets/window_presentation.h"
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
+#include "shell/handbook_search.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
 
 constexpr int PageRole = Qt::UserRole + 1;
-
-bool pageMatches(const QString& title, const QString& plainText, const QString& wanted)
-{
-    return wanted.isEmpty() || title.contains(wanted, Qt::CaseInsensitive) || plainText.contains(wanted, Qt::CaseInsensitive);
-}
 
 int catalogueSize(const VKNode::List& catalogue)
 {
@@ -38,7 +37,7 @@ QXHandbookWindowController::QXHandbookWindowController(const platform::Bundle& b
 
 QXHandbookWindowController::~QXHandbookWindowController() = default;
 
-void QXHandbookWindowController::showWindow(QObject*)
+bool QXHandbookWindowController::loadWindow()
 {
     const auto didLoad = [this](QWidget&) {
         if (!searchField || !pageOutlineView || !pageTextView)
@@ -53,8 +52,23 @@ void QXHandbookWindowController::showWindow(QObject*)
                                    tr("Quellivar Handbook")},
                                   didLoad)
         || !searchField || !pageOutlineView || !pageTextView)
-        return;
+        return false;
     updatePages();
+    return true;
+}
+
+void QXHandbookWindowController::presentPage(int page)
+{
+    if (!searchField->text().isEmpty())
+        searchField->clear();  // shows every page again
+    showPage(page);
+    platform::presentWindow(*m_window);
+}
+
+void QXHandbookWindowController::showWindow(QObject*)
+{
+    if (!loadWindow())
+        return;
     // The page of what the user has in front of them, else the one shown last, else the first.
     const std::shared_ptr<QTextDocument> current = m_sources.currentDescription ? m_sources.currentDescription() : nullptr;
     int page = m_shownPage >= 0 ? m_shownPage : 0;
@@ -62,10 +76,26 @@ void QXHandbookWindowController::showWindow(QObject*)
         if (m_pages[std::size_t(i)].text == current)
             page = i;
     }
-    if (!searchField->text().isEmpty())
-        searchField->clear();  // shows every page again
-    showPage(page);
-    platform::presentWindow(*m_window);
+    presentPage(page);
+}
+
+void QXHandbookWindowController::showTopic(Topic topic)
+{
+    if (!loadWindow())
+        return;
+    presentPage(topic == Topic::PeriodicTable ? m_periodicTablePage : topic == Topic::MolarMass ? m_molarMassPage : 0);
+    if (topic != Topic::Settings)
+        return;
+    // The welcome page's paragraph on the settings, its heading at the top of the view.
+    const QString heading = tr("Settings");
+    for (QTextBlock block = pageTextView->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed() != heading)
+            continue;
+        pageTextView->setTextCursor(QTextCursor(block));
+        const QRectF place = pageTextView->document()->documentLayout()->blockBoundingRect(block);
+        pageTextView->verticalScrollBar()->setValue(int(place.top()));
+        return;
+    }
 }
 
 void QXHandbookWindowController::updatePages()
@@ -88,7 +118,9 @@ void QXHandbookWindowController::updatePages()
                 addPage(*heading, node->title(), tool->summary());
         }
     }
+    m_periodicTablePage = int(m_pages.size());
     addPage(root, tr("Periodic Table"), bundledPage(QStringLiteral("HandbookPeriodicTable")));
+    m_molarMassPage = int(m_pages.size());
     addPage(root, tr("Molar Mass Calculator"), bundledPage(QStringLiteral("HandbookMolarMass")));
     pageOutlineView->expandAll();
 }
@@ -172,42 +204,37 @@ void QXHandbookWindowController::setSearchText(const QString& text)
     if (!pageOutlineView || !pageTextView)
         return;
     const QString wanted = text.trimmed();
-    int firstMatch = -1;
+    QList<QXHandbookSearchPage> searched;
+    for (const Page& page : m_pages)
+        searched.append({page.title, page.plainText});
+    const QList<int> ranked = rankedHandbookPages(searched, wanted);
+    const auto matches = [&ranked](int page) { return page >= 0 && ranked.contains(page); };
     for (int row = 0; row < m_outline.rowCount(); ++row) {
         const QModelIndex top = m_outline.index(row, 0);
         bool anyChild = false;
         for (int child = 0; child < m_outline.rowCount(top); ++child) {
-            const Page& page = m_pages[std::size_t(pageOfItem(m_outline.index(child, 0, top)))];
-            const bool matches = pageMatches(page.title, page.plainText, wanted);
-            pageOutlineView->setRowHidden(child, top, !matches);
-            anyChild = anyChild || matches;
-            if (matches && firstMatch < 0)
-                firstMatch = pageOfItem(m_outline.index(child, 0, top));
+            const bool childMatches = matches(pageOfItem(m_outline.index(child, 0, top)));
+            pageOutlineView->setRowHidden(child, top, !childMatches);
+            anyChild = anyChild || childMatches;
         }
-        bool matches = anyChild;
-        if (const int own = pageOfItem(top); own >= 0) {
-            const Page& page = m_pages[std::size_t(own)];
-            matches = pageMatches(page.title, page.plainText, wanted);
-            if (matches && firstMatch < 0)
-                firstMatch = own;
-        }
-        pageOutlineView->setRowHidden(row, QModelIndex(), !matches);
+        const int own = pageOfItem(top);
+        pageOutlineView->setRowHidden(row, QModelIndex(), !(own >= 0 ? matches(own) : anyChild));
     }
     if (wanted.isEmpty())
         return;
-    if (firstMatch < 0) {
+    if (ranked.isEmpty()) {
         m_shownPage = -1;
         auto notFound = std::make_unique<QTextDocument>();
         notFound->setPlainText(tr("No page mentions \u201c%1\u201d.").arg(wanted));
         showText(std::move(notFound));
+        pageOutlineView->setCurrentIndex({});
+        m_window->setWindowTitle(tr("No match \u2013 Quellivar Handbook"));
         return;
     }
-    // Stay on the page shown when it matches; otherwise turn to the first page that does.
-    const QStringList visible = visiblePageTitles();
-    if (m_shownPage < 0 || !visible.contains(m_pages[std::size_t(m_shownPage)].title))
-        showPage(firstMatch);
+    // The best match, with the first place the text occurs in it selected.
+    showPage(ranked.first());
     pageTextView->moveCursor(QTextCursor::Start);
-    pageTextView->find(wanted);
+    pageTextView->find(handbookWordStartPattern(wanted));
 }
 
 QStringList QXHandbookWindowController::visiblePageTitles() const

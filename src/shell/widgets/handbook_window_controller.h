@@ -42,11 +42,17 @@ public:
     ~QXHandbookWindowController() override;
 
     void showWindow(QObject* sender) override;
+
+    // The pages the Help key of the other windows opens: the periodic table's and the molar mass
+    // calculator's, and the welcome page at its paragraph on the settings.
+    enum class Topic { PeriodicTable, MolarMass, Settings };
+    void showTopic(Topic topic);
     // Null until the window was first shown (or when its form is missing).
     QWidget* window() const { return m_window.get(); }
 
-    // Keeps the pages whose title or text contains `text` (ignoring case), shows the first of
-    // them with the first place it occurs selected; an empty text keeps every page.
+    // Keeps the pages whose title or text holds `text` at the start of a word (ignoring case) and
+    // shows the best match (a title first, then a whole word, then a word start) with the first
+    // place it occurs selected; an empty text keeps every page.
     void setSearchText(const QString& text);
     // The titles of the pages the search keeps, in outline order.
     QStringList visiblePageTitles() const;
@@ -68,6 +74,11 @@ private:
         QString plainText;  // what the search looks in
     };
 
+    // Loads the window on first use and brings its pages up to date; false when its form is
+    // missing or lacks an outlet (the loader has said so).
+    bool loadWindow();
+    // Shows every page again with this one in front.
+    void presentPage(int page);
     // Reads the pages afresh when the catalogue has changed since they were read.
     void updatePages();
     void addPage(QStandardItem& parent, const QString& title, std::shared_ptr<QTextDocument> text);
@@ -86,6 +97,8 @@ private:
     std::vector<Page> m_pages;
     int m_catalogueSize = -1;
     int m_shownPage = -1;
+    int m_periodicTablePage = -1;
+    int m_molarMassPage = -1;
     // The view shows a copy: the drawer's view lays out the same description at its own width.
     std::unique_ptr<QTextDocument> m_shownText;
     // Last, so the window and its views go before the outline and the text they show.

@@ -4,8 +4,8 @@
 
 #include "tools/widgets/limiting_reagents_tool.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "tools/limiting_reagents_formulas.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
@@ -92,10 +92,12 @@ void QXLimitingReagentsTool::awakeFromNib()
     tieReactant(2);
     setReactant1QuantityType(QuantityInMoles);
     setReactant2QuantityType(QuantityInMoles);
-    // An empty or zero coefficient is refused, so the form starts with the commonest one.
+    // An empty or zero coefficient is refused as it is typed, so the form starts with the
+    // commonest one.
     for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
         if (QXExpressionTextField* coefficient = field(QString::fromLatin1(name))) {
             coefficient->setShowsWholeNumbersPlainly(true);
+            coefficient->setMinimum(QXValueMinimum::positive());
             coefficient->setDoubleValue(1);
         }
 }

@@ -4,8 +4,8 @@
 
 #include "tools/widgets/solution_tools.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/main_thread.h"
 #include "tools/solution_formulas.h"
 

@@ -66,8 +66,8 @@ private:
     QXExpressionTextField* equilibriumConstantField = nullptr;  // a known K, optional
 };
 
-// Mole fractions: each solute's share of the whole amount of substance, in percent, listed by
-// name in a results table that only the next calculation changes. A solute given as a mass
+// Mole fractions: each solute's share of the whole amount of substance, in percent, listed in
+// the order of the solutes' rows in a results table that any change of a row clears. A solute given as a mass
 // needs its molar mass; without one the calculation is refused and messageField names it.
 class QXMoleFractionsTool : public QXEntryTableTool {
     Q_OBJECT

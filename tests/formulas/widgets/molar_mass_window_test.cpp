@@ -7,11 +7,11 @@
 // at once, every one of them reaching the widgets on the main thread only.
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/number_widgets.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/number_widgets.h"
 #include "platform/bundle.h"
 #include "platform/notification_center.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "support/test_support.h"
 
@@ -203,15 +203,14 @@ TEST_F(MolarMassWindowTest, ShorteningTheRecentListKeepsTheFormulaShown)
     EXPECT_EQ(m_controller->formulaComboBox->currentText(), QStringLiteral("NaCl"));
 }
 
-// A mass of zero has no reciprocal, and the previous formula's stays out of sight.
-TEST_F(MolarMassWindowTest, ZeroMassShowsNoReciprocal)
+// An ion's mass counts its electrons, and the status line gives its charge.
+TEST_F(MolarMassWindowTest, IonShowsItsCharge)
 {
-    calculate(QStringLiteral("H2O"));
-    calculate(QStringLiteral("H0"));
-    EXPECT_EQ(m_controller->molarMassField->doubleValue(), 0.0);
-    EXPECT_FALSE(m_controller->molarSubstanceField->hasValue());
-    EXPECT_EQ(m_controller->molarSubstanceField->text(), QStringLiteral("—"));
-    EXPECT_EQ(m_controller->compositionTable->item(0, 3)->text(), QStringLiteral("—"));
+    calculate(QStringLiteral("SO4^2-"));
+    EXPECT_FALSE(m_controller->alert());
+    EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 96.0570971598180882);
+    EXPECT_EQ(m_controller->statusField->text(), QStringLiteral("SO4^2- read as: S×1 + O×4, charge 2-"));
+    EXPECT_EQ(m_controller->compositionTable->rowCount(), 2);
 }
 
 TEST_F(MolarMassWindowTest, EmptyTextDoesNothing)
@@ -290,10 +289,14 @@ TEST_F(MolarMassWindowTest, CopyPutsFormulaMassReciprocalAndCompositionOnTheClip
                              "NaCl\t58.43976928\t0.017111634975982574584182205039670546762\tNa\t1\t22.98976928\t39.3393\n"
                              "\t\t\tCl\t1\t35.45\t60.6607\n"));
 
-    // A mass of zero has neither a reciprocal nor shares.
-    calculate(QStringLiteral("H0"));
+    // An ion's charge has a column of its own.
+    calculate(QStringLiteral("SO4^2-"));
     QTest::mouseClick(m_controller->copyButton, Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text().section(u'\n', 1, 1), QStringLiteral("H0\t0\t—\tH\t0\t1.008\t—"));
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].section(u'\t', 3, 4), QStringLiteral("Charge\tElement"));
+    EXPECT_EQ(lines[1].section(u'\t', 3, 4), QStringLiteral("2-\tS"));
+    EXPECT_EQ(lines[2].section(u'\t', 0, 4), QStringLiteral("\t\t\t\tO"));
 }
 
 // Watches the window whenever the event loop delivers queued work or paints: the formula named in

@@ -7,9 +7,11 @@
 // lower value is refused with a reason that names the minimum.
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,72 @@ TEST(FieldMinimum, FollowsTheScaleOfItsPopUp)
     ASSERT_TRUE(tool_driver::pick(*fromMenu, "degrees Fahrenheit"));
     EXPECT_FALSE(fromField->isRefused());
     EXPECT_TRUE(fromField->commitEditing());
+}
+
+// A refusal lasts only as long as its cause: the text is read again whenever its unit changes,
+// in both directions, and the status line follows.
+struct UnitChangeCase {
+    const char* name;
+    const char* typed;
+    const char* typedScale;
+    const char* pickedScale;
+    const char* refusalAfter;  // nullptr: accepted in the picked scale
+};
+
+class RecheckedOnUnitChange : public ::testing::TestWithParam<UnitChangeCase> {};
+
+TEST_P(RecheckedOnUnitChange, InCharlesLaw)
+{
+    const UnitChangeCase& c = GetParam();
+    const auto tool = tool_driver::createShownTool("QXCharlesLawTool", "CharlesLawTool");
+    ASSERT_TRUE(tool);
+    auto* t1 = control<QXExpressionTextField>(*tool, "volumeT1Field");
+    auto* t1Menu = control<QXScalePopUpButton>(*tool, "volumeT1Menu");
+    ASSERT_TRUE(t1 && t1Menu);
+    ASSERT_TRUE(tool_driver::fillIn(*tool, {{"volumeV1", "2", "litres"}, {"volumeT2", "300", "kelvin"},
+                                            {"volumeT1", c.typed, c.typedScale}}));
+    t1->commitEditing();
+    ASSERT_TRUE(tool_driver::pick(*t1Menu, c.pickedScale));
+    EXPECT_EQ(t1->isRefused(), c.refusalAfter != nullptr);
+    EXPECT_EQ(t1->refusalReason(), c.refusalAfter ? QString::fromUtf8(c.refusalAfter) : QString());
+    EXPECT_EQ(tool->statusText().isEmpty(), c.refusalAfter == nullptr) << tool->statusText().toStdString();
+    ASSERT_TRUE(tool_driver::press(*tool, "volumeButton"));
+    EXPECT_EQ(control<QXExpressionTextField>(*tool, "volumeV2Field")->hasValue(), c.refusalAfter == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, RecheckedOnUnitChange,
+    ::testing::Values(UnitChangeCase{"RefusedInKelvinAcceptedInCelsius", "-20", "kelvin", "degrees Celsius", nullptr},
+                      UnitChangeCase{"AcceptedInCelsiusRefusedInKelvin", "-20", "degrees Celsius", "kelvin",
+                                     "The value is below absolute zero, 0 K."},
+                      UnitChangeCase{"RefusedInCelsiusAcceptedInFahrenheit", "-300", "degrees Celsius",
+                                     "degrees Fahrenheit", nullptr},
+                      UnitChangeCase{"RefusedInCelsiusRefusedInKelvin", "-300", "degrees Celsius", "kelvin",
+                                     "The value is below absolute zero, 0 K."}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A coefficient of limiting reagents is a positive number: emptied, 0 or negative, it is refused
+// as soon as it is committed, with the red frame and the reason.
+TEST(FieldMinimum, ACoefficientIsRefusedUnlessPositive)
+{
+    const auto tool = tool_driver::createShownTool("QXLimitingReagentsTool", "LimitingReagentsTool");
+    ASSERT_TRUE(tool);
+    auto* coefficient = control<QXExpressionTextField>(*tool, "reactant1CoefficientTextField");
+    ASSERT_TRUE(coefficient);
+    const struct {
+        const char* typed;
+        bool accepted;
+    } cases[] = {{"", false}, {"0", false}, {"-1", false}, {"1/2", true}, {"2", true}};
+    for (const auto& c : cases) {
+        tool_driver::type(*coefficient, c.typed);
+        QTest::keyClick(coefficient, Qt::Key_Return);
+        EXPECT_EQ(coefficient->isRefused(), !c.accepted) << c.typed;
+        EXPECT_EQ(coefficient->refusalReason(),
+                  c.accepted ? QString() : QStringLiteral("The value must be a positive number."))
+            << c.typed;
+        EXPECT_EQ(tool->statusText().endsWith(QStringLiteral("The value must be a positive number.")), !c.accepted)
+            << c.typed;
+    }
 }
 
 // The heat tool's own example: a released heat of 200 J cooling a sample from 30 to 20 °C with

@@ -7,8 +7,8 @@
 // answer, and the amount tools enable their molar-mass fields as the quantity's scale changes.
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 
 #include <QLabel>
 #include <QTest>

@@ -5,13 +5,14 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
+#include "numbers/expression_formatter.h"
 #include "numbers/scale_keys.h"
 #include "periodic/color_science.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
@@ -77,7 +78,7 @@ TEST(TableToolForms, LoadWithEveryOutletAndStartSortedByName)
     EXPECT_EQ(log.messages().filter(QStringLiteral("action")), QStringList());
     EXPECT_EQ(dalton->entrySortDescriptors(), (QXSortDescriptors{{QXDaltonsLawToolGasNameKey, true}}));
     EXPECT_EQ(equilibrium->productEntrySortDescriptors(), (QXSortDescriptors{{QXEquilibriumToolSubstanceNameKey, true}}));
-    EXPECT_EQ(fractions->resultSortDescriptors(), (QXSortDescriptors{{QXMoleFractionsToolSoluteNameKey, true}}));
+    EXPECT_EQ(fractions->resultSortDescriptors(), QXSortDescriptors{}) << "the shares follow the rows";
     EXPECT_EQ(dalton->pressuresTableView()->registeredDraggedTypes(), QStringList{"Dalton's Law Pasteboard Type"});
     EXPECT_EQ(dalton->orderHintSortDescriptors(), (QXSortDescriptors{{QStringLiteral("orderHint"), true}}));
 }
@@ -281,9 +282,64 @@ TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
     editCell(*tool->productsTableView(), 0, 1, 0);
     editCell(*tool->reactantsTableView(), 0, 1, 0);
     tool->calculate(nullptr);
-    EXPECT_TRUE(std::isnan(shownValue(*tool, "equilibriumTextField")));
-    EXPECT_EQ(verdict->text(), "The quotient is undefined: check the concentrations.");
+    EXPECT_FALSE(control<QXExpressionTextField>(*tool, QStringLiteral("equilibriumTextField"))->hasValue());
+    EXPECT_TRUE(verdict->text().isEmpty());
 }
+
+// The quotient is worked out in decimals from the concentrations as typed, and shown rounded half
+// away from zero; one without a value is not shown, and the status text names the 0 behind it.
+struct QuotientShownCase {
+    const char* name;
+    std::vector<std::pair<const char*, QVariantList>> reactants, products;
+    const char* shown;
+    const char* verdict;
+    const char* status;
+};
+
+class QuotientShown : public ::testing::TestWithParam<QuotientShownCase> {
+protected:
+    void SetUp() override { QXExpressionFormatter::sharedInstance().updateFormat(4); }
+    void TearDown() override { QXExpressionFormatter::sharedInstance().updateFormat(1); }
+};
+
+TEST_P(QuotientShown, InItsFieldWithItsVerdict)
+{
+    const QuotientShownCase& c = GetParam();
+    const auto tool = equilibriumTool();
+    for (const auto& [name, values] : c.reactants)
+        addFilledRow(*tool->reactantsTableView(), QString::fromUtf8(name), values);
+    for (const auto& [name, values] : c.products)
+        addFilledRow(*tool->productsTableView(), QString::fromUtf8(name), values);
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_EQ(control<QXExpressionTextField>(*tool, QStringLiteral("equilibriumTextField"))->text(),
+              QString::fromUtf8(c.shown));
+    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("favorTextField"))->text(), QString::fromUtf8(c.verdict));
+    EXPECT_EQ(tool->statusText(), QString::fromUtf8(c.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equilibrium, QuotientShown,
+    ::testing::Values(
+        // 0.2² / (1.0 · 0.8³ · 0.01^½) is 0.78125 exactly; in doubles 0.78124999999999989.
+        QuotientShownCase{"ExactHalfRoundsUp",
+                          {{"A", {1.0, 1}}, {"B", {0.8, 3}}, {"C", {0.01, QStringLiteral("1/2")}}},
+                          {{"D", {0.2, 2}}},
+                          "0.7813",
+                          "Reactants are favoured.",
+                          ""},
+        QuotientShownCase{"NoReactantLeft",
+                          {{"N2", {0.0, 1}}, {"H2", {0.5, 3}}},
+                          {{"NH3", {0.1, 2}}},
+                          "\u2014",
+                          "",
+                          "Equilibrium expression Q is infinite: [N2] is 0."},
+        QuotientShownCase{"NothingOnEitherSide",
+                          {{"A", {0.0, 1}}},
+                          {{"B", {0.0, 1}}},
+                          "\u2014",
+                          "",
+                          "Equilibrium expression Q is undefined: [A] and [B] are 0."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // SO2 + ½ O2 ⇌ SO3 at 0.1, 0.04 and 0.5 mol/L: K = 0.5 / (0.1 · 0.04^½) = 25.
 void fillSulfurTrioxide(QXEquilibriumTool& tool, const QString& oxygenCoefficient)
@@ -362,20 +418,36 @@ void addSolutes(QXMoleFractionsTool& tool, const std::vector<Solute>& solutes)
     }
 }
 
-TEST(MoleFractions, SharesAreListedByNameWhateverTheRowOrder)
+TEST(MoleFractions, SharesAreListedInTheOrderOfTheRows)
 {
     const auto tool = moleFractionsTool();
     // 18 g of a substance of 18 g/mol is 1 mol, against 2 mol of the other.
     addSolutes(*tool, {{"water", 18, "grams", 18}, {"ethanol", 2000, "millimoles", 0}, {"Ethanol", 0, "moles", 0}});
-    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
-    const auto listed = shares(*tool);
-    ASSERT_EQ(listed.size(), 3u);
-    EXPECT_EQ(listed[0].first, "Ethanol");
-    EXPECT_EQ(listed[1].first, "ethanol");
-    EXPECT_EQ(listed[2].first, "water");
-    EXPECT_DOUBLE_EQ(listed[1].second, 200.0 / 3.0);
-    EXPECT_DOUBLE_EQ(listed[2].second, 100.0 / 3.0);
-    EXPECT_EQ(listed[0].second, 0.0);
+    // Sorted by name, then as the user arranged them: water dragged to the top.
+    VKTableView& entries = *tool->entriesTableView();
+    for (const QStringList& names : {QStringList{"Ethanol", "ethanol", "water"}, QStringList{"water", "Ethanol", "ethanol"}}) {
+        if (names.front() == "water") {
+            ASSERT_TRUE(table_driver::dragRows(entries, {2}, entries, table_driver::lineAbove(entries, 0)));
+        }
+        ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+        QStringList listedNames;
+        for (const auto& [name, share] : shares(*tool)) {
+            listedNames << name;
+            EXPECT_DOUBLE_EQ(share, name == "water" ? 100.0 / 3.0 : name == "ethanol" ? 200.0 / 3.0 : 0.0) << name.toStdString();
+        }
+        EXPECT_EQ(listedNames, names);
+        EXPECT_EQ(table_driver::names(entries), names) << "beside the rows they answer";
+    }
+
+    // A row edited: its name, quantity or unit. The shares go at once.
+    const int millimoles = scaleIndex(massMoles, QStringLiteral("millimoles"));
+    for (const auto& [column, value] : {std::pair{0, QVariant(QStringLiteral("steam"))}, std::pair{1, QVariant(36.0)},
+                                        std::pair{2, QVariant(millimoles)}}) {
+        ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+        ASSERT_FALSE(shares(*tool).empty());
+        editCell(entries, 0, column, value);
+        EXPECT_TRUE(shares(*tool).empty()) << "column " << column;
+    }
 
     // Entries change: the shares of the old entries go at once.
     tool->entriesArrayController()->setSelectionIndexes({0, 1, 2});
@@ -383,6 +455,21 @@ TEST(MoleFractions, SharesAreListedByNameWhateverTheRowOrder)
     EXPECT_TRUE(shares(*tool).empty());
     tool->calculate(nullptr);
     EXPECT_TRUE(shares(*tool).empty());
+}
+
+// Shares of nothing are no numbers: none is listed, and the rows of 0 are named.
+TEST(MoleFractions, AmountsOfZeroGiveNoShares)
+{
+    const auto tool = moleFractionsTool();
+    addSolutes(*tool, {{"argon", 0, "moles", 0}, {"neon", 0, "grams", 20.18}});
+    const int beeps = platform::beepCount();
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_GT(platform::beepCount(), beeps);
+    EXPECT_TRUE(shares(*tool).empty());
+    const QString reason =
+        QStringLiteral("Each mole fraction is undefined: the amount of \u201cargon\u201d and the amount of \u201cneon\u201d are 0.");
+    EXPECT_EQ(tool->statusText(), reason);
+    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("messageField"))->text(), reason);
 }
 
 TEST(MoleFractions, AMassWithoutMolarMassIsNamedAndCalculatesNothing)
