@@ -99,7 +99,7 @@ QString QXAtomicMassTable::value(QStringView symbol) const
     return mass ? *mass : QString();
 }
 
-namespace QXAtomicMasses {
+namespace atomic_masses {
 
 QXAtomicMassTable tableFromFile(const QString& path)
 {
@@ -150,4 +150,4 @@ const QXAtomicMassTable& formulaData()
     return *table;
 }
 
-}  // namespace QXAtomicMasses
+}  // namespace atomic_masses

@@ -46,7 +46,7 @@ private:
     QHash<quint32, QXAtomicMass> m_masses;
 };
 
-namespace QXAtomicMasses {
+namespace atomic_masses {
 
 // The main bundle's "FormulaData" table, read on first use (safe from any thread) and kept,
 // unchanged, until the process ends. A missing file gives an empty table.
@@ -58,4 +58,4 @@ const QXAtomicMassTable& formulaData();
 // number nor a plain decimal numeral is left out, with one line naming the file and the entry.
 QXAtomicMassTable tableFromFile(const QString& path);
 
-}  // namespace QXAtomicMasses
+}  // namespace atomic_masses

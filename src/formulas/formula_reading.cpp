@@ -401,7 +401,7 @@ public:
             reading.molarMass = reading.charge.isZero()
                                     ? reading.atomsMass
                                     : reading.atomsMass.subtracting(
-                                          reading.charge.multiplyingBy(QXFormulaConstants::electronMass()));
+                                          reading.charge.multiplyingBy(formula_constants::electronMass()));
         } catch (const QXException& failure) {
             reading.failure = failure.reason();
         }
@@ -669,7 +669,7 @@ private:
         }
         const QXDecimalNumber count = m_leading.value_or(QXDecimalNumber::one());
         reading.charge = count.negated();
-        reading.molarMass = count.multiplyingBy(QXFormulaConstants::electronMass());
+        reading.molarMass = count.multiplyingBy(formula_constants::electronMass());
         return reading;
     }
 
@@ -694,12 +694,22 @@ private:
 
 }  // namespace
 
+QString QXFormulaReading::tooLongFailure()
+{
+    return reason("the formula is longer than %1 characters", QString::number(maximumLength));
+}
+
 QXFormulaReading QXFormulaReading::read(QStringView formula, const QXAtomicMassTable& table)
 {
+    if (formula.size() > maximumLength) {
+        QXFormulaReading reading;
+        reading.failure = tooLongFailure();
+        return reading;
+    }
     return Reader(formula, table).read();
 }
 
-namespace QXFormulaConstants {
+namespace formula_constants {
 
 QXDecimalNumber electronMass()
 {
@@ -707,4 +717,4 @@ QXDecimalNumber electronMass()
     return mass;
 }
 
-}  // namespace QXFormulaConstants
+}  // namespace formula_constants

@@ -42,7 +42,7 @@ struct QXMolarMassCalculation {
     enum class Details { valueOnly, composition };
 
     static QXMolarMassCalculation calculate(const QString& formula,
-                                            const QXAtomicMassTable& table = QXAtomicMasses::formulaData());
+                                            const QXAtomicMassTable& table = atomic_masses::formulaData());
     static QXMolarMassCalculation calculate(QStringView formula, Details details,
-                                            const QXAtomicMassTable& table = QXAtomicMasses::formulaData());
+                                            const QXAtomicMassTable& table = atomic_masses::formulaData());
 };

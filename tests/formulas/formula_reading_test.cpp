@@ -52,7 +52,7 @@ QString countsOf(const QXFormulaReading& reading)
     for (const QXElementCount& element : reading.elements)
         parts << element.symbol + QLatin1Char(':') + element.count.description();
     if (!reading.charge.isZero())
-        parts << QStringLiteral("charge:") + QXMolarMassText::chargeText(reading.charge);
+        parts << QStringLiteral("charge:") + molar_mass_text::chargeText(reading.charge);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -234,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
         TranslatedRefusal{"Empty", "", "empty formula"}),
     RowName());
 
+// A formula of a million atoms is read; a longer text is refused before it is looked at.
+TEST(FormulaReading, TextsBeyondTheLimitAreRefusedUnread)
+{
+    const QString longest(QXFormulaReading::maximumLength, u'H');
+    const QXFormulaReading reading = QXFormulaReading::read(longest, table());
+    ASSERT_TRUE(reading.succeeded()) << reading.failure.toStdString();
+    EXPECT_EQ(countsOf(reading), QStringLiteral("H:1048576"));
+    EXPECT_EQ(QXFormulaReading::read(longest + u'h', table()).failure,
+              QStringLiteral("the formula is longer than 1048576 characters"));
+}
+
 // Formulas read on several threads at once share the table and nothing else.
 TEST(FormulaReading, ReadsOnSeveralThreadsAtOnce)
 {
@@ -297,7 +308,7 @@ class TextbookMolarMasses : public ::testing::TestWithParam<Mass> {};
 
 TEST_P(TextbookMolarMasses, FollowFromTheStandardAtomicWeights)
 {
-    static const QXAtomicMassTable shipped = QXAtomicMasses::tableFromFile(
+    static const QXAtomicMassTable shipped = atomic_masses::tableFromFile(
         platform::Bundle(test_support::shippedBundleDirectory())
             .pathForResourceOfType(QStringLiteral("FormulaData"), QStringLiteral("plist")));
     const QXFormulaReading reading = QXFormulaReading::read(QString::fromUtf8(GetParam().formula), shipped);
@@ -443,7 +454,7 @@ TEST(MolarMassCalculation, ElectronsHaveNoShares)
     ASSERT_TRUE(result.succeeded()) << result.failure.toStdString();
     EXPECT_TRUE(result.composition.isEmpty());
     EXPECT_EQ(result.molarMass.description(), QStringLiteral("0.0010971598180882"));
-    EXPECT_EQ(QXMolarMassText::readAs(result), QStringLiteral("e×2, charge 2-"));
+    EXPECT_EQ(molar_mass_text::readAs(result), QStringLiteral("e×2, charge 2-"));
 }
 
 // An ion's shares are of its atoms' mass, so they add up to 100 % as a neutral formula's do.
@@ -452,7 +463,7 @@ TEST(MolarMassCalculation, IonSharesAreOfTheAtoms)
     const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(QStringLiteral("SO4^2-"), table());
     ASSERT_EQ(result.composition.size(), 2);
     EXPECT_NEAR(result.composition[0].percent.value_or(0.0), 32.06 / 96.056 * 100.0, 1e-9);
-    EXPECT_EQ(QXMolarMassText::readAs(result), QStringLiteral("S×1 + O×4, charge 2-"));
+    EXPECT_EQ(molar_mass_text::readAs(result), QStringLiteral("S×1 + O×4, charge 2-"));
 }
 
 }  // namespace
