@@ -694,8 +694,18 @@ private:
 
 }  // namespace
 
+QString QXFormulaReading::tooLongFailure()
+{
+    return reason("the formula is longer than %1 characters", QString::number(maximumLength));
+}
+
 QXFormulaReading QXFormulaReading::read(QStringView formula, const QXAtomicMassTable& table)
 {
+    if (formula.size() > maximumLength) {
+        QXFormulaReading reading;
+        reading.failure = tooLongFailure();
+        return reading;
+    }
     return Reader(formula, table).read();
 }
 

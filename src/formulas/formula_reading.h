@@ -41,7 +41,8 @@ struct QXElementCount {
 // The molar mass is in g/mol, the atomic weights' unit: the atoms' masses from the table, less
 // the electron's relative mass for each positive charge and plus it for each negative one.
 // Counts multiply as the reader goes, so it holds one set of element counts per open bracket
-// and never a copy of the text; brackets nest at most 1000 deep. Safe from any thread.
+// and never a copy of the text; brackets nest at most 1000 deep, and a text longer than
+// maximumLength characters (UTF-16 units) is refused unread. Safe from any thread.
 struct QXFormulaReading {
     // Why the formula could not be read; empty when it was.
     QString failure;
@@ -56,6 +57,11 @@ struct QXFormulaReading {
     QXDecimalNumber atomsMass;
 
     bool succeeded() const { return failure.isEmpty(); }
+
+    static constexpr qsizetype maximumLength = qsizetype(1) << 20;
+    // Why a text longer than maximumLength is refused, for those who refuse it before they
+    // have it all.
+    static QString tooLongFailure();
 
     static QXFormulaReading read(QStringView formula,
                                  const QXAtomicMassTable& table = atomic_masses::formulaData());

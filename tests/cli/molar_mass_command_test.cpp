@@ -5,6 +5,7 @@
 // quellivar-calc molar-mass: one formula or one per line, the failure reasons and exit codes,
 // and the composition columns.
 #include "cli/calc_command.h"
+#include "formulas/formula_reading.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
 
@@ -84,6 +85,18 @@ TEST(MolarMassCommand, ReadsOneFormulaALineAndFailsIfAnyLineFailed)
     const Outcome good = run({QStringLiteral("molar-mass"), QStringLiteral("-")}, QStringLiteral("O2\nN2\n"));
     EXPECT_EQ(good.status, 0);
     EXPECT_EQ(good.out, QStringLiteral("31.998\n28.014\n"));
+}
+
+// A line too long to be a formula is refused, whether the command held it or let it go unread,
+// and the lines after it are answered.
+TEST(MolarMassCommand, RefusesOverlongLinesAndGoesOn)
+{
+    const QString refusal = QStringLiteral("error: the formula is longer than 1048576 characters\n");
+    const QString overCharacters(QXFormulaReading::maximumLength + 1, u'H');
+    const QString overBytes(3 * QXFormulaReading::maximumLength + 1, u'H');
+    const Outcome result = run({QStringLiteral("molar-mass")}, overCharacters + u'\n' + overBytes + QStringLiteral("\nH2O\n") + overBytes);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, refusal + refusal + QStringLiteral("18.015\n") + refusal);
 }
 
 TEST(MolarMassCommand, CompositionListsAtomsWeightsAndShares)

@@ -234,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
         TranslatedRefusal{"Empty", "", "empty formula"}),
     RowName());
 
+// A formula of a million atoms is read; a longer text is refused before it is looked at.
+TEST(FormulaReading, TextsBeyondTheLimitAreRefusedUnread)
+{
+    const QString longest(QXFormulaReading::maximumLength, u'H');
+    const QXFormulaReading reading = QXFormulaReading::read(longest, table());
+    ASSERT_TRUE(reading.succeeded()) << reading.failure.toStdString();
+    EXPECT_EQ(countsOf(reading), QStringLiteral("H:1048576"));
+    EXPECT_EQ(QXFormulaReading::read(longest + u'h', table()).failure,
+              QStringLiteral("the formula is longer than 1048576 characters"));
+}
+
 // Formulas read on several threads at once share the table and nothing else.
 TEST(FormulaReading, ReadsOnSeveralThreadsAtOnce)
 {

@@ -71,8 +71,16 @@ void QXPanelTool::awakeFromNib()
         for (const QXQuantity& result : panel.results)
             if (QXExpressionTextField* resultField = field(result.field))
                 showAsResult(*resultField);
-        for (const QXQuantity& input : panel.inputs)
+        for (const QXQuantity& input : panel.inputs) {
             bindMinimum(field(input.field), menu(input.menu));
+            if (QXExpressionTextField* coefficient = input.isCoefficient ? field(input.field) : nullptr) {
+                // An empty or zero coefficient is refused as it is typed, so the form starts with
+                // the commonest one.
+                coefficient->setShowsWholeNumbersPlainly(true);
+                coefficient->setMinimum(QXValueMinimum::positive());
+                coefficient->setDoubleValue(1);
+            }
+        }
         for (const QXPanelNote& panelNote : panel.notes)
             if (QLabel* label = note(panelNote.field))
                 reserveHeightOfNote(*label);
