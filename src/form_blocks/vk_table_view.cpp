@@ -134,14 +134,14 @@ bool VKTableView::interpretKeyEvent(QKeyEvent* event)
 namespace {
 
 // The member a selector names: "moveUp:" is moveUp(QObject*), or moveUp() for the Edit menu's
-// slots; a name that is a C++ keyword carries a trailing underscore.
+// slots; "delete:", whose label is a C++ keyword, is deleteRows(QObject*).
 bool tryToPerform(QObject* responder, const QString& command, QObject* sender)
 {
     QByteArray name = command.toLatin1();
     if (name.endsWith(':'))
         name.chop(1);
     if (name == "delete")
-        name = "delete_";
+        name = "deleteRows";
     const QMetaObject* meta = responder->metaObject();
     if (meta->indexOfMethod(name + "(QObject*)") >= 0)
         return QMetaObject::invokeMethod(responder, name.constData(), Qt::DirectConnection,
@@ -245,7 +245,7 @@ bool VKTableView::pressDefaultButton()
     return false;
 }
 
-void VKTableView::delete_(QObject*)
+void VKTableView::deleteRows(QObject*)
 {
     if (m_dataSource && m_dataSource->implementsDeleteRowsFromTableView())
         m_dataSource->deleteRowsFromTableView(*this);
@@ -253,12 +253,12 @@ void VKTableView::delete_(QObject*)
 
 void VKTableView::deleteBackward(QObject* sender)
 {
-    delete_(sender);
+    deleteRows(sender);
 }
 
 void VKTableView::deleteForward(QObject* sender)
 {
-    delete_(sender);
+    deleteRows(sender);
 }
 
 // Copy and paste ------------------------------------------------------------------------------

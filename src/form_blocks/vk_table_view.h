@@ -65,8 +65,8 @@ public:
     Q_INVOKABLE void scrollLineDown(QObject* sender);
     Q_INVOKABLE void scrollToBeginningOfDocument(QObject* sender);
     Q_INVOKABLE void scrollToEndOfDocument(QObject* sender);
-    // The standard delete action ("delete:"; delete is a C++ keyword).
-    Q_INVOKABLE void delete_(QObject* sender);
+    // The standard delete action ("delete:"): the data source deletes the selected rows.
+    Q_INVOKABLE void deleteRows(QObject* sender);
     Q_INVOKABLE void deleteBackward(QObject* sender);
     Q_INVOKABLE void deleteForward(QObject* sender);
 

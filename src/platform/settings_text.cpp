@@ -270,8 +270,8 @@ QByteArray settingsTextFor(const QSettings::SettingsMap& values)
     QMap<QString, QStringList> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const qsizetype slash = it.key().indexOf(u'/');
-        const QString section = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
-        const QString key = slash < 0 ? it.key() : it.key().sliced(slash + 1);
+        const QString section = slash <= 0 ? QStringLiteral("General") : it.key().left(slash);
+        const QString key = slash <= 0 ? it.key() : it.key().sliced(slash + 1);
         sections[section].append(escapedKey(key) + u'=' + valueText(it.value()));
     }
     QString text;

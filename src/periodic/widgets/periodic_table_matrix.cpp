@@ -99,30 +99,28 @@ void QXPeriodicTableMatrix::prepareCells()
 
 QStringList QXPeriodicTableMatrix::periodicTableKeys() const
 {
-    QMutexLocker lock(&m_propertyMutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_periodicTableKeys;
 }
 
 void QXPeriodicTableMatrix::setPeriodicTableKeys(const QStringList& keys)
 {
-    {
-        QMutexLocker lock(&m_propertyMutex);
-        if (keys == VK_periodicTableKeys)
-            return;
-        VK_periodicTableKeys = keys;
-    }
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (keys == VK_periodicTableKeys)
+        return;
+    VK_periodicTableKeys = keys;
     Q_EMIT periodicTableKeysChanged();
 }
 
 std::optional<QXColorScheme> QXPeriodicTableMatrix::currentColorScheme() const
 {
-    QMutexLocker lock(&m_propertyMutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_currentColorScheme;
 }
 
 void QXPeriodicTableMatrix::setCurrentColorScheme(const std::optional<QXColorScheme>& scheme)
 {
-    QMutexLocker lock(&m_propertyMutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     VK_currentColorScheme = scheme;
 }
 

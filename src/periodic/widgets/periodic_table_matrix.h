@@ -13,7 +13,6 @@
 #include "platform/widgets/form_owner.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QImage>
 #include <QPainterPath>
 #include <QStaticText>
@@ -182,7 +181,6 @@ private:
     std::vector<QXPeriodicTableButtonCell> m_cells;
     QList<int> m_elementCells;
 
-    mutable QMutex m_propertyMutex;
     QSize m_cellSize;
     int m_pressedCell = -1;
     bool m_pressedInside = false;

@@ -169,30 +169,26 @@ void QXPeriodicTableWindowController::fillTableMenu()
 
 void QXPeriodicTableWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         // The window's tables and transformers are read with the window, so that a run that
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
         m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
-        // The form must have the window at its top and the grid inside it.
-        QWidget* topLevel = platform::loadWindowForm(
-            m_bundle, QStringLiteral("PeriodicTableMain"), *this, QStringLiteral("QXPeriodicTableWindowController"),
-            tr("Periodic Table"), [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; });
-        if (!topLevel) {
-            window = nullptr;
-            searchField = nullptr;
-            tableMenu = nullptr;
-            periodicTableMatrix = nullptr;
-            legendDrawer = nullptr;
-            legendTableView = nullptr;
-            legendDescriptionTextView = nullptr;
-            return;
-        }
-        m_window.reset(window);
-        platform::closeOnStandardKeys(*m_window);
-        windowDidLoad();
+    }
+    // The form must have the window at its top and the grid inside it.
+    const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),
+                                    tr("Periodic Table"), Qt::Window,
+                                    [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; }};
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); })) {
+        window = nullptr;
+        searchField = nullptr;
+        tableMenu = nullptr;
+        periodicTableMatrix = nullptr;
+        legendDrawer = nullptr;
+        legendTableView = nullptr;
+        legendDescriptionTextView = nullptr;
+        return;
     }
     platform::presentWindow(*m_window);
 }
@@ -238,18 +234,16 @@ std::optional<QString> QXPeriodicTableWindowController::currentPeriodicTableKey(
 
 QStringList QXPeriodicTableWindowController::currentLegendTerms() const
 {
-    QMutexLocker lock(&m_mutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_currentLegend;
 }
 
 void QXPeriodicTableWindowController::setCurrentLegendTerms(const QStringList& terms)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (terms == VK_currentLegend)
-            return;
-        VK_currentLegend = terms;
-    }
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (terms == VK_currentLegend)
+        return;
+    VK_currentLegend = terms;
     Q_EMIT currentLegendTermsChanged();
 }
 

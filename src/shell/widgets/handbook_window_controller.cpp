@@ -39,24 +39,19 @@ QXHandbookWindowController::~QXHandbookWindowController() = default;
 
 bool QXHandbookWindowController::loadWindow()
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_window) {
-        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("Handbook"), *this,
-                                                     QStringLiteral("QXHandbookWindowController"),
-                                                     tr("Quellivar Handbook"));
-        if (!topLevel)
-            return false;
-        m_window.reset(topLevel);
-        m_window->setWindowFlag(Qt::Window);
-        platform::closeOnStandardKeys(*m_window);
+    const auto didLoad = [this](QWidget&) {
         if (!searchField || !pageOutlineView || !pageTextView)
-            return false;  // the loader has logged which outlet the form lacks
+            return;  // the loader has logged which outlet the form lacks
         pageOutlineView->setModel(&m_outline);
         connect(pageOutlineView->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& current) { showPageOfItem(current); });
         connect(searchField, &QLineEdit::textChanged, this, &QXHandbookWindowController::setSearchText);
-    }
-    if (!pageOutlineView)
+    };
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this,
+                                  {QStringLiteral("Handbook"), QStringLiteral("QXHandbookWindowController"),
+                                   tr("Quellivar Handbook")},
+                                  didLoad)
+        || !searchField || !pageOutlineView || !pageTextView)
         return false;
     updatePages();
     return true;

@@ -69,10 +69,15 @@ std::vector<QXPanel> heatPanels()
          QXPanel::single(&specificHeat),
          {verdictOf("c", false)},
          whyNoSampleProperty},
+        // The change, and where it takes the sample from T1.
         {QStringLiteral("calculateT:"),
-         {heatOf("t"), massOf("t"), specificHeatOf("t")},
-         {QXQuantity::scaled("tT", QStringLiteral("degrees Celsius"))},
-         QXPanel::single(&temperatureChange),
+         {heatOf("t"), massOf("t"), specificHeatOf("t"), temperatureOf("t", "T1")},
+         {QXQuantity::scaled("tT", QStringLiteral("degrees Celsius")), temperatureOf("t", "T2")},
+         [](const std::vector<double>& in) {
+             return in.size() == 4 ? std::vector<double>{temperatureChange(in[0], in[1], in[2]),
+                                                         finalTemperature(in[0], in[1], in[2], in[3])}
+                                   : std::vector<double>{};
+         },
          {verdictOf("t", false)}},
     };
 }

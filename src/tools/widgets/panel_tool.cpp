@@ -8,7 +8,7 @@
 #include "numbers/qx_exception.h"
 #include "numbers/scale_lookup.h"
 #include "form_blocks/expression_text_field.h"
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -71,8 +71,16 @@ void QXPanelTool::awakeFromNib()
         for (const QXQuantity& result : panel.results)
             if (QXExpressionTextField* resultField = field(result.field))
                 showAsResult(*resultField);
-        for (const QXQuantity& input : panel.inputs)
+        for (const QXQuantity& input : panel.inputs) {
             bindMinimum(field(input.field), menu(input.menu));
+            if (QXExpressionTextField* coefficient = input.isCoefficient ? field(input.field) : nullptr) {
+                // An empty or zero coefficient is refused as it is typed, so the form starts with
+                // the commonest one.
+                coefficient->setShowsWholeNumbersPlainly(true);
+                coefficient->setMinimum(QXValueMinimum::positive());
+                coefficient->setDoubleValue(1);
+            }
+        }
         for (const QXPanelNote& panelNote : panel.notes)
             if (QLabel* label = note(panelNote.field))
                 reserveHeightOfNote(*label);
