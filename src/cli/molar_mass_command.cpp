@@ -38,20 +38,47 @@ QString inlineComposition(const QXMolarMassCalculation& result)
 // takes at most three bytes in UTF-8. A longer line is refused without being held.
 constexpr qsizetype kLongestLine = 3 * QXFormulaReading::maximumLength;
 
-// The value (and composition), or "error: reason"; false for the latter.
-bool answerLine(QByteArrayView line, bool composition, CalcOutput& out)
+// A line as UTF-16 text for the reader. Lines of ASCII, the usual kind, are widened into one
+// buffer kept from line to line, so that reading them allocates nothing.
+class LineText {
+public:
+    QStringView of(QByteArrayView line)
+    {
+        m_units.resize(static_cast<std::size_t>(line.size()));
+        bool ascii = true;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(line[i]);
+            ascii &= byte < 0x80;
+            m_units[static_cast<std::size_t>(i)] = byte;
+        }
+        if (ascii)
+            return QStringView(m_units.data(), line.size());
+        m_decoded = QString::fromUtf8(line);
+        return m_decoded;
+    }
+
+private:
+    std::vector<char16_t> m_units;
+    QString m_decoded;
+};
+
+// The value (and charge and composition), or "error: reason"; false for the latter.
+bool answerLine(QByteArrayView line, bool composition, LineText& text, CalcOutput& out)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(QString::fromUtf8(line));
+    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(
+        text.of(line), composition ? QXMolarMassCalculation::Details::composition : QXMolarMassCalculation::Details::valueOnly);
     if (!result.succeeded()) {
         out.write(QStringLiteral("error: ") + result.failure + u'\n');
         return false;
     }
-    QString text = result.molarMass.description();
+    out.commit(result.molarMass.writeDescription(out.reserve(QXDecimalNumber::descriptionCapacity)));
     if (!result.charge.isZero())
-        text += QStringLiteral("\tcharge ") + molar_mass_text::chargeText(result.charge);
-    out.write(text + (composition ? inlineComposition(result) : QString()) + u'\n');
+        out.write(QStringLiteral("\tcharge ") + molar_mass_text::chargeText(result.charge));
+    if (composition)
+        out.write(inlineComposition(result));
+    out.write('\n');
     return true;
 }
 
@@ -67,6 +94,7 @@ int calculateLines(bool composition, CalcStreams& streams)
     std::vector<char> block(static_cast<std::size_t>(kCalcBlock));
     int status = kCalcSuccess;
     bool tooLong = false;  // the pending line outgrew kLongestLine and its bytes were let go
+    LineText text;
     for (;;) {
         // Whoever reads the answers interactively sees them before the program waits again.
         streams.out.flush();
@@ -83,7 +111,7 @@ int calculateLines(bool composition, CalcStreams& streams)
         for (qsizetype end; (end = pending.indexOf('\n', searchFrom)) >= 0; start = searchFrom = end + 1) {
             const bool answered = tooLong ? refuseLongLine(streams.out)
                                           : answerLine(QByteArrayView(pending).sliced(start, end - start),
-                                                       composition, streams.out);
+                                                       composition, text, streams.out);
             tooLong = false;
             if (!answered)
                 status = kCalcFailure;
@@ -96,7 +124,7 @@ int calculateLines(bool composition, CalcStreams& streams)
     }
     // A last line without its line break counts too.
     if ((tooLong || !pending.isEmpty())
-        && !(tooLong ? refuseLongLine(streams.out) : answerLine(pending, composition, streams.out)))
+        && !(tooLong ? refuseLongLine(streams.out) : answerLine(pending, composition, text, streams.out)))
         status = kCalcFailure;
     streams.out.flush();
     return status;
