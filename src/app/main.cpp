@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
     const platform::Bundle bundle = platform::Bundle::mainBundle();
     qCInfo(lcStartup, "data folder %s (found from the program's own folder %s)", qUtf8Printable(bundle.directory()),
            qUtf8Printable(QCoreApplication::applicationDirPath()));
+    platform::installQtTranslations(QLocale::system(), &application);
     QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {

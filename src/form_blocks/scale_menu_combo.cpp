@@ -6,7 +6,7 @@
 
 #include <QAbstractItemView>
 
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 
 QXScaleMenu scaleMenuForCategory(const QString& category)
 {

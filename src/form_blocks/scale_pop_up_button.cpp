@@ -6,7 +6,7 @@
 
 #include "numbers/scale_keys.h"
 #include "numbers/scale_lookup.h"
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_menu_combo.h"
 #include "form_blocks/scale_type_to_find.h"
 

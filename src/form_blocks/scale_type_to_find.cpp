@@ -5,7 +5,7 @@
 #include "form_blocks/scale_type_to_find.h"
 
 #include "numbers/scale_lookup.h"
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -134,14 +134,14 @@ bool VKTableView::interpretKeyEvent(QKeyEvent* event)
 namespace {
 
 // The member a selector names: "moveUp:" is moveUp(QObject*), or moveUp() for the Edit menu's
-// slots; a name that is a C++ keyword carries a trailing underscore.
+// slots; "delete:", whose label is a C++ keyword, is deleteRows(QObject*).
 bool tryToPerform(QObject* responder, const QString& command, QObject* sender)
 {
     QByteArray name = command.toLatin1();
     if (name.endsWith(':'))
         name.chop(1);
     if (name == "delete")
-        name = "delete_";
+        name = "deleteRows";
     const QMetaObject* meta = responder->metaObject();
     if (meta->indexOfMethod(name + "(QObject*)") >= 0)
         return QMetaObject::invokeMethod(responder, name.constData(), Qt::DirectConnection,
@@ -245,7 +245,7 @@ bool VKTableView::pressDefaultButton()
     return false;
 }
 
-void VKTableView::delete_(QObject*)
+void VKTableView::deleteRows(QObject*)
 {
     if (m_dataSource && m_dataSource->implementsDeleteRowsFromTableView())
         m_dataSource->deleteRowsFromTableView(*this);
@@ -253,12 +253,12 @@ void VKTableView::delete_(QObject*)
 
 void VKTableView::deleteBackward(QObject* sender)
 {
-    delete_(sender);
+    deleteRows(sender);
 }
 
 void VKTableView::deleteForward(QObject* sender)
 {
-    delete_(sender);
+    deleteRows(sender);
 }
 
 // Copy and paste ------------------------------------------------------------------------------
@@ -306,7 +306,11 @@ void VKTableView::paste()
         pasteText(pasteboard->text(), row);
         return;
     }
-    if (!m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+    if (m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+        return;
+    if (const QStringList unreadable = m_dataSource->tableViewUnreadableRows(*this); !unreadable.isEmpty())
+        showPasteProblems(unreadable);
+    else
         platform::beep();
 }
 
@@ -357,15 +361,16 @@ void VKTableView::pasteText(const QString& text, int row)
         platform::beep();
 }
 
-void VKTableView::showPasteProblems(const QStringList& problems)
+void VKTableView::showPasteProblems(const QStringList& problems, bool dropped)
 {
     platform::beep();
     constexpr qsizetype shown = 6;
     QString details = problems.mid(0, shown).join(QLatin1Char('\n'));
     if (problems.size() > shown)
         details += QLatin1Char('\n') + tr("…and %1 more.").arg(problems.size() - shown);
-    auto* sheet = new QMessageBox(QMessageBox::Warning, tr("Paste"),
-                                  tr("Nothing was pasted: some rows on the clipboard cannot be read."),
+    auto* sheet = new QMessageBox(QMessageBox::Warning, dropped ? tr("Drop") : tr("Paste"),
+                                  dropped ? tr("Nothing was dropped: the rows dragged here cannot be read.")
+                                          : tr("Nothing was pasted: some rows on the clipboard cannot be read."),
                                   QMessageBox::Ok, window());
     sheet->setObjectName(QStringLiteral("pasteProblemsSheet"));
     sheet->setInformativeText(details);
@@ -574,6 +579,9 @@ void VKTableView::dropEvent(QDropEvent* event)
         const auto [row, operation] = dropTargetAt(event->position().toPoint());
         const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
         accepted = m_dataSource->tableViewAcceptDropRowDropOperation(*this, info, row, operation);
+        if (const QStringList unreadable = accepted ? QStringList() : m_dataSource->tableViewUnreadableRows(*this);
+            !unreadable.isEmpty())
+            showPasteProblems(unreadable, true);
     }
     stopAutoScroll();
     setState(QAbstractItemView::NoState);

@@ -65,8 +65,8 @@ public:
     Q_INVOKABLE void scrollLineDown(QObject* sender);
     Q_INVOKABLE void scrollToBeginningOfDocument(QObject* sender);
     Q_INVOKABLE void scrollToEndOfDocument(QObject* sender);
-    // The standard delete action ("delete:"; delete is a C++ keyword).
-    Q_INVOKABLE void delete_(QObject* sender);
+    // The standard delete action ("delete:"): the data source deletes the selected rows.
+    Q_INVOKABLE void deleteRows(QObject* sender);
     Q_INVOKABLE void deleteBackward(QObject* sender);
     Q_INVOKABLE void deleteForward(QObject* sender);
 
@@ -115,7 +115,8 @@ private:
     // The shown columns as text rows fill them, in order.
     QList<QXTextColumn> textColumns() const;
     void pasteText(const QString& text, int row);
-    void showPasteProblems(const QStringList& problems);
+    // The sheet that names what could not be read, for a paste or (dropped) a drop.
+    void showPasteProblems(const QStringList& problems, bool dropped = false);
     void selectAllRows();
     // The drag's source: the table it started in, when it started in this program.
     const QObject* sourceOf(const QDropEvent* event) const;

@@ -82,7 +82,7 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
     };
     if (entries.size() < 1)
         return fail(tr("Enter each element with its mass or percentage."));
-    const QXAtomicMassTable& masses = QXAtomicMasses::formulaData();
+    const QXAtomicMassTable& masses = atomic_masses::formulaData();
     qsizetype differenceRow = -1;
     double known = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {

@@ -15,7 +15,8 @@
 //    pressureP1Field and pressureP1Menu and selects kilopascals first; plain("molesMolar")
 //    binds molesMolarField alone (a value used as typed); molar(...) converts through a molar
 //    mass read from another input of the same panel; choice(...) reads the selected tag of a
-//    group of radio buttons; named(...) takes outlet names that do not follow the stem scheme.
+//    group of radio buttons; coefficient(...) binds a field of a positive coefficient, as typed;
+//    named(...) takes outlet names that do not follow the stem scheme.
 // 3. Subclass QXPanelTool (src/tools/widgets/panel_tool.h) and hand it the panels. Outlets,
 //    actions, the missing-outlet check, the initial scales, the read-only look of the result
 //    fields and the read-convert-compute-convert-write steps all follow from the table.
@@ -49,11 +50,15 @@ struct QXQuantity {
     QString molarMassField;
     // The scale the pop-up shows when the form opens; empty keeps the form's choice.
     QString initialScale;
+    // A stoichiometric coefficient or mole ratio: a positive number, 1 when the form opens, and
+    // a whole one shown without decimals.
+    bool isCoefficient = false;
 
     static QXQuantity plain(const QString& stem);
     static QXQuantity scaled(const QString& stem, const QString& initialScale = {});
     static QXQuantity molar(const QString& stem, const QString& molarMassStem, const QString& initialScale = {});
     static QXQuantity choice(const QString& outlet);
+    static QXQuantity coefficient(const QString& field);
     static QXQuantity named(const QString& field, const QString& menu = {},
                             const QString& initialScale = {});
 };
@@ -68,7 +73,8 @@ struct QXPanelValues {
 
 struct QXPanelNote {
     QString field;  // a label's outlet
-    std::function<QString(const QXPanelValues&)> text;
+    // The key of the note's text in the tool's default string table.
+    std::function<QString(const QXPanelValues&)> messageKey;
 };
 
 using QXFormula = std::function<std::vector<double>(const std::vector<double>& inputs)>;

@@ -7,7 +7,7 @@
 #include "numbers/scale_keys.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/number_widgets.h"
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
 #include "form_blocks/scale_pop_up_button_cell.h"
 #include "platform/bundle.h"

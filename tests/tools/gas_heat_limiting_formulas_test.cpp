@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"SpecificHeat", [] { return heat::specificHeat(200, 10, 20, 30); }, 2},
         FormulaCase{"SpecificHeatWithNoHeatAndNoChange", [] { return heat::specificHeat(0, 10, 25, 25); }, notANumber},
         FormulaCase{"TemperatureChange", [] { return heat::temperatureChange(200, 10, 2); }, 10},
-        FormulaCase{"TemperatureChangeOfNoHeat", [] { return heat::temperatureChange(0, 10, 2); }, 0}),
+        FormulaCase{"TemperatureChangeOfNoHeat", [] { return heat::temperatureChange(0, 10, 2); }, 0},
+        FormulaCase{"FinalTemperatureOfAWarmedSample", [] { return heat::finalTemperature(200, 10, 2, 293.15); }, 303.15},
+        FormulaCase{"FinalTemperatureOfACooledSample", [] { return heat::finalTemperature(-200, 10, 2, 293.15); }, 283.15}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HeatEnergy, VerdictFollowsTheSignOfTheHeat)

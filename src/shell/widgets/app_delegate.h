@@ -61,6 +61,9 @@ public:
 
     // Body of the catalogue thread.
     void loadTools();
+    // Asks the catalogue thread to stop at its next tool; what it made so far is destroyed with
+    // this controller, on the main thread. The destructor asks too.
+    void stopLoadingCatalogue() { m_stopLoading = true; }
 
     void showMainView(QObject* sender);
     void showTool(QXChemTool* tool);
@@ -163,8 +166,10 @@ private:
     bool VK_mainInterfaceIsLoaded = false;
     int m_resizeAnimationMilliseconds = 180;
     std::thread m_loadingThread;
-    std::atomic<bool> m_loadingFinished{true};
     std::atomic<bool> m_stopLoading{false};
+    // What a stopped catalogue thread had made; written by it, dropped on the main thread once it
+    // has been joined.
+    VKNode::List m_abandonedNodes;
     // Last, so the window goes first: its text view and outline still show the description
     // and the catalogue until then.
     std::unique_ptr<QMainWindow> m_windowOwner;

@@ -156,7 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
         NoAnswerCase{"BoylesPressureOverAVolumeOfZero", "QXBoylesLawTool", "BoylesLawTool",
                      {{"pressureP1", "100", nullptr}, {"pressureV1", "2", nullptr}, {"pressureV2", "0", nullptr}},
                      "pressureButton", "pressureP2Field", nullptr,
-                     "Final pressure P2 is infinite: Final volume V2 is 0."}),
+                     "Final pressure P2 is infinite: Final volume V2 is 0."},
+        // 4.184 kJ taken from 10 g of water at 20 °C would cool it by 100 K, to −80 °C: it can.
+        // 41.84 kJ cannot: −980 °C is below absolute zero.
+        NoAnswerCase{"HeatFinalTemperatureBelowAbsoluteZero", "QXHeatEnergyTransferredTool",
+                     "HeatEnergyTransferredTool",
+                     {{"tH", "-41.84", "kilojoules"}, {"tM", "10", "grams"}, {"tC", "4.184", "joules per gram kelvin"},
+                      {"tT1", "20", "degrees Celsius"}, {"tT2", "", "degrees Celsius"}},
+                     "tButton", "tT2Field", "tEndoExoField",
+                     "Final temperature T2 would be \u2212980.0 °C, below absolute zero."},
+        NoAnswerCase{"DilutionStockOfMolarityZero", "QXDilutionTool", "DilutionTool",
+                     {{"stockVolumeM2", "0.150", nullptr}, {"stockVolumeV2", "500", nullptr},
+                      {"stockVolumeM1", "0", nullptr}},
+                     "calculateStockVolumeButton", "stockVolumeV1Field", nullptr,
+                     "Volume V1 is infinite: Molarity M1 is 0."},
+        NoAnswerCase{"TitrationOfAnEmptiedCoefficient", "QXTitrationTool", "TitrationTool",
+                     {{"molarityM1", "0.1", nullptr}, {"molarityV1", "10", nullptr}, {"molarityV2", "10", nullptr},
+                      {"molarityCoefficient2", "", nullptr}},
+                     "calculateMolarityButton", "molarityM2Field", nullptr,
+                     "Coefficient ν2: The value must be a positive number."}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- A refused entry says why where the user looks.

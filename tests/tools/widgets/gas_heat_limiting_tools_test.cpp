@@ -153,13 +153,17 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
     EXPECT_EQ(mVerdict->text(), "The sample gives off heat (exothermic).");
     EXPECT_TRUE(sameValue(0.2, hH->doubleValue()));
 
-    // Temperature change: 200 J into 10 g at 2 J/(g·K) is 10 K, which reads 18 °F as an interval.
+    // Temperature change: 200 J into 10 g at 2 J/(g·K) is 10 K, which reads 18 °F as an interval;
+    // from 20 °C the sample ends at 30 °C, 303.15 K.
     ASSERT_TRUE(fillIn(*tool, {{"tH", "200", "joules"},
                                {"tM", "10", "grams"},
                                {"tC", "2", "joules per gram kelvin"},
-                               {"tT", "", "degrees Fahrenheit"}}));
+                               {"tT1", "20", "degrees Celsius"},
+                               {"tT", "", "degrees Fahrenheit"},
+                               {"tT2", "", "kelvin"}}));
     ASSERT_TRUE(tool_driver::press(*tool, "tButton"));
     EXPECT_TRUE(sameValue(18, tT->doubleValue()));
+    EXPECT_TRUE(sameValue(303.15, control<QXExpressionTextField>(*tool, "tT2Field")->doubleValue()));
     EXPECT_EQ(tVerdict->text(), "The sample takes in heat (endothermic).");
 
     // No heat: no change, and neither verdict.

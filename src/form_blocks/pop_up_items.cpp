@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form_blocks/qx_additions.h"
+#include "form_blocks/pop_up_items.h"
 
 #include "form_blocks/scale_pop_up_button_cell.h"
 
