@@ -67,6 +67,7 @@ QXDragOperation QXEntryRowTransfer::validateDrop(QXTableViewDropOperation propos
 bool QXEntryRowTransfer::acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard,
                                     int row, const QXArrayController* dragSource)
 {
+    m_lastUnreadableRows.clear();
     if (pasteboard.formats().isEmpty())
         return false;
     if (pasteboard.hasFormat(m_pasteboardType)) {
@@ -81,6 +82,7 @@ bool QXEntryRowTransfer::acceptDrop(const QXEntryListTarget& target, const QMime
 
 bool QXEntryRowTransfer::paste(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const
 {
+    m_lastUnreadableRows.clear();
     return pasteboard.hasFormat(m_pasteboardType) && insertPasteboardRows(target, pasteboard, row);
 }
 
@@ -90,6 +92,7 @@ bool QXEntryRowTransfer::insertPasteboardRows(const QXEntryListTarget& target,
     QString fault;
     const auto records = recordsFromPropertyList(pasteboard.data(m_pasteboardType), *m_entryClass,
                                                  m_recordCheck, &fault);
+    m_lastUnreadableRows = fault;
     if (!fault.isEmpty())
         platform::log(QStringLiteral("The rows of type %1 on the pasteboard cannot be read: %2; nothing is inserted.")
                           .arg(m_pasteboardType, fault));

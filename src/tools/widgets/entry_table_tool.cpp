@@ -283,6 +283,12 @@ bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMi
     return table && m_transfer.paste(targetOf(*table), pasteboard, row);
 }
 
+QStringList QXEntryTableTool::tableViewUnreadableRows(VKTableView&)
+{
+    const QString fault = m_transfer.lastUnreadableRows();
+    return fault.isEmpty() ? QStringList() : QStringList{tr("The rows cannot be read: %1.").arg(fault)};
+}
+
 bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();

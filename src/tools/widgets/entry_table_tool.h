@@ -84,6 +84,7 @@ public:
     void tableViewCopyRowsToPasteboard(VKTableView& tableView, const QList<int>& rows,
                                        QMimeData& pasteboard) override;
     bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row) override;
+    QStringList tableViewUnreadableRows(VKTableView& tableView) override;
 
     // The columns as the list shows them: keys, translated headings, alignment.
     static QList<QXTableColumn> tableColumnsOf(const std::vector<QXEntryColumn>& columns);

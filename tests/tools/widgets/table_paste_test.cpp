@@ -10,11 +10,13 @@
 
 #include "numbers/scale_keys.h"
 #include "support/test_support.h"
+#include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -209,3 +211,41 @@ TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
 }
 
 }  // namespace
+
+// Rows of the table's own type that are no property list the program can read, dropped or
+// pasted from elsewhere, change nothing, and the sheet says what is wrong with them.
+TEST(UnreadableRows, ADropOrAPasteOfRowsNestedTooDeeplyIsToldInTheSheet)
+{
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "drop" : "paste");
+        auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+        ASSERT_TRUE(tool);
+        VKTableView& table = *tool->pressuresTableView();
+        auto* rows = new QMimeData;
+        rows->setData(QXDaltonsLawToolEntryPboardType, "<plist>" + QByteArray("<array>").repeated(200000) + "</plist>");
+        test_support::LogCapture log;
+        if (dropped) {
+            table.window()->show();
+            const QPoint point = table.viewport()->rect().center();
+            const Qt::DropActions actions = Qt::CopyAction;
+            QDragEnterEvent enter(point, actions, rows, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &enter);
+            QDragMoveEvent move(point, actions, rows, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &move);
+            QDropEvent drop(QPointF(point), actions, rows, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &drop);
+            EXPECT_FALSE(drop.isAccepted());
+            delete rows;
+        } else {
+            QApplication::clipboard()->setMimeData(rows);
+            pasteInto(table);
+        }
+        EXPECT_EQ(table.model()->rowCount(), 0);
+        QMessageBox* sheet = problemsSheet(table);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->windowTitle(), dropped ? QStringLiteral("Drop") : QStringLiteral("Paste"));
+        EXPECT_EQ(sheet->informativeText(), QStringLiteral("The rows cannot be read: values nest deeper than 10000 levels."));
+        EXPECT_EQ(log.messages().filter(QStringLiteral("cannot be read")).size(), 1) << log.messages().join(u'\n').toStdString();
+        delete sheet;
+    }
+}
