@@ -52,7 +52,7 @@ protected:
     // A window with the test toolbar, as at a start of the program.
     std::unique_ptr<VKToolbarFactory> start(QMainWindow& window, bool onlyWithActions = false)
     {
-        auto factory = std::make_unique<VKToolbarFactory>();
+        auto factory = std::make_unique<VKToolbarFactory>(platform::Bundle::mainBundle());
         factory->window = &window;
         factory->delegate = &delegate;
         factory->setShowsOnlyItemsWithActions(onlyWithActions);
@@ -147,7 +147,7 @@ TEST_F(ToolbarFactoryTest, ItemsWhoseActionTheDelegateLacksCanStayOut)
 TEST_F(ToolbarFactoryTest, WithoutDescriptionTheToolbarIsEmptyAndWithoutIdentifierNothingHappens)
 {
     QMainWindow window;
-    VKToolbarFactory factory;
+    VKToolbarFactory factory(platform::Bundle::mainBundle());
     factory.window = &window;
     factory.delegate = &delegate;
     factory.setupToolbarWithIdentifier(QString());
@@ -217,7 +217,7 @@ TEST_F(ToolbarFactoryTest, AnArrangementThatCannotBeKeptIsReported)
     platform::UserDefaults defaults(folder.filePath(QStringLiteral("blocked/settings.ini")));
     QSignalSpy failures(&defaults, &platform::UserDefaults::storeFailed);
     QMainWindow window;
-    VKToolbarFactory factory(nullptr, defaults);
+    VKToolbarFactory factory(platform::Bundle::mainBundle(), nullptr, defaults);
     factory.window = &window;
     factory.delegate = &delegate;
     factory.setupToolbarWithIdentifier(QStringLiteral("TestToolbar"));

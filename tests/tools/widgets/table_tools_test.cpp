@@ -87,7 +87,7 @@ TEST(TableToolForms, AToolMadeOnTheLoadingThreadKeepsItsListsWorking)
 {
     std::unique_ptr<QXChemTool> made;
     std::unique_ptr<QThread> loader(QThread::create([&made] {
-        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"));
+        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"), platform::Bundle::mainBundle());
     }));
     loader->start();
     ASSERT_TRUE(test_support::processEventsUntil([&] { return loader->isFinished(); }));
