@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
 
 #include <QObject>
@@ -31,8 +32,13 @@ public:
     // Runs init(), moves the tool to the main thread, then reads the title of the form named
     // nibName (absent: "ToolView") and finds the form and its description for toolView() and
     // summary().
-    // Returns false only when the subclass's init() fails. Destroy the tool on the main thread.
+    // Returns false when the subclass's init() fails or the tool has no bundle. Destroy the
+    // tool on the main thread.
     bool initWithNibName(const std::optional<QString>& nibName);
+    // The bundle the tool reads its title, form, description and texts from; whoever creates
+    // the tool sets it before initWithNibName (the tool registry does), and it stays.
+    const platform::Bundle& bundle() const { return *m_bundle; }
+    void setBundle(const platform::Bundle& bundle) { m_bundle = bundle; }
 
     // The form's top-level view, built on the main thread on the first call; none when the form
     // fails to load (logged, with a beep, on that call). Later calls return the same view.
@@ -62,6 +68,7 @@ protected:
     virtual bool init() { return true; }
 
 private:
+    std::optional<platform::Bundle> m_bundle;
     QString m_nibName;
     QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none

@@ -48,7 +48,7 @@ void QXPeriodicTableWindowController::initializeClass()
 }
 
 QXPeriodicTableWindowController::QXPeriodicTableWindowController(const platform::Bundle& bundle, QObject* parent)
-    : QObject(parent), m_bundle(bundle), m_informationWindowController(bundle)
+    : QObject(parent), toolbarFactory(bundle), m_bundle(bundle), m_informationWindowController(bundle)
 {
 }
 
@@ -81,7 +81,8 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("window"), window);
     bindings.outlet(QStringLiteral("searchField"), searchField);
     bindings.outlet(QStringLiteral("tableMenu"), tableMenu);
-    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix);
+    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix,
+                    [this](QXPeriodicTableMatrix& matrix) { matrix.setBundle(m_bundle); });
     bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
     bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);

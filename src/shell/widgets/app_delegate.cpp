@@ -27,7 +27,7 @@
 
 Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
     : toolsTreeController(new VKNodeTreeModel(this)),
-      toolbarFactory(new VKToolbarFactory(this)),
+      toolbarFactory(new VKToolbarFactory(bundle, this)),
       blankView(std::make_unique<QWidget>()),
       m_bundle(bundle),
       VK_currentDescription(std::make_shared<QTextDocument>())

@@ -59,7 +59,7 @@ void Quellivar_AppDelegate::loadTools()
             // destroyed on the main thread. (This thread leaves its lists to the controller
             // when it stops early, so it never drops the last one itself.)
             std::shared_ptr<QXChemTool> tool(
-                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName).release(),
+                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName, bundle).release(),
                 platform::MainThreadDeleter());
             if (!tool)
                 continue;

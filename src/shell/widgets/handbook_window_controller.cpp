@@ -86,7 +86,8 @@ void QXHandbookWindowController::showTopic(Topic topic)
     presentPage(topic == Topic::PeriodicTable ? m_periodicTablePage : topic == Topic::MolarMass ? m_molarMassPage : 0);
     if (topic != Topic::Settings)
         return;
-    // The welcome page's paragraph on the settings, its heading at the top of the view.
+    // The welcome page's paragraph on the settings, its heading at the top of the view; a
+    // translated welcome text heads it with this word's translation.
     const QString heading = tr("Settings");
     for (QTextBlock block = pageTextView->document()->begin(); block.isValid(); block = block.next()) {
         if (block.text().trimmed() != heading)

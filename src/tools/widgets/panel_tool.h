@@ -60,9 +60,9 @@ private:
 
     void run(const QXPanel& panel);
     bool hasOutletsOf(const QXPanel& panel) const;
-    // The first enabled input field holding a refused entry, committing pending text; none
-    // when every entry reads.
-    QXExpressionTextField* refusedInput(const QXPanel& panel) const;
+    // Commits the pending text of each enabled input field; the first field that refuses its
+    // entry, or none when every entry reads.
+    QXExpressionTextField* commitInputs(const QXPanel& panel);
     // Calculates and writes the results; false, with the results cleared and the status text
     // saying why, when an entry does not read or the calculation fails.
     bool calculate(const QXPanel& panel, Reading reading);

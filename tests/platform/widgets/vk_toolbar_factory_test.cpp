@@ -55,8 +55,8 @@ protected:
     std::unique_ptr<VKToolbarFactory> start(QMainWindow& window, bool onlyWithActions = false,
                                             platform::UserDefaults* defaults = nullptr)
     {
-        auto factory = defaults ? std::make_unique<VKToolbarFactory>(nullptr, *defaults)
-                                : std::make_unique<VKToolbarFactory>();
+        auto factory = defaults ? std::make_unique<VKToolbarFactory>(platform::Bundle::mainBundle(), nullptr, *defaults)
+                                : std::make_unique<VKToolbarFactory>(platform::Bundle::mainBundle());
         factory->window = &window;
         factory->delegate = &delegate;
         factory->setShowsOnlyItemsWithActions(onlyWithActions);
@@ -151,7 +151,7 @@ TEST_F(ToolbarFactoryTest, ItemsWhoseActionTheDelegateLacksCanStayOut)
 TEST_F(ToolbarFactoryTest, WithoutDescriptionTheToolbarIsEmptyAndWithoutIdentifierNothingHappens)
 {
     QMainWindow window;
-    VKToolbarFactory factory;
+    VKToolbarFactory factory(platform::Bundle::mainBundle());
     factory.window = &window;
     factory.delegate = &delegate;
     factory.setupToolbarWithIdentifier(QString());
@@ -238,7 +238,7 @@ TEST_F(ToolbarFactoryTest, AnArrangementThatCannotBeKeptIsReported)
     platform::UserDefaults defaults(folder.filePath(QStringLiteral("blocked/settings.ini")));
     QSignalSpy failures(&defaults, &platform::UserDefaults::storeFailed);
     QMainWindow window;
-    VKToolbarFactory factory(nullptr, defaults);
+    VKToolbarFactory factory(platform::Bundle::mainBundle(), nullptr, defaults);
     factory.window = &window;
     factory.delegate = &delegate;
     factory.setupToolbarWithIdentifier(QStringLiteral("TestToolbar"));
