@@ -118,3 +118,8 @@ void QXChemTool::setSummary(std::shared_ptr<QTextDocument> summary)
 }
 
 void QXChemTool::declareBindings(platform::FormBindings&) {}
+
+bool QXChemTool::takeValues(const QVariantMap&)
+{
+    return false;
+}

@@ -45,7 +45,8 @@ bool QXEntryRowTransfer::writeRowsWithIndexes(const QXArrayController& list, con
             return false;
         entries.append(list.arrangedObjects().at(row));
     }
-    setDraggedArray(entries, &list);
+    VK_draggedArray = entries;
+    m_draggedFrom = &list;
     copyEntryRows(entries, pasteboard);
     return true;
 }
@@ -123,10 +124,4 @@ void QXEntryRowTransfer::draggingEnded()
 {
     VK_draggedArray.clear();
     m_draggedFrom = nullptr;
-}
-
-void QXEntryRowTransfer::setDraggedArray(const QXEntryList& entries, const QXArrayController* source)
-{
-    VK_draggedArray = entries;
-    m_draggedFrom = source;
 }

@@ -79,7 +79,6 @@ public:
     void draggingEnded();
 
     const QXEntryList& draggedArray() const { return VK_draggedArray; }
-    void setDraggedArray(const QXEntryList& entries, const QXArrayController* source);
 
 private:
     bool insertPasteboardRows(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;

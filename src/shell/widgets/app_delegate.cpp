@@ -6,6 +6,8 @@
 // the window's content live in app_delegate_catalogue.cpp and app_delegate_content.cpp.
 #include "shell/widgets/app_delegate.h"
 
+#include "form_blocks/chem_tool.h"
+
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
@@ -33,6 +35,9 @@ Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
     blankView->setGeometry(0, 0, 0, 0);
+    m_showToolObservation = std::make_unique<platform::ScopedObservation>(
+        QString::fromLatin1(QXShowToolNotificationName), this,
+        [this](const platform::Notification& notification) { showToolWithValues(notification.userInfo); });
     // Queued: a write may fail on any thread, the sheet belongs to the main one.
     connect(&platform::UserDefaults::standardUserDefaults(), &platform::UserDefaults::storeFailed, this,
             &Quellivar_AppDelegate::settingsCannotBeSaved, Qt::QueuedConnection);

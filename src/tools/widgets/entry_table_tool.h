@@ -64,7 +64,6 @@ public:
 
     const QXSortDescriptors& orderHintSortDescriptors() const { return m_orderHintSortDescriptors; }
     const QXEntryList& VK_draggedArray() const { return m_transfer.draggedArray(); }
-    void VK_setDraggedArray(const QXEntryList& entries) { m_transfer.setDraggedArray(entries, nullptr); }
     const QXEntryRowTransfer& rowTransfer() const { return m_transfer; }
 
     void addRow(QObject* sender);

@@ -86,6 +86,25 @@ TEST(PasteText, SpreadsheetRowsWithUnitsBySymbolOrNameAndAHeadingLine)
     EXPECT_EQ(row(table, 3).at(1).toDouble(), 0.04) << "a missing unit is the row's default";
 }
 
+// A spreadsheet's column of figures fills the value column; each row keeps the default name.
+TEST(PasteText, AColumnOfNumbersFillsTheValueColumn)
+{
+    auto dalton = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+    auto equilibrium = createTool<QXEntryTableTool>("QXEquilibriumTool", "EquilibriumTool");
+    ASSERT_TRUE(dalton && equilibrium);
+    putTextOnTheClipboard(QStringLiteral("78.1\r\n20.9\r\n\r\n9.3e-1\r\n"));
+    VKTableView& pressures = *dalton->pressuresTableView();
+    pasteInto(pressures);
+    EXPECT_FALSE(problemsSheet(pressures));
+    EXPECT_EQ(names(pressures), (QStringList{"Untitled", "Untitled", "Untitled"}));
+    EXPECT_EQ(row(pressures, 0).at(1).toDouble(), 78.1);
+    EXPECT_EQ(row(pressures, 2).at(1).toDouble(), 0.93);
+
+    VKTableView& concentrations = *equilibrium->tableView(0);
+    pasteInto(concentrations);
+    EXPECT_EQ(row(concentrations, 1), (QVariantList{"Untitled", 20.9, 1.0})) << "the coefficient keeps its default";
+}
+
 TEST(PasteText, TheTablesOwnCopyPastesBackAsTheSameRows)
 {
     auto from = createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
@@ -143,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"DivisionByZero", "QXEquilibriumTool", "EquilibriumTool", "A\t0.5\t2\nB\t1/0\t1",
                        "Line 2: \u201c1/0\u201d is not a number for concentration"},
         UnreadableCase{"UnitOfAnotherCategory", "QXMoleFractionsTool", "MoleFractionsTool", "water\t1\tkPa\t18",
-                       "\u201ckPa\u201d is not a unit"}),
+                       "\u201ckPa\u201d is not a unit"},
+        UnreadableCase{"NamesWithoutValues", "QXDaltonsLawTool", "DaltonsLawTool", "N2\nO2",
+                       "Line 1 gives no partial pressure.\nLine 2 gives no partial pressure."},
+        UnreadableCase{"ARowWithoutItsValue", "QXMoleFractionsTool", "MoleFractionsTool", "water\t1\tmoles\nsalt\t\tmoles",
+                       "Line 2 gives no quantity."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A right click offers what the Edit menu does on a focused table.
