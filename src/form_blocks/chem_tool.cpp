@@ -20,7 +20,6 @@ QXChemTool::QXChemTool() = default;
 QXChemTool::~QXChemTool()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    delete m_toolView;
 }
 
 bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
@@ -28,6 +27,10 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     // The subclass's set-up runs on the creating thread, so the children it makes belong to
     // the tool; then the tool, children included, joins the main thread, where its form and
     // actions live.
+    if (!m_bundle) {
+        platform::log(QStringLiteral("The tool %1 was given no bundle to read its form from.").arg(objectName()));
+        return false;
+    }
     const bool initialised = init();
     QCoreApplication* application = QCoreApplication::instance();
     if (application && thread() != application->thread())
@@ -43,7 +46,7 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
         name = QStringLiteral("ToolView");
     }
 
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const platform::Bundle& bundle = *m_bundle;
     setTitle(bundle.localizedStringForKeyValueTable(name, QString(), QStringLiteral("ToolTitles")));
 
     m_nibName = name;
@@ -61,7 +64,7 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
 QWidget* QXChemTool::toolView()
 {
     if (m_formLoaded)
-        return m_toolView;
+        return m_toolView.get();
     QUELLIVAR_ASSERT_MAIN_THREAD();
     m_formLoaded = true;
     // The form's top-level widget is the tool's view.
@@ -74,7 +77,7 @@ QWidget* QXChemTool::toolView()
         platform::logFileFault(m_formPath, failure, QStringLiteral("the tool shows no form"));
         platform::beep();
     }
-    return m_toolView;
+    return m_toolView.get();
 }
 
 QString QXChemTool::title() const
@@ -115,3 +118,8 @@ void QXChemTool::setSummary(std::shared_ptr<QTextDocument> summary)
 }
 
 void QXChemTool::declareBindings(platform::FormBindings&) {}
+
+bool QXChemTool::takeValues(const QVariantMap&)
+{
+    return false;
+}

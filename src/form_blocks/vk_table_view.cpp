@@ -26,6 +26,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
 {
@@ -306,7 +307,11 @@ void VKTableView::paste()
         pasteText(pasteboard->text(), row);
         return;
     }
-    if (!m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+    if (m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+        return;
+    if (const QStringList unreadable = m_dataSource->tableViewUnreadableRows(*this); !unreadable.isEmpty())
+        showPasteProblems(unreadable);
+    else
         platform::beep();
 }
 
@@ -357,15 +362,16 @@ void VKTableView::pasteText(const QString& text, int row)
         platform::beep();
 }
 
-void VKTableView::showPasteProblems(const QStringList& problems)
+void VKTableView::showPasteProblems(const QStringList& problems, bool dropped)
 {
     platform::beep();
     constexpr qsizetype shown = 6;
     QString details = problems.mid(0, shown).join(QLatin1Char('\n'));
     if (problems.size() > shown)
         details += QLatin1Char('\n') + tr("…and %1 more.").arg(problems.size() - shown);
-    auto* sheet = new QMessageBox(QMessageBox::Warning, tr("Paste"),
-                                  tr("Nothing was pasted: some rows on the clipboard cannot be read."),
+    auto* sheet = new QMessageBox(QMessageBox::Warning, dropped ? tr("Drop") : tr("Paste"),
+                                  dropped ? tr("Nothing was dropped: the rows dragged here cannot be read.")
+                                          : tr("Nothing was pasted: some rows on the clipboard cannot be read."),
                                   QMessageBox::Ok, window());
     sheet->setObjectName(QStringLiteral("pasteProblemsSheet"));
     sheet->setInformativeText(details);
@@ -453,11 +459,9 @@ void VKTableView::startDrag(Qt::DropActions)
     const QList<int> rows = selectedRows();
     if (rows.isEmpty() || !m_dataSource)
         return;
-    auto* pasteboard = new QMimeData;
-    if (!m_dataSource->tableViewWriteRowsWithIndexesToPasteboard(*this, rows, *pasteboard)) {
-        delete pasteboard;
+    auto pasteboard = std::make_unique<QMimeData>();
+    if (!m_dataSource->tableViewWriteRowsWithIndexesToPasteboard(*this, rows, *pasteboard))
         return;
-    }
     // The drag image: the dragged rows as they are drawn.
     QRect area;
     for (int row : rows)
@@ -465,7 +469,7 @@ void VKTableView::startDrag(Qt::DropActions)
     area &= viewport()->rect();
 
     auto* drag = new QDrag(this);
-    drag->setMimeData(pasteboard);
+    drag->setMimeData(pasteboard.release());  // the drag owns its data
     if (!area.isEmpty()) {
         QPixmap image = viewport()->grab(area);
         QPixmap faded(image.size());
@@ -574,6 +578,9 @@ void VKTableView::dropEvent(QDropEvent* event)
         const auto [row, operation] = dropTargetAt(event->position().toPoint());
         const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
         accepted = m_dataSource->tableViewAcceptDropRowDropOperation(*this, info, row, operation);
+        if (const QStringList unreadable = accepted ? QStringList() : m_dataSource->tableViewUnreadableRows(*this);
+            !unreadable.isEmpty())
+            showPasteProblems(unreadable, true);
     }
     stopAutoScroll();
     setState(QAbstractItemView::NoState);

@@ -48,18 +48,14 @@ void QXPeriodicTableWindowController::initializeClass()
 }
 
 QXPeriodicTableWindowController::QXPeriodicTableWindowController(const platform::Bundle& bundle, QObject* parent)
-    : QObject(parent), m_bundle(bundle), m_informationWindowController(bundle)
+    : QObject(parent), toolbarFactory(bundle), m_bundle(bundle), m_informationWindowController(bundle)
 {
 }
 
 QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
 {
-    // A view the toolbar shows goes with the window; one the user's arrangement left out has no parent.
-    const QPointer<QWidget> views[] = {tableMenu, searchField};
+    // The window first: its toolbar hands back the views it borrowed, which go after it.
     m_window.reset();
-    for (const QPointer<QWidget>& view : views)
-        if (view && !view->parent())
-            delete view.data();
 }
 
 std::function<void(QObject*)> QXPeriodicTableWindowController::toolbarAction(const QString& name)
@@ -81,7 +77,8 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("window"), window);
     bindings.outlet(QStringLiteral("searchField"), searchField);
     bindings.outlet(QStringLiteral("tableMenu"), tableMenu);
-    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix);
+    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix,
+                    [this](QXPeriodicTableMatrix& matrix) { matrix.setBundle(m_bundle); });
     bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
     bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
@@ -169,39 +166,38 @@ void QXPeriodicTableWindowController::fillTableMenu()
 
 void QXPeriodicTableWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         // The window's tables and transformers are read with the window, so that a run that
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
         m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
-        // The form must have the window at its top and the grid inside it.
-        QWidget* topLevel = platform::loadWindowForm(
-            m_bundle, QStringLiteral("PeriodicTableMain"), *this, QStringLiteral("QXPeriodicTableWindowController"),
-            tr("Periodic Table"), [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; });
-        if (!topLevel) {
-            window = nullptr;
-            searchField = nullptr;
-            tableMenu = nullptr;
-            periodicTableMatrix = nullptr;
-            legendDrawer = nullptr;
-            legendTableView = nullptr;
-            legendDescriptionTextView = nullptr;
-            return;
-        }
-        m_window.reset(window);
-        platform::closeOnStandardKeys(*m_window);
-        windowDidLoad();
+    }
+    // The form must have the window at its top and the grid inside it.
+    const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),
+                                    tr("Periodic Table"), Qt::Window,
+                                    [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; }};
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); })) {
+        window = nullptr;
+        searchField = nullptr;
+        tableMenu = nullptr;
+        periodicTableMatrix = nullptr;
+        legendDrawer = nullptr;
+        legendTableView = nullptr;
+        legendDescriptionTextView = nullptr;
+        return;
     }
     platform::presentWindow(*m_window);
 }
 
 void QXPeriodicTableWindowController::windowDidLoad()
 {
-    // The toolbar places the pop-up and the search field: they leave the form's holder first.
-    for (QWidget* view : {static_cast<QWidget*>(tableMenu), static_cast<QWidget*>(searchField)})
+    // The toolbar places the pop-up and the search field: they leave the form's holder and are
+    // this controller's from here on.
+    for (QWidget* view : {static_cast<QWidget*>(tableMenu), static_cast<QWidget*>(searchField)}) {
         view->setParent(nullptr);
+        m_toolbarViews.emplace_back(view);
+    }
     if (QWidget* holder = window->findChild<QWidget*>(QStringLiteral("toolbarViews")))
         holder->deleteLater();
     toolbarFactory.window = window;
@@ -238,18 +234,16 @@ std::optional<QString> QXPeriodicTableWindowController::currentPeriodicTableKey(
 
 QStringList QXPeriodicTableWindowController::currentLegendTerms() const
 {
-    QMutexLocker lock(&m_mutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_currentLegend;
 }
 
 void QXPeriodicTableWindowController::setCurrentLegendTerms(const QStringList& terms)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (terms == VK_currentLegend)
-            return;
-        VK_currentLegend = terms;
-    }
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (terms == VK_currentLegend)
+        return;
+    VK_currentLegend = terms;
     Q_EMIT currentLegendTermsChanged();
 }
 

@@ -17,7 +17,6 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QTableView>
@@ -27,6 +26,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QXPeriodicTableMatrix;
 class QXGradientLegend;
@@ -150,9 +150,10 @@ private:
     platform::Bundle m_bundle;
     QVariantMap m_legendsDictionary;  // read with the window
     QVariantList m_elementsArray;
-    mutable QMutex m_mutex;
     QStringList VK_currentLegend;
     QXLegendTableModel m_legendModel;
     QXPeriodicTableInformationWindowController m_informationWindowController;
-    std::unique_ptr<QMainWindow> m_window;
+    // The pop-up and the search field once the form is loaded: the toolbar only borrows them.
+    std::vector<std::unique_ptr<QWidget>> m_toolbarViews;
+    std::unique_ptr<QWidget> m_window;  // the form's window
 };

@@ -42,6 +42,22 @@ private:
 
 }  // namespace
 
+QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, FormOwner& owner,
+                        const WindowForm& form, const std::function<void(QWidget&)>& didLoad)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!window) {
+        window = loadWindowForm(bundle, form.name, owner, form.ownerName, form.title, form.isWindow);
+        if (!window)
+            return nullptr;
+        window->setWindowFlag(form.type);
+        closeOnStandardKeys(*window);
+        if (didLoad)
+            didLoad(*window);
+    }
+    return window.get();
+}
+
 void presentWindow(QWidget& window)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
