@@ -12,6 +12,7 @@
 #include "form_blocks/vk_table_view_data_source.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -50,6 +51,50 @@ VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+
+    addKeyCommand({}, {QKeySequence::MoveToPreviousLine}, &VKTableView::scrollLineUp);
+    addKeyCommand({}, {QKeySequence::MoveToNextLine}, &VKTableView::scrollLineDown);
+    addKeyCommand({}, {QKeySequence::MoveToStartOfDocument, QKeySequence(Qt::Key_Home)},
+                  &VKTableView::scrollToBeginningOfDocument);
+    addKeyCommand({}, {QKeySequence::MoveToEndOfDocument, QKeySequence(Qt::Key_End)}, &VKTableView::scrollToEndOfDocument);
+    addKeyCommand({}, {QKeySequence(Qt::Key_Space)}, &VKTableView::addRow);
+    addKeyCommand({}, {QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)}, &VKTableView::deleteRows);
+    addKeyCommand({}, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, &VKTableView::pressReturn);
+    m_editCommands = {{addKeyCommand(tr("Copy"), QKeySequence::keyBindings(QKeySequence::Copy), &VKTableView::copy),
+                       QStringLiteral("copy:")},
+                      {addKeyCommand(tr("Copy with Headings"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                                     &VKTableView::copyWithHeadings),
+                       QStringLiteral("copyWithHeadings:")},
+                      {addKeyCommand(tr("Paste"), QKeySequence::keyBindings(QKeySequence::Paste), &VKTableView::paste),
+                       QStringLiteral("paste:")},
+                      {addKeyCommand(tr("Select All"), QKeySequence::keyBindings(QKeySequence::SelectAll),
+                                     &VKTableView::selectAllRows),
+                       QStringLiteral("selectAll:")}};
+}
+
+QAction* VKTableView::addKeyCommand(const QString& title, const QList<QKeySequence>& keys, void (VKTableView::*perform)())
+{
+    auto* action = new QAction(title, this);
+    action->setShortcuts(keys);
+    // Only shown, never registered with the window: the table dispatches its own keys (see
+    // event()), so the window's shortcuts for the same keys are never ambiguous with these.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, perform);
+    m_keyCommands.append(action);
+    return action;
+}
+
+QAction* VKTableView::keyCommandFor(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* action : m_keyCommands) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (std::any_of(keys.cbegin(), keys.cend(), [&](const QKeySequence& sequence) {
+                return sequence.matches(pressed) == QKeySequence::ExactMatch;
+            }))
+            return action;
+    }
+    return nullptr;
 }
 
 void VKTableView::setController(QXArrayController* controller)
@@ -74,101 +119,24 @@ int VKTableView::selectedRow() const
 
 // Key handling --------------------------------------------------------------------------------
 
+bool VKTableView::event(QEvent* event)
+{
+    // Like a text field, the focused table takes its own keys before the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && keyCommandFor(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void VKTableView::keyPressEvent(QKeyEvent* event)
 {
-    m_consumedKeyDown = false;
-    const bool interpreted = interpretKeyEvent(event);
-    // One space is taken whole: it never reaches type-selection or an editor.
-    if (interpreted && event->text() == QStringLiteral(" ") && event->modifiers() == Qt::NoModifier)
+    if (QAction* command = keyCommandFor(*event)) {
+        command->trigger();
+        event->accept();
         return;
-    if (!m_consumedKeyDown)
-        QTableView::keyPressEvent(event);
-}
-
-bool VKTableView::interpretKeyEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const char* command = nullptr;
-    if (event->matches(QKeySequence::MoveToPreviousLine))
-        command = "moveUp:";
-    else if (event->matches(QKeySequence::MoveToNextLine))
-        command = "moveDown:";
-    else if (event->matches(QKeySequence::MoveToStartOfDocument) || (key == Qt::Key_Home && modifiers == Qt::NoModifier))
-        command = "scrollToBeginningOfDocument:";
-    else if (event->matches(QKeySequence::MoveToEndOfDocument) || (key == Qt::Key_End && modifiers == Qt::NoModifier))
-        command = "scrollToEndOfDocument:";
-    else if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier)
-        command = "deleteBackward:";
-    else if (event->matches(QKeySequence::Delete))
-        command = "deleteForward:";
-    else if (event->matches(QKeySequence::Copy))
-        command = "copy:";
-    else if (event->matches(QKeySequence::Paste))
-        command = "paste:";
-    else if (key == Qt::Key_Escape)
-        command = "cancelOperation:";
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        command = "insertNewline:";
-    else if (key == Qt::Key_Tab)
-        command = "insertTab:";
-
-    if (command) {
-        m_consumedKeyDown = doCommandBySelector(QString::fromLatin1(command));
-        // Return that no responder takes does what it does in the form's fields: it presses
-        // the form's default button (its Calculate). The Return that ends a cell's edit, which
-        // its editor passes on to the table, only ends the edit.
-        if (!m_consumedKeyDown && qstrcmp(command, "insertNewline:") == 0 && state() != EditingState)
-            m_consumedKeyDown = pressDefaultButton();
-        return true;
     }
-    const QString text = event->text();
-    if (!text.isEmpty() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && text.at(0).isPrint()) {
-        insertText(text);
-        return true;
-    }
-    return false;
-}
-
-namespace {
-
-// The member a selector names: "moveUp:" is moveUp(QObject*), or moveUp() for the Edit menu's
-// slots; "delete:", whose label is a C++ keyword, is deleteRows(QObject*).
-bool tryToPerform(QObject* responder, const QString& command, QObject* sender)
-{
-    QByteArray name = command.toLatin1();
-    if (name.endsWith(':'))
-        name.chop(1);
-    if (name == "delete")
-        name = "deleteRows";
-    const QMetaObject* meta = responder->metaObject();
-    if (meta->indexOfMethod(name + "(QObject*)") >= 0)
-        return QMetaObject::invokeMethod(responder, name.constData(), Qt::DirectConnection,
-                                         Q_ARG(QObject*, sender));
-    if (meta->indexOfMethod(name + "()") >= 0)
-        return QMetaObject::invokeMethod(responder, name.constData(), Qt::DirectConnection);
-    return false;
-}
-
-}  // namespace
-
-bool VKTableView::doCommandBySelector(const QString& command)
-{
-    for (QObject* responder = this; responder; responder = responder->parent()) {
-        if (tryToPerform(responder, command, nullptr))
-            return true;
-    }
-    return false;
-}
-
-void VKTableView::insertText(const QString& text)
-{
-    if (text == QStringLiteral(" ")) {
-        if (m_dataSource && m_dataSource->implementsAddRowToTableView())
-            m_dataSource->addRowToTableView(*this);
-    }
-    // Other text goes on to the standard key handling, which type-selects with it.
+    QTableView::keyPressEvent(event);
 }
 
 // Commands ------------------------------------------------------------------------------------
@@ -185,17 +153,13 @@ void VKTableView::scrollToRowSelectRow(int row, bool select)
     scrollTo(index);
 }
 
-void VKTableView::moveUp(QObject* sender)
+void VKTableView::addRow()
 {
-    scrollLineUp(sender);
+    if (m_dataSource && m_dataSource->implementsAddRowToTableView())
+        m_dataSource->addRowToTableView(*this);
 }
 
-void VKTableView::moveDown(QObject* sender)
-{
-    scrollLineDown(sender);
-}
-
-void VKTableView::scrollLineUp(QObject*)
+void VKTableView::scrollLineUp()
 {
     const int rows = model() ? model()->rowCount() : 0;
     int target = selectedRow();
@@ -206,7 +170,7 @@ void VKTableView::scrollLineUp(QObject*)
         scrollToRowSelectRow(target, true);
 }
 
-void VKTableView::scrollLineDown(QObject*)
+void VKTableView::scrollLineDown()
 {
     const int rows = model() ? model()->rowCount() : 0;
     const int selected = selectedRow();
@@ -215,13 +179,13 @@ void VKTableView::scrollLineDown(QObject*)
         scrollToRowSelectRow(target, true);
 }
 
-void VKTableView::scrollToBeginningOfDocument(QObject*)
+void VKTableView::scrollToBeginningOfDocument()
 {
     if (model() && model()->rowCount() >= 1)
         scrollToRowSelectRow(0, false);
 }
 
-void VKTableView::scrollToEndOfDocument(QObject*)
+void VKTableView::scrollToEndOfDocument()
 {
     const int rows = model() ? model()->rowCount() : 0;
     if (rows >= 1)
@@ -245,20 +209,18 @@ bool VKTableView::pressDefaultButton()
     return false;
 }
 
-void VKTableView::deleteRows(QObject*)
+void VKTableView::pressReturn()
+{
+    // Return does what it does in the form's fields: it presses the form's default button (its
+    // Calculate); without one it activates the current row, as the standard table does.
+    if (!pressDefaultButton() && currentIndex().isValid())
+        Q_EMIT activated(currentIndex());
+}
+
+void VKTableView::deleteRows()
 {
     if (m_dataSource && m_dataSource->implementsDeleteRowsFromTableView())
         m_dataSource->deleteRowsFromTableView(*this);
-}
-
-void VKTableView::deleteBackward(QObject* sender)
-{
-    deleteRows(sender);
-}
-
-void VKTableView::deleteForward(QObject* sender)
-{
-    deleteRows(sender);
 }
 
 // Copy and paste ------------------------------------------------------------------------------
@@ -276,6 +238,16 @@ QList<int> VKTableView::selectedRows() const
 
 void VKTableView::copy()
 {
+    copyRows(false);
+}
+
+void VKTableView::copyWithHeadings()
+{
+    copyRows(true);
+}
+
+void VKTableView::copyRows(bool withHeadings)
+{
     QList<int> rows = selectedRows();
     if (rows.isEmpty() && model()) {
         for (int row = 0; row < model()->rowCount(); ++row)
@@ -288,7 +260,7 @@ void VKTableView::copy()
     auto* pasteboard = new QMimeData;
     if (m_dataSource)
         m_dataSource->tableViewCopyRowsToPasteboard(*this, rows, *pasteboard);
-    pasteboard->setText(tabSeparatedText(rows));
+    pasteboard->setText(tabSeparatedText(rows, withHeadings));
     QApplication::clipboard()->setMimeData(pasteboard);
 }
 
@@ -317,7 +289,8 @@ void VKTableView::paste()
 bool VKTableView::canPerformEditCommand(const QString& command) const
 {
     const bool hasRows = model() && model()->rowCount() > 0;
-    if (command == QLatin1String("copy:") || command == QLatin1String("selectAll:"))
+    if (command == QLatin1String("copy:") || command == QLatin1String("copyWithHeadings:")
+        || command == QLatin1String("selectAll:"))
         return hasRows;
     if (command == QLatin1String("paste:")) {
         const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
@@ -383,16 +356,14 @@ void VKTableView::contextMenuEvent(QContextMenuEvent* event)
 {
     // The Edit menu's table commands, where the pointer is.
     QMenu menu(this);
-    const auto offer = [this, &menu](const QString& title, const QString& command, QKeySequence::StandardKey key,
-                                     void (VKTableView::*perform)()) {
-        QAction* action = menu.addAction(title, this, perform);
-        action->setShortcut(key);
+    for (const auto& [action, command] : std::as_const(m_editCommands)) {
         action->setEnabled(canPerformEditCommand(command));
-    };
-    offer(tr("Copy"), QStringLiteral("copy:"), QKeySequence::Copy, &VKTableView::copy);
-    offer(tr("Paste"), QStringLiteral("paste:"), QKeySequence::Paste, &VKTableView::paste);
-    offer(tr("Select All"), QStringLiteral("selectAll:"), QKeySequence::SelectAll, &VKTableView::selectAllRows);
+        menu.addAction(action);
+    }
     menu.exec(event->globalPos());
+    // The keys reach every command again, whatever the menu showed.
+    for (const auto& command : std::as_const(m_editCommands))
+        command.first->setEnabled(true);
     event->accept();
 }
 
@@ -401,11 +372,17 @@ void VKTableView::selectAllRows()
     selectAll();
 }
 
-QString VKTableView::tabSeparatedText(const QList<int>& rows) const
+QString VKTableView::tabSeparatedText(const QList<int>& rows, bool withHeadings) const
 {
     // Spreadsheets take one line per row and a tab between cells: names as typed, numbers at
-    // full precision, scales by their titles.
+    // full precision, scales by their titles; the headings, when asked for, first.
     QString text;
+    if (withHeadings) {
+        QStringList headings;
+        for (const QXTextColumn& column : textColumns())
+            headings.append(column.title);
+        text += headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
     for (int row : rows) {
         QStringList cells;
         for (int column = 0; column < model()->columnCount(); ++column) {
