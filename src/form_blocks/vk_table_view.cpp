@@ -27,6 +27,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
 {
@@ -101,6 +103,7 @@ void VKTableView::setController(QXArrayController* controller)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     m_controller = controller;
+    m_list = qobject_cast<QXSortingArrayController*>(controller);
     setModel(controller);
     if (controller)
         setSelectionModel(controller->selectionModel());
@@ -257,11 +260,12 @@ void VKTableView::copyRows(bool withHeadings)
         platform::beep();
         return;
     }
-    auto* pasteboard = new QMimeData;
-    if (m_dataSource)
-        m_dataSource->tableViewCopyRowsToPasteboard(*this, rows, *pasteboard);
+    // The rows as the model writes them (for this program's tables), and as text for others.
+    std::unique_ptr<QMimeData> pasteboard(model()->mimeData(indexesOfRows(rows)));
+    if (!pasteboard)
+        pasteboard = std::make_unique<QMimeData>();
     pasteboard->setText(tabSeparatedText(rows, withHeadings));
-    QApplication::clipboard()->setMimeData(pasteboard);
+    QApplication::clipboard()->setMimeData(pasteboard.release());
 }
 
 void VKTableView::paste()
@@ -269,7 +273,7 @@ void VKTableView::paste()
     const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
     const QList<int> rows = selectedRows();
     const int row = rows.isEmpty() ? (model() ? model()->rowCount() : 0) : rows.last() + 1;
-    if (!pasteboard || !m_dataSource) {
+    if (!pasteboard || !takesRows()) {
         platform::beep();
         return;
     }
@@ -278,12 +282,19 @@ void VKTableView::paste()
         pasteText(pasteboard->text(), row);
         return;
     }
-    if (m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
-        return;
-    if (const QStringList unreadable = m_dataSource->tableViewUnreadableRows(*this); !unreadable.isEmpty())
-        showPasteProblems(unreadable);
-    else
+    insertRows(*pasteboard, row, false);
+}
+
+bool VKTableView::insertRows(const QMimeData& pasteboard, int row, bool dropped)
+{
+    if (model()->dropMimeData(&pasteboard, Qt::CopyAction, row, 0, QModelIndex()))
+        return true;
+    const QString fault = m_list->rowTransfer()->lastUnreadableRows();
+    if (fault.isEmpty())
         platform::beep();
+    else
+        showPasteProblems({tr("The rows cannot be read: %1.").arg(fault)}, dropped);
+    return false;
 }
 
 bool VKTableView::canPerformEditCommand(const QString& command) const
@@ -294,7 +305,7 @@ bool VKTableView::canPerformEditCommand(const QString& command) const
         return hasRows;
     if (command == QLatin1String("paste:")) {
         const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
-        return m_dataSource && pasteboard && (carriesRegisteredType(pasteboard) || pasteboard->hasText());
+        return takesRows() && pasteboard && (carriesRegisteredType(pasteboard) || pasteboard->hasText());
     }
     return false;
 }
@@ -317,21 +328,19 @@ QList<QXTextColumn> VKTableView::textColumns() const
 
 void VKTableView::pasteText(const QString& text, int row)
 {
-    if (!m_controller || m_draggedTypes.isEmpty()) {
-        platform::beep();
-        return;
-    }
     const QXTextRows read = recordsFromTabSeparatedText(text, textColumns(), m_controller->objectClass());
     if (!read.problems.isEmpty()) {
         showPasteProblems(read.problems);
         return;
     }
-    // The rows travel on as the data source's own, so that one path checks and inserts them.
+    // The rows travel on as the table's own, so that one path checks and inserts them.
     QMimeData rows;
-    rows.setData(m_draggedTypes.first(),
+    rows.setData(m_list->rowTransfer()->pasteboardType(),
                  propertyListForRecords(QVariantList(read.records.cbegin(), read.records.cend())));
-    if (read.records.isEmpty() || !m_dataSource->tableViewPasteRowsAtRow(*this, rows, row))
+    if (read.records.isEmpty())
         platform::beep();
+    else
+        insertRows(rows, row, false);
 }
 
 void VKTableView::showPasteProblems(const QStringList& problems, bool dropped)
@@ -433,13 +442,14 @@ QPointer<VKTableView>& activeDragSource()
 void VKTableView::startDrag(Qt::DropActions)
 {
     const QList<int> rows = selectedRows();
-    if (rows.isEmpty() || !m_dataSource)
+    if (rows.isEmpty() || !takesRows())
         return;
-    auto* pasteboard = new QMimeData;
-    if (!m_dataSource->tableViewWriteRowsWithIndexesToPasteboard(*this, rows, *pasteboard)) {
-        delete pasteboard;
+    QMimeData* pasteboard = model()->mimeData(indexesOfRows(rows));
+    if (!pasteboard)
         return;
-    }
+    // A drop back into this table moves: the dragged entries leave once the copies are in.
+    const QXEntryList dragged = m_list->selectedObjects();
+    m_movedWithin = false;
     // The drag image: the dragged rows as they are drawn.
     QRect area;
     for (int row : rows)
@@ -466,9 +476,8 @@ void VKTableView::startDrag(Qt::DropActions)
     // The platform's drag loop disposes of the drag itself; anything else leaves it to us.
     if (running)
         running->deleteLater();
-    // The data source may have gone with its form while the drag ran.
-    if (m_dataSource)
-        m_dataSource->tableViewDraggingEnded(*this);
+    if (std::exchange(m_movedWithin, false) && m_list)
+        m_list->removeObjects(dragged);
 }
 
 void VKTableView::setDragRunner(DragRunner runner)
@@ -489,12 +498,22 @@ const QObject* VKTableView::sourceOf(const QDropEvent* event) const
     return activeDragSource().data();
 }
 
+bool VKTableView::takesRows() const
+{
+    return m_list && m_list->rowTransfer();
+}
+
 bool VKTableView::carriesRegisteredType(const QMimeData* pasteboard) const
 {
-    if (!pasteboard)
-        return false;
-    return std::any_of(m_draggedTypes.cbegin(), m_draggedTypes.cend(),
-                       [pasteboard](const QString& type) { return pasteboard->hasFormat(type); });
+    return pasteboard && takesRows() && pasteboard->hasFormat(m_list->rowTransfer()->pasteboardType());
+}
+
+QModelIndexList VKTableView::indexesOfRows(const QList<int>& rows) const
+{
+    QModelIndexList indexes;
+    for (int row : rows)
+        indexes.append(model()->index(row, 0));
+    return indexes;
 }
 
 std::pair<int, QXTableViewDropOperation> VKTableView::dropTargetAt(const QPoint& pos) const
@@ -513,19 +532,31 @@ std::pair<int, QXTableViewDropOperation> VKTableView::dropTargetAt(const QPoint&
     return {index.row(), QXTableViewDropOperation::On};
 }
 
+std::pair<int, QModelIndex> VKTableView::dropPlaceAt(const QPoint& pos) const
+{
+    // Between rows: an insertion row and no parent; onto a row: that row's index as the parent.
+    const auto [row, operation] = dropTargetAt(pos);
+    if (operation == QXTableViewDropOperation::On)
+        return {-1, model()->index(row, 0)};
+    return {row, QModelIndex()};
+}
+
 bool VKTableView::validateDrag(QDropEvent* event)
 {
-    if (!m_dataSource || !carriesRegisteredType(event->mimeData()))
+    if (!carriesRegisteredType(event->mimeData()))
         return false;
-    const auto [row, operation] = dropTargetAt(event->position().toPoint());
-    const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
-    return m_dataSource->tableViewValidateDropProposedRowProposedDropOperation(*this, info, row, operation)
-           != QXDragOperation::None;
+    const auto [row, parent] = dropPlaceAt(event->position().toPoint());
+    return model()->canDropMimeData(event->mimeData(), dropActionFor(event), row, 0, parent);
+}
+
+Qt::DropAction VKTableView::dropActionFor(const QDropEvent* event) const
+{
+    return sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction;
 }
 
 void VKTableView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!m_dataSource || !carriesRegisteredType(event->mimeData())) {
+    if (!carriesRegisteredType(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -534,7 +565,7 @@ void VKTableView::dragEnterEvent(QDragEnterEvent* event)
 
 void VKTableView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!m_dataSource || !carriesRegisteredType(event->mimeData())) {
+    if (!carriesRegisteredType(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -544,27 +575,23 @@ void VKTableView::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    event->setDropAction(sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction);
+    event->setDropAction(dropActionFor(event));
     event->accept();
 }
 
 void VKTableView::dropEvent(QDropEvent* event)
 {
-    const bool valid = validateDrag(event);
     bool accepted = false;
-    if (valid) {
-        const auto [row, operation] = dropTargetAt(event->position().toPoint());
-        const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
-        accepted = m_dataSource->tableViewAcceptDropRowDropOperation(*this, info, row, operation);
-        if (const QStringList unreadable = accepted ? QStringList() : m_dataSource->tableViewUnreadableRows(*this);
-            !unreadable.isEmpty())
-            showPasteProblems(unreadable, true);
+    if (validateDrag(event)) {
+        const int row = dropPlaceAt(event->position().toPoint()).first;
+        accepted = insertRows(*event->mimeData(), row, true);
+        m_movedWithin = accepted && dropActionFor(event) == Qt::MoveAction;
     }
     stopAutoScroll();
     setState(QAbstractItemView::NoState);
     viewport()->update();
     if (accepted) {
-        event->setDropAction(sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction);
+        event->setDropAction(dropActionFor(event));
         event->accept();
     } else {
         event->ignore();

@@ -15,6 +15,7 @@
 class QDrag;
 
 class QXArrayController;
+class QXSortingArrayController;
 class VKTableViewDataSource;
 
 // The table of an editable entry list. Its key commands are actions of the table on the standard
@@ -23,9 +24,11 @@ class VKTableViewDataSource;
 // rows, Up and Down move a single selection one row, Home and End show the first or last row,
 // Return presses the form's default button, and Copy, Copy with Headings, Paste and Select All act
 // on the rows. Tab and Shift+Tab move on to the next or previous control; any other key gets the
-// standard table handling. Rows are dragged and dropped through the data source, which decides
-// what a drag writes and what a drop does; copy puts the selected rows (all rows when none is
-// selected) on the clipboard, as rows of the data source's type and as tab-separated text.
+// standard table handling. Rows are dragged, dropped, copied and pasted through the model (an
+// entry list with its tool's row transfer): a drag writes the selected rows, a drop between rows
+// inserts them, and a drop back into the same table removes the dragged rows afterwards (a move);
+// copy puts the selected rows (all rows when none is selected) on the clipboard, as rows of the
+// list's type and as tab-separated text.
 class VKTableView : public QTableView {
     Q_OBJECT
 
@@ -38,10 +41,6 @@ public:
     // Shows controller's list and shares its selection.
     void setController(QXArrayController* controller);
     QXArrayController* controller() const { return m_controller; }
-
-    // Drops are considered only when they carry one of these formats.
-    void registerForDraggedTypes(const QStringList& types) { m_draggedTypes = types; }
-    const QStringList& registeredDraggedTypes() const { return m_draggedTypes; }
 
     // The selected row: the one selected last in a multiple selection, -1 for none.
     int selectedRow() const;
@@ -100,11 +99,22 @@ private:
     QAction* keyCommandFor(const QKeyEvent& key) const;
     void pressReturn();
     void copyRows(bool withHeadings);
+    // Whether the list takes rows (a list with the tool's row transfer), and whether pasteboard
+    // carries rows of its type.
+    bool takesRows() const;
     bool carriesRegisteredType(const QMimeData* pasteboard) const;
+    QModelIndexList indexesOfRows(const QList<int>& rows) const;
+    // Inserts pasteboard's rows at row through the model; a refusal sounds the alert or, when
+    // the rows could not be read, says so in the sheet of a paste or (dropped) a drop.
+    bool insertRows(const QMimeData& pasteboard, int row, bool dropped);
     // Clicks the default button of the nearest enclosing form that has one; false for none.
     bool pressDefaultButton();
-    // Validates a drag over the table; false when the data source refuses it here.
+    // Where a drop at pos lands, as the model takes it: a row and a parent.
+    std::pair<int, QModelIndex> dropPlaceAt(const QPoint& pos) const;
+    // Validates a drag over the table; false when the model refuses it here.
     bool validateDrag(QDropEvent* event);
+    // A drag from this table moves its rows; one from elsewhere copies them.
+    Qt::DropAction dropActionFor(const QDropEvent* event) const;
     // The rows copy and drag act on.
     QList<int> selectedRows() const;
     QString tabSeparatedText(const QList<int>& rows, bool withHeadings) const;
@@ -119,7 +129,8 @@ private:
 
     VKTableViewDataSource* m_dataSource = nullptr;
     QXArrayController* m_controller = nullptr;
-    QStringList m_draggedTypes;
+    QXSortingArrayController* m_list = nullptr;  // the controller, when it is an entry list
+    bool m_movedWithin = false;  // the running drag was dropped back into this table
     QList<QAction*> m_keyCommands;
     // The commands the context menu offers, with the Edit menu's names.
     QList<std::pair<QAction*, QString>> m_editCommands;
