@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTextDocument>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -23,6 +24,12 @@
 // The form's widgets are built when the view is first asked for, so that start-up pays only for
 // the catalogue: a program showing one tool never holds the widgets of the other two dozen.
 // Its description is read the same way, when first shown.
+// Posted on the main thread to show the catalogue's tool of a class with values for its inputs:
+// userInfo "class" names the class, "values" maps input outlets to numbers (one tool handing
+// its answer to another: a balanced equation's coefficients and molar masses to the limiting
+// reagents tool).
+inline constexpr const char* QXShowToolNotificationName = "QXShowToolWithValues";
+
 class QXChemTool : public QObject, public platform::FormOwner {
     Q_OBJECT
 public:
@@ -56,6 +63,10 @@ public:
     void setStatusText(const QString& text);
 
     void declareBindings(platform::FormBindings& bindings) override;
+
+    // Takes values (input outlet -> number) into the inputs they name, clearing the answers they
+    // change; false when the tool takes none of them.
+    virtual bool takeValues(const QVariantMap& values);
     QObject* actionContext() override { return this; }
 
 Q_SIGNALS:
@@ -73,7 +84,8 @@ private:
     QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
-    QWidget* m_toolView = nullptr;  // none when the form failed to load
+    // The tool's own view, which a window only borrows; none when the form failed to load.
+    std::unique_ptr<QWidget> m_toolView;
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
     QString m_statusText;

@@ -444,7 +444,7 @@ void VKTableView::startDrag(Qt::DropActions)
     const QList<int> rows = selectedRows();
     if (rows.isEmpty() || !takesRows())
         return;
-    QMimeData* pasteboard = model()->mimeData(indexesOfRows(rows));
+    std::unique_ptr<QMimeData> pasteboard(model()->mimeData(indexesOfRows(rows)));
     if (!pasteboard)
         return;
     // A drop back into this table moves: the dragged entries leave once the copies are in.
@@ -457,7 +457,7 @@ void VKTableView::startDrag(Qt::DropActions)
     area &= viewport()->rect();
 
     auto* drag = new QDrag(this);
-    drag->setMimeData(pasteboard);
+    drag->setMimeData(pasteboard.release());  // the drag owns its data
     if (!area.isEmpty()) {
         QPixmap image = viewport()->grab(area);
         QPixmap faded(image.size());

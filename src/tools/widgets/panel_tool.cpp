@@ -368,3 +368,24 @@ void QXPanelTool::updateStatusFromFields()
     }
     setStatusText({});
 }
+
+bool QXPanelTool::takeValues(const QVariantMap& values)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!toolView())
+        return false;
+    bool taken = false;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        QXExpressionTextField* inputField = field(value.key());
+        if (!inputField || !value->canConvert<double>())
+            continue;
+        inputField->setDoubleValue(value->toDouble());
+        taken = true;
+        for (const QXPanel& panel : m_panels)
+            if (std::any_of(panel.inputs.begin(), panel.inputs.end(),
+                            [&](const QXQuantity& input) { return input.field == value.key(); }))
+                clearResults(panel);
+    }
+    updateStatusFromFields();
+    return taken;
+}
