@@ -84,7 +84,8 @@ private:
     QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
-    QWidget* m_toolView = nullptr;  // none when the form failed to load
+    // The tool's own view, which a window only borrows; none when the form failed to load.
+    std::unique_ptr<QWidget> m_toolView;
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
     QString m_statusText;
