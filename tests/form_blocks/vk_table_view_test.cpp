@@ -52,9 +52,11 @@ class EnclosingWindow : public QWidget {
 public:
     EnclosingWindow()
     {
-        for (auto [key, count] : {std::pair{QKeySequence(QKeySequence::Copy), &copies}, std::pair{QKeySequence(Qt::Key_F5), &refreshes}}) {
+        for (const auto& shortcut : {std::pair{QKeySequence(QKeySequence::Copy), &copies},
+                                     std::pair{QKeySequence(Qt::Key_F5), &refreshes}}) {
             auto* action = new QAction(this);
-            action->setShortcut(key);
+            action->setShortcut(shortcut.first);
+            int* count = shortcut.second;
             QObject::connect(action, &QAction::triggered, this, [count] { ++*count; });
             addAction(action);
         }
