@@ -26,6 +26,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
 {
@@ -458,11 +459,9 @@ void VKTableView::startDrag(Qt::DropActions)
     const QList<int> rows = selectedRows();
     if (rows.isEmpty() || !m_dataSource)
         return;
-    auto* pasteboard = new QMimeData;
-    if (!m_dataSource->tableViewWriteRowsWithIndexesToPasteboard(*this, rows, *pasteboard)) {
-        delete pasteboard;
+    auto pasteboard = std::make_unique<QMimeData>();
+    if (!m_dataSource->tableViewWriteRowsWithIndexesToPasteboard(*this, rows, *pasteboard))
         return;
-    }
     // The drag image: the dragged rows as they are drawn.
     QRect area;
     for (int row : rows)
@@ -470,7 +469,7 @@ void VKTableView::startDrag(Qt::DropActions)
     area &= viewport()->rect();
 
     auto* drag = new QDrag(this);
-    drag->setMimeData(pasteboard);
+    drag->setMimeData(pasteboard.release());  // the drag owns its data
     if (!area.isEmpty()) {
         QPixmap image = viewport()->grab(area);
         QPixmap faded(image.size());
