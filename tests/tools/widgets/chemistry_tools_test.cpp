@@ -148,10 +148,15 @@ TEST(SolutionPreparationForm, GivesTheMassToWeighAndTheInstruction)
     ASSERT_TRUE(tool);
     ASSERT_TRUE(tool_driver::fillIn(*tool, {{"preparationConcentration", "1.000", nullptr},
                                             {"preparationVolume", "250", "millilitres"},
-                                            {"preparationMolarMass", "58.44", nullptr}}));
+                                            {"preparationMolarMass", "NaCl", nullptr}}));
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
-    EXPECT_NEAR(valueOf(*tool, "preparationMassField"), 14.61, 1e-9);
-    EXPECT_TRUE(noteOf(*tool, "preparationInstructionNote").startsWith(QStringLiteral("Weigh 14.6 g"))) << noteOf(*tool, "preparationInstructionNote").toStdString();
+    // 1.000 mol/L × 0.250 L × 58.43976928 g/mol.
+    EXPECT_NEAR(valueOf(*tool, "preparationMassField"), 14.60994232, 1e-8);
+    EXPECT_EQ(noteOf(*tool, "preparationInstructionNote"), QStringLiteral("Weigh 14.6 g NaCl, dissolve, and make up to 250 mL."));
+    // A molar mass typed as a number names no substance.
+    ASSERT_TRUE(tool_driver::fillIn(*tool, {{"preparationMolarMass", "58.44", nullptr}}));
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
+    EXPECT_EQ(noteOf(*tool, "preparationInstructionNote"), QStringLiteral("Weigh 14.6 g, dissolve, and make up to 250 mL."));
     // A mass concentration needs no molar mass, and a purity above 100 % is refused.
     choose(*tool, "preparationMassConcentrationRadioButton");
     EXPECT_FALSE(control<QXExpressionTextField>(*tool, "preparationMolarMassField")->isEnabled());
