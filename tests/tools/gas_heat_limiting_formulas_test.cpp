@@ -199,6 +199,11 @@ TEST(LimitingReagents, NamesOfEachVerdict)
     EXPECT_EQ(lr::excessName(lr::Verdict::Balanced), "None");
     EXPECT_EQ(lr::limitingName(lr::Verdict::Undecided), "—");
     EXPECT_EQ(lr::excessName(lr::Verdict::Undecided), "—");
+    // With the formulas the molar-mass fields hold.
+    const lr::ReactantNames names{QStringLiteral("N2"), QStringLiteral("H2")};
+    EXPECT_EQ(lr::limitingName(lr::Verdict::Reactant1, names), "N2");
+    EXPECT_EQ(lr::excessName(lr::Verdict::Reactant1, names), "H2");
+    EXPECT_EQ(lr::limitingName(lr::Verdict::Balanced, names), "None");
 }
 
 // ---- Textbook exercises in the units they are set in, through the shipped tables. Each answer
