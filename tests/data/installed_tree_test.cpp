@@ -6,8 +6,9 @@
 
 #include "program_run.h"
 
+#include "support/child_process.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -80,22 +81,14 @@ TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellivar.startup.info=true"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(bin(QStringLiteral("quellivar")), QStringList());
-    ASSERT_TRUE(process.waitForStarted());
+    test_support::ChildProcess process(bin(QStringLiteral("quellivar")), {}, environment.toStringList());
+    ASSERT_TRUE(process.started());
     // The catalogue is read from the installed data folder; once it is shown the start is done.
-    QByteArray log;
-    QElapsedTimer clock;
-    clock.start();
-    while (!log.contains("catalogue shown") && process.state() == QProcess::Running && clock.elapsed() < 60000) {
-        process.waitForReadyRead(1000);
-        log += process.readAllStandardError();
-    }
-    const bool running = process.state() == QProcess::Running;
+    process.waitFor([&] { return process.err().contains("catalogue shown"); }, 60000);
+    const bool running = process.running();
     process.kill();
-    process.waitForFinished();
-    log += process.readAllStandardError();
+    process.waitForFinished(10000);
+    const QByteArray log = process.err();
     EXPECT_TRUE(running) << log.toStdString();
     EXPECT_TRUE(log.contains("catalogue shown")) << log.toStdString();
 }
