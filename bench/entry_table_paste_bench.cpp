@@ -7,11 +7,11 @@
 // paste through the table's Edit > Paste, from reading the rows to the table knowing its new
 // rows (the model's notifications, the view's header and selection). Runs offscreen with the
 // shipped bundle beside the executable.
-#include "numbers/widgets/number_widgets.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/number_widgets.h"
+#include "form_blocks/tool_registry.h"
 #include "tables/entry_row_transfer.h"
 #include "tables/tool_entries.h"
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/vk_table_view.h"
 #include "tools/widgets/table_tools.h"
 #include "tools/widgets/tool_classes.h"
 

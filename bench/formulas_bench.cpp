@@ -2,12 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Speed of a molar mass from the formula text ('Fe2(SO4)3'), next to its parts: the three
-// formula passes alone and the evaluation of the finished expression text.
+// Speed of a molar mass from the formula text ('Fe2(SO4)3'): the reading alone, and what the
+// window and the command line add to it.
 #include "formulas/atomic_mass_table.h"
-#include "formulas/formula_evaluator.h"
+#include "formulas/formula_reading.h"
 #include "formulas/molar_mass_calculation.h"
-#include "numbers/expression_evaluator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,32 +23,25 @@ const QXAtomicMassTable& masses()
     return table;
 }
 
-// The whole road: text -> expression -> decimal molar mass (no reciprocal, no composition).
-void BM_MolarMassFromFormulaText(benchmark::State& state)
+// Text -> element counts, charge and decimal molar mass.
+void BM_ReadFormula(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QXFormulaReading::read(kFormula, masses()));
+}
+BENCHMARK(BM_ReadFormula);
+
+// What the command line works out without --composition.
+void BM_MolarMassOnly(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::optional<QString> expression = QXFormulaEvaluator(kFormula).evaluate(masses());
-        benchmark::DoNotOptimize(QXExpressionEvaluator::evaluateExpression(*expression));
+        benchmark::DoNotOptimize(
+            QXMolarMassCalculation::calculate(kFormula, QXMolarMassCalculation::Details::valueOnly, masses()));
     }
 }
-BENCHMARK(BM_MolarMassFromFormulaText);
+BENCHMARK(BM_MolarMassOnly);
 
-void BM_FormulaPassesOnly(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QXFormulaEvaluator(kFormula).evaluate(masses()));
-}
-BENCHMARK(BM_FormulaPassesOnly);
-
-void BM_EvaluateFinishedExpression(benchmark::State& state)
-{
-    const QString expression = *QXFormulaEvaluator(kFormula).evaluate(masses());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QXExpressionEvaluator::evaluateExpression(expression));
-}
-BENCHMARK(BM_EvaluateFinishedExpression);
-
-// What the window and the command line do: value, reciprocal and composition.
+// What the window and --composition do: value, reciprocal and composition.
 void BM_FullCalculationWithComposition(benchmark::State& state)
 {
     for (auto _ : state)

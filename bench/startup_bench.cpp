@@ -282,8 +282,8 @@ double instructionsToFirstFrame(const Program& program, const std::string& confi
                           + " QT_LOGGING_RULES=quellivar.startup.info=true QT_MESSAGE_PATTERN='%{category}: %{message}'"
                           + " valgrind --tool=callgrind --callgrind-out-file=" + out + " " + program.path
                           + (program.argument ? std::string(" ") + program.argument : std::string())
-                          + " 2>" + folder + "/trace & pid=$!; for i in $(seq 600); do grep -q '" + kFirstFrame
-                          + "' " + folder + "/trace && break; sleep 0.1; done; callgrind_control -d $pid >/dev/null;"
+                          + " 2>" + folder + "/trace & pid=$!; for i in $(seq 6000); do grep -q '" + kFirstFrame
+                          + "' " + folder + "/trace && break; sleep 0.01; done; callgrind_control -d $pid >/dev/null;"
                           + " kill $pid; wait $pid";
     const int status = std::system(command.c_str());
     (void)status;

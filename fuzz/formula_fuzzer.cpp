@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Feeds arbitrary text to the molar mass calculation. A formula that is read must give a
-// composition that agrees with its molar mass: the counts times the atomic weights add up to
-// it, and the shares to 100 %.
+// composition that agrees with its reading: the counts times the atomic weights add up to the
+// atoms' mass, the shares to 100 %, and a neutral formula's molar mass is that mass.
+#include "formulas/formula_reading.h"
 #include "formulas/molar_mass_calculation.h"
 
 #include <QString>
@@ -33,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString formula = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(formula, masses());
+    const QXFormulaReading reading = QXFormulaReading::read(formula, masses());
     if (!result.succeeded() || result.composition.isEmpty())
         return 0;
+    if (reading.charge.isZero() && reading.molarMass.compare(reading.atomsMass) != 0)
+        std::abort();
     QXDecimalNumber sum = QXDecimalNumber::zero();
     double percent = 0.0;
     for (const QXElementShare& share : result.composition) {
@@ -42,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         percent += share.percent.value_or(0.0);
     }
     // Decimal sums round at 38 digits; counts of ordinary size keep every digit.
-    if (sum.compare(result.molarMass) != 0 && result.molarMass.description().size() < 30)
+    if (sum.compare(reading.atomsMass) != 0 && reading.atomsMass.description().size() < 30)
         std::abort();
-    if (!result.molarMass.isZero() && std::isfinite(percent) && std::fabs(percent - 100.0) > 1e-6)
+    if (!reading.atomsMass.isZero() && std::isfinite(percent) && std::fabs(percent - 100.0) > 1e-6)
         std::abort();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "app/composition.h"
 
-#include "numbers/widgets/number_widgets.h"
+#include "form_blocks/number_widgets.h"
 #include "periodic/widgets/periodic_widgets.h"
 #include "tools/widgets/tool_classes.h"
 

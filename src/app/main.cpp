@@ -5,10 +5,11 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/composition.h"
-#include "app/first_paint.h"
 #include "app/font_configuration_warmup.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
+#include "platform/termination_signals.h"
+#include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/focus_frame_style.h"
 
@@ -68,6 +69,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new QXFocusFrameStyle);  // owned by the application
     // Every text the program shows, in the user's language where the bundle has it.
     const platform::Bundle bundle = platform::Bundle::mainBundle();
+    qCInfo(lcStartup, "data folder %s (found from the program's own folder %s)", qUtf8Printable(bundle.directory()),
+           qUtf8Printable(QCoreApplication::applicationDirPath()));
+    platform::installQtTranslations(QLocale::system(), &application);
     QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
@@ -90,11 +94,12 @@ int main(int argc, char* argv[])
     }
     trace("main interface loaded");
     // The window icon's pixels cross to the display after the first frame, not before the map.
-    afterFirstPaint(delegate.window, [&trace] {
+    platform::afterFirstPaint(delegate.window, [&trace] {
         trace("first frame painted");
         QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
     });
     delegate.window->show();
     trace("window shown");
+    platform::quitOnTerminationSignals();
     return QApplication::exec();
 }

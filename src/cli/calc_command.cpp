@@ -65,13 +65,21 @@ QString calcUsage()
         optionWidth = std::max(optionWidth, int(optionTerm(option).size()));
 
     for (const CalcSubcommand& command : calcSubcommands()) {
-        QString line = QLatin1StringView(command.name);
-        for (const CalcOption& option : command.options)
-            line += QStringLiteral(" [") + optionTerm(option).trimmed() + u']';
-        if (qstrlen(command.synopsis) != 0)
-            line += u' ' + QLatin1StringView(command.synopsis);
-        synopses += QStringLiteral("%1 %2 %3\n")
-                        .arg(synopses.isEmpty() ? QStringLiteral("Usage:") : QStringLiteral("  or: "), kProgram, line);
+        QStringList lines;
+        if (command.usage) {
+            for (const QString& usage : QString::fromUtf8(command.usage).split(u'\n'))
+                lines << QLatin1StringView(command.name) + u' ' + usage;
+        } else {
+            QString line = QLatin1StringView(command.name);
+            for (const CalcOption& option : command.options)
+                line += QStringLiteral(" [") + optionTerm(option).trimmed() + u']';
+            if (qstrlen(command.synopsis) != 0)
+                line += u' ' + QLatin1StringView(command.synopsis);
+            lines << line;
+        }
+        for (const QString& line : lines)
+            synopses += QStringLiteral("%1 %2 %3\n")
+                            .arg(synopses.isEmpty() ? QStringLiteral("Usage:") : QStringLiteral("  or: "), kProgram, line);
         commands += helpRow(QLatin1StringView(command.name), commandWidth, command.help);
         for (const CalcOption& option : command.options) {
             options += helpRow(optionTerm(option), optionWidth,

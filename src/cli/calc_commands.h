@@ -14,3 +14,6 @@ CalcSubcommand calcCategoriesCommand();  // calc_units.cpp
 CalcSubcommand calcMolarMassCommand();   // molar_mass_command.cpp
 CalcSubcommand calcElementCommand();     // element_command.cpp
 CalcSubcommand calcElementsCommand();    // element_command.cpp
+CalcSubcommand calcBalanceCommand();     // chemistry_commands.cpp
+CalcSubcommand calcEmpiricalCommand();   // chemistry_commands.cpp
+CalcSubcommand calcPHCommand();          // chemistry_commands.cpp

@@ -46,6 +46,10 @@ struct CalcSubcommand {
     bool needsBundle;      // reads the data folder (the application object must exist)
     int (*run)(const CalcArguments& arguments, CalcStreams& streams);
     std::vector<CalcOption> options = {};
+    // The usage lines after the command's name, "\n" between them, when the options are not
+    // all optional and independent ("--acid=C --strong"); by default one line names every
+    // option in brackets, then the synopsis.
+    const char* usage = nullptr;
 };
 
 // Every command, in the order the usage text lists them.

@@ -14,6 +14,9 @@ std::span<const CalcSubcommand> calcSubcommands()
         calcScalesCommand(),
         calcCategoriesCommand(),
         calcMolarMassCommand(),
+        calcBalanceCommand(),
+        calcEmpiricalCommand(),
+        calcPHCommand(),
         calcElementCommand(),
         calcElementsCommand(),
     };

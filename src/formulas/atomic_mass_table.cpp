@@ -5,6 +5,7 @@
 #include "formulas/atomic_mass_table.h"
 
 #include "numbers/plain_numeral.h"
+#include "numbers/qx_exception.h"
 #include "platform/bundle.h"
 #include "platform/log.h"
 #include "platform/property_list.h"
@@ -66,11 +67,18 @@ quint32 QXAtomicMassTable::keyFor(QStringView symbol)
 
 void QXAtomicMassTable::insert(QStringView symbol, const QString& mass)
 {
-    if (isSymbol(symbol))
-        m_masses.insert(keyFor(symbol), mass);
+    if (!isSymbol(symbol))
+        return;
+    QXAtomicMass entry{symbol.toString(), mass, {}, {}};
+    try {
+        entry.value = QXDecimalNumber::decimalNumberWithString(mass);
+    } catch (const QXException& failure) {
+        entry.fault = failure.reason();
+    }
+    m_masses.insert(keyFor(symbol), entry);
 }
 
-const QString* QXAtomicMassTable::massForSymbol(QStringView symbol) const
+const QXAtomicMass* QXAtomicMassTable::entryForSymbol(QStringView symbol) const
 {
     const quint32 key = keyFor(symbol);
     if (key == 0)
@@ -79,13 +87,19 @@ const QString* QXAtomicMassTable::massForSymbol(QStringView symbol) const
     return it == m_masses.cend() ? nullptr : &*it;
 }
 
+const QString* QXAtomicMassTable::massForSymbol(QStringView symbol) const
+{
+    const QXAtomicMass* entry = entryForSymbol(symbol);
+    return entry ? &entry->text : nullptr;
+}
+
 QString QXAtomicMassTable::value(QStringView symbol) const
 {
     const QString* mass = massForSymbol(symbol);
     return mass ? *mass : QString();
 }
 
-namespace QXAtomicMasses {
+namespace atomic_masses {
 
 QXAtomicMassTable tableFromFile(const QString& path)
 {
@@ -136,4 +150,4 @@ const QXAtomicMassTable& formulaData()
     return *table;
 }
 
-}  // namespace QXAtomicMasses
+}  // namespace atomic_masses

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/decimal_number.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -11,9 +13,18 @@
 #include <initializer_list>
 #include <utility>
 
-// Element symbol -> atomic mass as a plain decimal numeral ("55.845"), the text that goes into
-// a formula's expression. Symbols are one or two UTF-16 units (an uppercase letter, optionally
-// a lowercase one); the table looks them up without building a string.
+// One element's entry: its symbol, its atomic mass as the plain decimal numeral it was given
+// in ("55.845") and that numeral's value. A numeral the decimal arithmetic cannot hold (more
+// than 127 digits before the point) keeps the arithmetic's reason instead of a value.
+struct QXAtomicMass {
+    QString symbol;
+    QString text;
+    QXDecimalNumber value;
+    QString fault;
+};
+
+// Element symbol -> atomic mass. Symbols are one or two UTF-16 units (an uppercase letter,
+// optionally a lowercase one); the table looks them up without building a string.
 class QXAtomicMassTable {
 public:
     QXAtomicMassTable() = default;
@@ -21,7 +32,9 @@ public:
 
     // Anything but a symbol is not stored.
     void insert(QStringView symbol, const QString& mass);
-    // The mass, or null when the table lacks the symbol.
+    // The entry, or null when the table lacks the symbol.
+    const QXAtomicMass* entryForSymbol(QStringView symbol) const;
+    // The mass's numeral, or null when the table lacks the symbol.
     const QString* massForSymbol(QStringView symbol) const;
     QString value(QStringView symbol) const;
 
@@ -30,10 +43,10 @@ public:
 
 private:
     static quint32 keyFor(QStringView symbol);
-    QHash<quint32, QString> m_masses;
+    QHash<quint32, QXAtomicMass> m_masses;
 };
 
-namespace QXAtomicMasses {
+namespace atomic_masses {
 
 // The main bundle's "FormulaData" table, read on first use (safe from any thread) and kept,
 // unchanged, until the process ends. A missing file gives an empty table.
@@ -45,4 +58,4 @@ const QXAtomicMassTable& formulaData();
 // number nor a plain decimal numeral is left out, with one line naming the file and the entry.
 QXAtomicMassTable tableFromFile(const QString& path);
 
-}  // namespace QXAtomicMasses
+}  // namespace atomic_masses

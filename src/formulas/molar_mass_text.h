@@ -11,15 +11,18 @@
 
 // How a molar mass result is written for the user: in the window's composition table, on the
 // clipboard and on the command line.
-namespace QXMolarMassText {
+namespace molar_mass_text {
 
-// "Fe×2 + S×3 + O×12": each element with its number of atoms.
+// "Fe×2 + S×3 + O×12": each element with its number of atoms, and an ion's charge after them
+// ("S×1 + O×4, charge 2-"); electrons alone are "e×2, charge 2-".
 QString readAs(const QXMolarMassCalculation& result);
+// A charge as chemists write it: "2-", "3+", "1-".
+QString chargeText(const QXDecimalNumber& charge);
 // Element, atoms, atomic weight, mass share with `decimals` places and "%" ("—" when the
 // molar mass is zero).
 QStringList compositionRow(const QXElementShare& share, int decimals);
-// The formula, the molar mass in g/mol with all its digits, and one tab-separated line per
-// element.
+// The formula, the molar mass in g/mol with all its digits, an ion's charge, and one
+// tab-separated line per element.
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
 
-}  // namespace QXMolarMassText
+}  // namespace molar_mass_text

@@ -461,11 +461,11 @@ private:
         if (from == m_end || (*from != Char('e') && *from != Char('E')))
             return std::nullopt;
         const Char* cursor = from + 1;
-        const bool signed_ = cursor != m_end && isSign(*cursor);
-        if (!signed_ && cursor != m_end && classOf(*cursor) == kLetter)
+        const bool hasSign = cursor != m_end && isSign(*cursor);
+        if (!hasSign && cursor != m_end && classOf(*cursor) == kLetter)
             return std::nullopt;
-        const bool negative = signed_ && *cursor != Char('+');
-        cursor += signed_ ? 1 : 0;
+        const bool negative = hasSign && *cursor != Char('+');
+        cursor += hasSign ? 1 : 0;
         if (cursor == m_end || !isDigit(*cursor)) {
             raiseParseError(tr("parse error: %1 is not a number (its exponent has no digits)")
                                 .arg(textOf(m_tokenBegin, cursor)));

@@ -4,7 +4,7 @@
 
 #include "periodic/value_transformers.h"
 
-#include "periodic/bundle_additions.h"
+#include "periodic/localized_strings.h"
 #include "periodic/periodic_resources.h"
 #include "platform/bundle.h"
 

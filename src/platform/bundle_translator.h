@@ -6,6 +6,7 @@
 
 #include "platform/bundle.h"
 
+#include <QLocale>
 #include <QTranslator>
 
 namespace platform {
@@ -26,5 +27,10 @@ public:
 private:
     Bundle m_bundle;
 };
+
+// Qt's own texts (the buttons of its dialogs, the shortcut names) in the language of locale, from
+// the translations Qt installs (QLibraryInfo's TranslationsPath); a language Qt has none for stays
+// English. Installs the translator, owned by parent, and returns it; nullptr when none was found.
+QTranslator* installQtTranslations(const QLocale& locale, QObject* parent);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/property_list.h"
 
 #include "platform/log.h"
+#include "platform/property_list_precheck.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +15,6 @@
 
 #include <plist/plist.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -24,8 +24,8 @@ namespace platform {
 
 namespace {
 
-// Deeper nesting than this is refused: no real property list comes near it, and a deeply
-// nested QVariant would exhaust the stack when it is copied or destroyed.
+// Deeper nesting than this is refused when the tree is converted: no real property list comes
+// near it, and a deeply nested QVariant would exhaust the stack when it is copied or destroyed.
 constexpr int kMaximumDepth = 512;
 
 // Property-list dates count seconds from 2001-01-01 00:00:00 UTC.
@@ -124,91 +124,6 @@ std::optional<QVariant> toVariant(plist_t node, int depth)
     return std::nullopt;
 }
 
-// Reads a big-endian unsigned number of 1 to 8 bytes; none when it lies outside the data.
-std::optional<quint64> readBigEndian(const QByteArray& data, quint64 offset, quint64 size)
-{
-    if (size == 0 || size > 8 || offset > quint64(data.size()) || size > quint64(data.size()) - offset)
-        return std::nullopt;
-    quint64 value = 0;
-    for (quint64 i = 0; i < size; ++i)
-        value = (value << 8) | static_cast<unsigned char>(data.at(qsizetype(offset + i)));
-    return value;
-}
-
-// libplist 2.2 aborts the process (a failed assertion) when it hands out a dictionary key
-// with an embedded NUL, which only a binary list can contain. This finds such strings, so
-// the list is refused before libplist reads it. Structures that do not add up are left to
-// libplist's own checks.
-bool binaryStringsHoldNul(const QByteArray& data)
-{
-    constexpr quint64 kTrailerSize = 32;
-    const quint64 size = quint64(data.size());
-    if (!data.startsWith("bplist") || size < 8 + kTrailerSize)
-        return false;
-    const quint64 trailer = size - kTrailerSize;
-    const quint64 offsetSize = static_cast<unsigned char>(data.at(qsizetype(trailer + 6)));
-    const quint64 objects = readBigEndian(data, trailer + 8, 8).value_or(0);
-    const quint64 table = readBigEndian(data, trailer + 24, 8).value_or(size);
-    if (offsetSize == 0 || offsetSize > 8 || table >= size || objects > (size - table) / offsetSize)
-        return false;
-    for (quint64 i = 0; i < objects; ++i) {
-        const std::optional<quint64> offset = readBigEndian(data, table + i * offsetSize, offsetSize);
-        const std::optional<quint64> marker = offset ? readBigEndian(data, *offset, 1) : std::nullopt;
-        if (!marker)
-            continue;
-        const quint64 type = *marker >> 4;
-        if (type != 0x5 && type != 0x6)
-            continue;
-        quint64 start = *offset + 1;
-        std::optional<quint64> count = *marker & 0xF;
-        if (*count == 0xF) {
-            // The length follows as an integer object: marker 0x1n and 2^n bytes.
-            const std::optional<quint64> lengthMarker = readBigEndian(data, start, 1);
-            if (!lengthMarker || (*lengthMarker >> 4) != 0x1 || (*lengthMarker & 0xF) > 3)
-                continue;
-            const quint64 lengthSize = quint64(1) << (*lengthMarker & 0xF);
-            count = readBigEndian(data, start + 1, lengthSize);
-            start += 1 + lengthSize;
-        }
-        const quint64 unit = type == 0x6 ? 2 : 1;
-        if (!count || start > size || *count > (size - start) / unit)
-            continue;
-        const char* characters = data.constData() + start;
-        for (quint64 j = 0; j < *count; ++j) {
-            const char* character = characters + j * unit;
-            if (character[0] == 0 && (unit == 1 || character[1] == 0))
-                return true;
-        }
-    }
-    return false;
-}
-
-// XML allows no NUL character, raw or as a character reference (&#0;, &#x0;); libplist takes
-// one and cuts the string short at it, so such a document is refused before it is read.
-bool xmlHoldsNul(const QByteArray& data)
-{
-    // Only text that opens like XML; anything else is left to libplist to refuse.
-    qsizetype start = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (start < data.size() && std::isspace(static_cast<unsigned char>(data.at(start))))
-        ++start;
-    if (start >= data.size() || data.at(start) != '<')
-        return false;
-    if (data.contains('\0'))
-        return true;
-    for (qsizetype at = data.indexOf("&#"); at >= 0; at = data.indexOf("&#", at + 2)) {
-        qsizetype digits = at + 2;
-        const bool hex = digits < data.size() && (data.at(digits) == 'x' || data.at(digits) == 'X');
-        if (hex)
-            ++digits;
-        qsizetype end = digits;
-        while (end < data.size() && data.at(end) == '0')
-            ++end;
-        if (end > digits && end < data.size() && data.at(end) == ';')
-            return true;
-    }
-    return false;
-}
-
 PlistPointer toNode(const QVariant& value, int depth);
 
 PlistPointer arrayNode(const QVariantList& items, int depth)
@@ -301,12 +216,11 @@ QVariant readPropertyListData(const QByteArray& data, QString* fault)
     };
     if (data.isEmpty())
         return refuse("the file is empty");
-    if (data.size() > qsizetype(std::numeric_limits<uint32_t>::max()))
-        return refuse("the file is too large for a property list");
-    if (xmlHoldsNul(data))
-        return refuse("the XML property list holds a NUL character");
-    if (binaryStringsHoldNul(data))
-        return refuse("a string of the binary property list holds a NUL character");
+    if (const QString refusal = propertyListRefusal(data); !refusal.isEmpty()) {
+        if (fault)
+            *fault = refusal;
+        return {};
+    }
     plist_t root = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);
     if (!root)
@@ -328,7 +242,8 @@ QVariant readPropertyList(const QString& path, QString* fault)
             *fault = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return {};
     }
-    return readPropertyListData(file.readAll(), fault);
+    // One byte past the limit is enough to refuse a larger file without reading it whole.
+    return readPropertyListData(file.read(kPropertyListMaximumSize + 1), fault);
 }
 
 QVariant readPropertyListLoggingFaults(const QString& path, const QString& consequence)

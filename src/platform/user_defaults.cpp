@@ -5,6 +5,11 @@
 #include "platform/user_defaults.h"
 
 #include "platform/log.h"
+#include "platform/settings_text.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
 
 #include <QFileInfo>
 #include <QStringList>
@@ -78,9 +83,11 @@ std::optional<QVariant> readAs(const QVariant& stored, QMetaType type)
         return std::nullopt;
     }
     if (id == QMetaType::QStringList || id == QMetaType::QVariantList) {
-        // A list of one written by hand reads back as plain text.
-        if (stored.typeId() == QMetaType::QString)
-            return converted(QVariant(QStringList{stored.toString()}), type);
+        // A list of one reads back as plain text, an empty list as nothing.
+        if (stored.typeId() == QMetaType::QString) {
+            const QString text = stored.toString();
+            return converted(QVariant(text.isEmpty() ? QStringList() : QStringList{text}), type);
+        }
         if (stored.typeId() != QMetaType::QStringList && stored.typeId() != QMetaType::QVariantList)
             return std::nullopt;
         return converted(stored, type);
@@ -154,11 +161,58 @@ UserDefaults& UserDefaults::standardUserDefaults()
 
 // The file of the application's organisation and name, which main() sets to Quellivar's (test
 // programs set names of their own, so they keep out of the user's settings).
-UserDefaults::UserDefaults() : m_settings(std::make_unique<QSettings>()) {}
+UserDefaults::UserDefaults()
+    : m_settings(std::make_unique<QSettings>(settingsTextFormat(), QSettings::UserScope,
+                                             QCoreApplication::organizationName(),
+                                             QCoreApplication::applicationName()))
+{
+    keepDamagedFile();
+}
 
 UserDefaults::UserDefaults(const QString& settingsFile, QObject* parent)
-    : QObject(parent), m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
+    : QObject(parent), m_settings(std::make_unique<QSettings>(settingsFile, settingsTextFormat()))
 {
+    keepDamagedFile();
+}
+
+std::optional<UserDefaults::DamagedFile> UserDefaults::damagedFile() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_damagedFile;
+}
+
+void UserDefaults::keepDamagedFile()
+{
+    const QString path = m_settings->fileName();
+    QFile file(path);
+    if (!file.exists())
+        return;
+    QString fault;
+    QByteArray content;
+    if (!file.open(QIODevice::ReadOnly))
+        fault = QStringLiteral("it cannot be opened (%1)").arg(file.errorString());
+    else
+        fault = parseSettingsText(content = file.readAll()).fault;
+    if (fault.isEmpty())
+        return;
+    // One copy of each damaged content: a start that changes nothing keeps the copy it made.
+    const QString stem = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    QString copy;
+    for (int n = 1; copy.isEmpty(); ++n) {
+        const QString candidate = n == 1 ? stem : stem + QStringLiteral("-%1").arg(n);
+        QFile existing(candidate);
+        if (!existing.exists()) {
+            if (file.isOpen() && QFile::copy(path, candidate))
+                copy = candidate;
+            break;
+        }
+        if (existing.open(QIODevice::ReadOnly) && file.isOpen() && existing.readAll() == content)
+            copy = candidate;
+    }
+    logFileFault(path, QStringLiteral("the settings cannot be read: %1").arg(fault),
+                 copy.isEmpty() ? QStringLiteral("no copy of it could be kept; the program starts with its defaults")
+                                : QStringLiteral("a copy was kept as %1; the program starts with its defaults").arg(copy));
+    m_damagedFile = DamagedFile{path, copy};
 }
 
 QString UserDefaults::fileName() const

@@ -13,11 +13,13 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
-// The user's preferences: stored values in QSettings over registered initial values.
-// valueChanged is emitted for every change of a key's effective value.
+// The user's preferences: stored values in QSettings, in the settings file's plain text form,
+// over registered initial values. valueChanged is emitted for every change of a key's effective
+// value.
 class UserDefaults : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +43,15 @@ public:
 
     QString fileName() const;
 
+    // A settings file that exists but cannot be read is copied aside (once, as
+    // "<file>.damaged-<date>") before anything is written, logged, and read as empty; this says
+    // which file and where its copy is (empty when none could be made), for telling the user.
+    struct DamagedFile {
+        QString file;
+        QString copy;
+    };
+    std::optional<DamagedFile> damagedFile() const;
+
 Q_SIGNALS:
     void valueChanged(const QString& key);
     // The settings file could not be written: changes last only until the program ends.
@@ -56,12 +67,15 @@ private:
     bool sync();
     // Logs and signals the first failure to write the settings, with the reason found.
     void reportStoreFailure();
+    // Copies a file that exists but cannot be read aside and notes it in m_damagedFile.
+    void keepDamagedFile();
 
     mutable QMutex m_mutex;
     QVariantMap m_initialValues;
     std::unique_ptr<QSettings> m_settings;
     mutable QSet<QString> m_loggedDamage;  // "key=value" already logged
     std::atomic<bool> m_storeFailureReported{false};
+    std::optional<DamagedFile> m_damagedFile;
 };
 
 }  // namespace platform

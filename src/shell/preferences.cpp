@@ -5,7 +5,7 @@
 #include "shell/preferences.h"
 
 #include "platform/notification_center.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 
 QVariantMap QXPreferenceDefaults()
 {

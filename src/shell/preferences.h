@@ -4,24 +4,19 @@
 
 #pragma once
 
+#include "platform/maximum_recent_items_controller.h"
 #include "platform/user_defaults.h"
 
 #include <QVariantMap>
 
-// The user's preferences: their keys, limits and registered defaults.
+// The user's preferences: their keys and registered defaults (the recent-items limits are the
+// shared maximum's).
 
 inline constexpr const char* QXPreferencesNumberOfRecentItemsKey = "numberOfRecentItems";
 inline constexpr const char* QXPreferencesDecimalPrecisionKey = "decimalPrecision";
 // Whether to look for a newer version at start-up. On Linux the package manager updates the
 // program, so no checker reads it; the default is registered so a stored choice survives.
 inline constexpr const char* QXPreferencesCheckForUpdatesAtStartupKey = "checkForUpdatesAtStartup";
-
-inline constexpr int QXMaxRecentItemsMinimum = 1;
-inline constexpr int QXMaxRecentItemsMaximum = 12;
-
-// Posted (on the main thread) whenever the recent-items maximum may have changed; its object is
-// the number chosen, or none at launch. Observers read the shared maximum, not the object.
-inline constexpr const char* QXPrefsRecentsUpdatedNotificationName = "QXPrefencesNubmerOfRecentItemsUpdated";
 
 // numberOfRecentItems 8, decimalPrecision 4, checkForUpdatesAtStartup true.
 QVariantMap QXPreferenceDefaults();

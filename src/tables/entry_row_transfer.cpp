@@ -6,6 +6,8 @@
 
 #include "tables/sequential_indices.h"
 
+#include "platform/log.h"
+
 #include <QLocale>
 
 QString textForCopiedNumber(double value)
@@ -84,8 +86,12 @@ bool QXEntryRowTransfer::paste(const QXEntryListTarget& target, const QMimeData&
 bool QXEntryRowTransfer::insertPasteboardRows(const QXEntryListTarget& target,
                                               const QMimeData& pasteboard, int row) const
 {
+    QString fault;
     const auto records = recordsFromPropertyList(pasteboard.data(m_pasteboardType), *m_entryClass,
-                                                 m_recordCheck);
+                                                 m_recordCheck, &fault);
+    if (!fault.isEmpty())
+        platform::log(QStringLiteral("The rows of type %1 on the pasteboard cannot be read: %2; nothing is inserted.")
+                          .arg(m_pasteboardType, fault));
     return records && insertDataFromArrayAtIndex(target, *records, row);
 }
 

@@ -73,9 +73,10 @@ QByteArray propertyListForRecords(const QVariantList& records)
 
 std::optional<QList<QVariantMap>> recordsFromPropertyList(const QByteArray& data,
                                                           const QXEntryClass& entryClass,
-                                                          const QXRecordCheck& check)
+                                                          const QXRecordCheck& check,
+                                                          QString* fault)
 {
-    const QVariant root = platform::readPropertyListData(data);
+    const QVariant root = platform::readPropertyListData(data, fault);
     if (root.typeId() != QMetaType::QVariantList)
         return std::nullopt;
     QList<QVariantMap> records;

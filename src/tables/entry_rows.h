@@ -30,10 +30,12 @@ using QXRecordCheck = std::function<bool(const QVariantMap& record)>;
 // list is refused (none) when it is not a property list, its root is not an array, a row is
 // not a dictionary, lacks a record key, holds a value of the wrong kind (text for a number, a
 // fraction, negative or non-finite number for an unsigned integer, a negative or non-finite
-// real) or fails check. Keys the class does not know are ignored.
+// real) or fails check. Keys the class does not know are ignored. When the data cannot be read
+// as a property list at all, `fault` (when given) receives why.
 std::optional<QList<QVariantMap>> recordsFromPropertyList(const QByteArray& data,
                                                           const QXEntryClass& entryClass,
-                                                          const QXRecordCheck& check = {});
+                                                          const QXRecordCheck& check = {},
+                                                          QString* fault = nullptr);
 
 // A new entry of entryClass holding a checked record's values.
 QXEntryPointer entryFromRecord(const QVariantMap& record, const QXEntryClass& entryClass);

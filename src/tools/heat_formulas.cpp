@@ -12,6 +12,7 @@ double heat(double m, double c, double t1, double t2) { return (t2 - t1) * (m * 
 double mass(double q, double c, double t1, double t2) { return q / ((t2 - t1) * c); }
 double specificHeat(double q, double m, double t1, double t2) { return q / ((t2 - t1) * m); }
 double temperatureChange(double q, double m, double c) { return q / (m * c); }
+double finalTemperature(double q, double m, double c, double t1) { return t1 + temperatureChange(q, m, c); }
 
 QString endoExoMessage(double q)
 {

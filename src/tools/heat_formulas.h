@@ -15,6 +15,7 @@ double heat(double m, double c, double t1, double t2);          // q = (T2 − T
 double mass(double q, double c, double t1, double t2);          // m = q / ((T2 − T1) · c)
 double specificHeat(double q, double m, double t1, double t2);  // c = q / ((T2 − T1) · m)
 double temperatureChange(double q, double m, double c);         // ΔT = q / (m · c)
+double finalTemperature(double q, double m, double c, double t1);  // T2 = T1 + q / (m · c)
 
 // Whether heat q taken in by the sample makes the process endothermic, exothermic or neither,
 // as the key of its text in the default string table (the text says whose heat it is). A heat

@@ -25,6 +25,11 @@ QXQuantity QXQuantity::choice(const QString& outlet)
     return {outlet, {}, QXConversion::Tag, {}, {}};
 }
 
+QXQuantity QXQuantity::coefficient(const QString& field)
+{
+    return {field, {}, QXConversion::None, {}, {}, true};
+}
+
 QXQuantity QXQuantity::named(const QString& field, const QString& menu, const QString& initialScale)
 {
     return {field, menu, menu.isEmpty() ? QXConversion::None : QXConversion::Scale, {}, initialScale};

@@ -15,7 +15,8 @@
 //    pressureP1Field and pressureP1Menu and selects kilopascals first; plain("molesMolar")
 //    binds molesMolarField alone (a value used as typed); molar(...) converts through a molar
 //    mass read from another input of the same panel; choice(...) reads the selected tag of a
-//    group of radio buttons; named(...) takes outlet names that do not follow the stem scheme.
+//    group of radio buttons; coefficient(...) binds a field of a positive coefficient, as typed;
+//    named(...) takes outlet names that do not follow the stem scheme.
 // 3. Subclass QXPanelTool (src/tools/widgets/panel_tool.h) and hand it the panels. Outlets,
 //    actions, the missing-outlet check, the initial scales, the read-only look of the result
 //    fields and the read-convert-compute-convert-write steps all follow from the table.
@@ -49,11 +50,15 @@ struct QXQuantity {
     QString molarMassField;
     // The scale the pop-up shows when the form opens; empty keeps the form's choice.
     QString initialScale;
+    // A stoichiometric coefficient or mole ratio: a positive number, 1 when the form opens, and
+    // a whole one shown without decimals.
+    bool isCoefficient = false;
 
     static QXQuantity plain(const QString& stem);
     static QXQuantity scaled(const QString& stem, const QString& initialScale = {});
     static QXQuantity molar(const QString& stem, const QString& molarMassStem, const QString& initialScale = {});
     static QXQuantity choice(const QString& outlet);
+    static QXQuantity coefficient(const QString& field);
     static QXQuantity named(const QString& field, const QString& menu = {},
                             const QString& initialScale = {});
 };
@@ -79,6 +84,11 @@ struct QXPanel {
     std::vector<QXQuantity> results;  // one for most panels
     QXFormula formula;
     std::vector<QXPanelNote> notes;  // written last, after every result
+    // Every result must be finite and within its quantity's minimum, or the panel shows "—" and
+    // says why. This gives the reason in the terms of the panel's law ("q and ΔT have opposite
+    // signs: …"); empty, or not given, leaves the general words ("Mass m would be −50.0 g: it
+    // cannot be negative.", "P2 is infinite: Final volume V2 is 0.").
+    std::function<QString(const QXPanelValues&)> whyNoResult = {};
 
     // Adapts a plain function of N doubles (taking the inputs in order) to one result.
     template <class... Args>

@@ -4,6 +4,7 @@
 
 #include "tools/positive_value.h"
 
+#include "numbers/expression_formatter.h"
 #include "numbers/qx_exception.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ double requirePositive(double typed, const QString& subject)
     else if (std::isnan(typed))
         what = QCoreApplication::translate(context, "not a number");
     else
-        what = QString::number(typed, 'g', 15);
+        what = QXExpressionFormatter::sharedInstance().stringForObjectValue(typed);  // as a field shows it
     throw QXException(QString::fromLatin1(QXInvalidArgumentException),
                       QCoreApplication::translate(context, "%1 is %2: it must be a positive number.").arg(subject, what));
 }

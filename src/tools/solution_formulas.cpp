@@ -38,6 +38,16 @@ double secondQuantity(double c1, double q1, double c2)
     return c1 * q1 / c2;
 }
 
+double titratedConcentration(double c1, double q1, double q2, double nu1, double nu2)
+{
+    return (c1 * q1 * nu2) / (nu1 * q2);
+}
+
+double titratedQuantity(double c1, double q1, double c2, double nu1, double nu2)
+{
+    return (c1 * q1 * nu2) / (nu1 * c2);
+}
+
 double gasSolubility(double s1, double p1, double p2)
 {
     return s1 * p2 / p1;

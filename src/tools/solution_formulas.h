@@ -18,11 +18,20 @@ double soluteMass(double solubility, double solventMass);
 // solubility = solute * 100 / solvent
 double soluteSolubility(double soluteMass, double solventMass);
 
-// Dilution, normality and titration keep C * Q between the states: C1 * Q1 = C2 * Q2.
+// Dilution and normality keep C * Q between the states: C1 * Q1 = C2 * Q2. The relation is the
+// same read from state 2, so these also give C1 and Q1 from the other state's values.
 // C2 = C1 * Q1 / Q2
 double secondConcentration(double c1, double q1, double q2);
 // Q2 = C1 * Q1 / C2
 double secondQuantity(double c1, double q1, double c2);
+
+// At a titration's equivalence point the two solutions have reacted in the ratio of their
+// substances' coefficients ν1 and ν2 in the balanced equation (H2SO4 + 2 NaOH: ν = 1 and 2), so
+// C1 * Q1 / ν1 = C2 * Q2 / ν2.
+// C2 = (C1 * Q1 * ν2) / (ν1 * Q2)
+double titratedConcentration(double c1, double q1, double q2, double nu1, double nu2);
+// Q2 = (C1 * Q1 * ν2) / (ν1 * C2)
+double titratedQuantity(double c1, double q1, double c2, double nu1, double nu2);
 
 // A gas dissolves in proportion to its pressure at constant temperature: S1 / P1 = S2 / P2.
 // S2 = S1 * P2 / P1

@@ -7,7 +7,10 @@
 #include <QString>
 #include <vector>
 
-// The calculations of the three table tools, on values already in base scales.
+// The calculations of the three table tools, on values already in base scales. Each value is
+// taken as the decimal it was typed as (its shortest numeral) and worked out in 38-digit decimal
+// arithmetic, so that an exact decimal answer (0.78125) is not shown rounded from its binary
+// neighbour (0.78124999999999989). Results beyond that arithmetic's range raise QXException.
 
 // Dalton's law: the total pressure is the sum of the partial pressures.
 double daltonsLawTotal(const std::vector<double>& partialPressures);

@@ -1,17 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quellivar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// quellivar's command line before and after Qt takes its own options, its window icon, and the
-// work that waits for the first frame.
+// quellivar's command line before and after Qt takes its own options, and its window icon.
 
 #include "app/application_icon.h"
 #include "app/command_line.h"
-#include "app/first_paint.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -69,34 +64,6 @@ TEST(ApplicationIcon, ComesInEveryWindowSize)
     EXPECT_FALSE(sizes.contains(QSize(256, 256)));
     // Without its files and without a theme that has it there is no icon.
     EXPECT_TRUE(quellivarApplicationIcon(QDir::tempPath() + QStringLiteral("/no-such-icon-theme")).isNull());
-}
-
-class PaintCountingWidget : public QWidget {
-public:
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override { ++paints; }
-};
-
-TEST(FirstPaint, RunsOnceAfterTheWindowsFirstFrame)
-{
-    PaintCountingWidget window;
-    window.resize(120, 80);
-    int runs = 0;
-    int paintsBeforeRun = 0;
-    afterFirstPaint(&window, [&] {
-        ++runs;
-        paintsBeforeRun = window.paints;
-    });
-    QCoreApplication::processEvents();
-    EXPECT_EQ(runs, 0) << "ran before the window was shown";
-    window.show();
-    QTRY_COMPARE(runs, 1);
-    EXPECT_GE(paintsBeforeRun, 1);
-    window.repaint();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(runs, 1) << "a later paint ran it again";
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "shell/widgets/chem_tool.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/chem_tool.h"
+#include "form_blocks/tool_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

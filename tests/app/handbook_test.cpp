@@ -6,7 +6,7 @@
 
 #include "composed_program.h"
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 
 #include <QAction>
 #include <QTextBlock>

@@ -10,7 +10,7 @@
 #include "periodic/widgets/property_plot.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/vk_table_view.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 // quellivar-calc molar-mass: one formula or one per line, the failure reasons and exit codes,
 // and the composition columns.
 #include "cli/calc_command.h"
+#include "formulas/formula_reading.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
 
@@ -46,6 +47,18 @@ TEST(MolarMassCommand, PrintsEveryDigitOfTheMolarMass)
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("CuSO4*5H2O")}).out, QStringLiteral("249.677\n"));
 }
 
+// An ion's charge follows its mass, on a line of its own for one formula and on the same line
+// for each line of standard input; a neutral formula's output has no charge at all.
+TEST(MolarMassCommand, IonsGiveTheirCharge)
+{
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("SO4^2-")}).out,
+              QStringLiteral("96.0570971598180882\ncharge\t2-\n"));
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("--composition"), QStringLiteral("Fe{3+}")}).out,
+              QStringLiteral("55.8433542602728677\ncharge\t3+\nFe\t1\t55.845\t100.000 %\n"));
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("-")}, QStringLiteral("e^-\nNH4^+\nCuSO4.5H2O\n")).out,
+              QStringLiteral("0.0005485799090441\tcharge 1-\n18.0384514200909559\tcharge 1+\n249.677\n"));
+}
+
 TEST(MolarMassCommand, FailureGoesToStandardErrorWithTheReason)
 {
     const Outcome result = run({QStringLiteral("molar-mass"), QStringLiteral("h2o")});
@@ -55,6 +68,10 @@ TEST(MolarMassCommand, FailureGoesToStandardErrorWithTheReason)
                                          "with a capital letter\n"));
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("-2H2O")}).err,
               QStringLiteral("Parser Error: a negative multiplier (-2)\n"));
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("H2O*5")}).err,
+              QStringLiteral("Parser Error: a hydrate's count stands before its formula: CuSO4*5H2O\n"));
+    EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("(H2O)0")}).err,
+              QStringLiteral("Parser Error: a count of zero ('0') at position 6\n"));
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("--frobnicate"), QStringLiteral("H")}).status, 2);
     EXPECT_EQ(run({QStringLiteral("molar-mass"), QStringLiteral("H"), QStringLiteral("O")}).status, 2);
 }
@@ -68,6 +85,18 @@ TEST(MolarMassCommand, ReadsOneFormulaALineAndFailsIfAnyLineFailed)
     const Outcome good = run({QStringLiteral("molar-mass"), QStringLiteral("-")}, QStringLiteral("O2\nN2\n"));
     EXPECT_EQ(good.status, 0);
     EXPECT_EQ(good.out, QStringLiteral("31.998\n28.014\n"));
+}
+
+// A line too long to be a formula is refused, whether the command held it or let it go unread,
+// and the lines after it are answered.
+TEST(MolarMassCommand, RefusesOverlongLinesAndGoesOn)
+{
+    const QString refusal = QStringLiteral("error: the formula is longer than 1048576 characters\n");
+    const QString overCharacters(QXFormulaReading::maximumLength + 1, u'H');
+    const QString overBytes(3 * QXFormulaReading::maximumLength + 1, u'H');
+    const Outcome result = run({QStringLiteral("molar-mass")}, overCharacters + u'\n' + overBytes + QStringLiteral("\nH2O\n") + overBytes);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, refusal + refusal + QStringLiteral("18.015\n") + refusal);
 }
 
 TEST(MolarMassCommand, CompositionListsAtomsWeightsAndShares)

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CompletionTest,
     ::testing::Values(
         CompletionCase{"Commands", {QString()},
-                       {"eval", "convert", "scales", "categories", "molar-mass", "--help"}, {}},
+                       {"eval", "convert", "scales", "categories", "molar-mass", "balance", "empirical", "ph", "--help"}, {}},
         CompletionCase{"CommandPrefix", {"co"}, {"convert"}, {"eval", "categories"}},
         CompletionCase{"Categories", {"convert", ""}, {"Temperature", "Pressure", "Mass-Moles"}, {"convert"}},
         CompletionCase{"CategoryWithSpaceIsQuoted", {"scales", "Specif"}, {"Specific\\ Heat"}, {"Specific Heat"}},
@@ -80,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"micromoles"}, {"Mass-Moles"}},
         CompletionCase{"OptionValueAsNextWord", {"convert", "--molar-mass", "18", "Mass-Moles", "36", "micro"},
                        {"micromoles"}, {}},
-        CompletionCase{"MolarMassOptions", {"molar-mass", "--c"}, {"--composition"}, {}}),
+        CompletionCase{"MolarMassOptions", {"molar-mass", "--c"}, {"--composition"}, {}},
+        CompletionCase{"BalanceOptions", {"balance", "--"}, {"--acidic", "--basic"}, {"--composition"}},
+        CompletionCase{"PHConstants", {"ph", "--pk"}, {"--pka", "--pkb", "--pkw"}, {"--ka", "--strong"}}),
     [](const ::testing::TestParamInfo<CompletionCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -53,9 +53,11 @@ TEST_F(InstalledTree, PutsEveryFileWhereDesktopsAndShellsLookForIt)
         data + QStringLiteral("metainfo/") + kAppId + QStringLiteral(".metainfo.xml"),
         data + QStringLiteral("icons/hicolor/scalable/apps/") + kAppId + QStringLiteral(".svg"),
         data + QStringLiteral("bash-completion/completions/quellivar-calc"),
-        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"),
-        QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"),
     };
+    if (QUELLIVAR_MAN_PAGES) {
+        expected.append(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar.1"));
+        expected.append(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/quellivar-calc.1"));
+    }
     for (const QString& size : QStringLiteral(QUELLIVAR_ICON_SIZES).split(u','))
         expected.append(data + QStringLiteral("icons/hicolor/%1x%1/apps/").arg(size) + kAppId + QStringLiteral(".png"));
     for (const QString& file : expected)
@@ -76,21 +78,37 @@ TEST_F(InstalledTree, CalcFindsItsDataBesideItsFolder)
     EXPECT_EQ(convert.out.trimmed(), QStringLiteral("-40"));
 }
 
-TEST_F(InstalledTree, WindowStartsAndShowsTheCatalogue)
+TEST_F(InstalledTree, WindowStartsShowsTheCatalogueAndEndsOnRequestKeepingItsPlace)
 {
+    QTemporaryDir configuration;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellivar.startup.info=true"));
-    test_support::ChildProcess process(bin(QStringLiteral("quellivar")), {}, environment.toStringList());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    // Started through a link from elsewhere, it still reads the data of the tree it belongs to,
+    // and its start-up log says which.
+    QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath(QStringLiteral("quellivar"));
+    ASSERT_TRUE(QFile::link(bin(QStringLiteral("quellivar")), link));
+    test_support::ChildProcess process(link, {}, environment.toStringList());
     ASSERT_TRUE(process.started());
     // The catalogue is read from the installed data folder; once it is shown the start is done.
     process.waitFor([&] { return process.err().contains("catalogue shown"); }, 60000);
     const bool running = process.running();
-    process.kill();
-    process.waitForFinished(10000);
+    // A logout or a shutdown sends SIGTERM: the program quits as Quit does and saves the window.
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(30000));
     const QByteArray log = process.err();
     EXPECT_TRUE(running) << log.toStdString();
     EXPECT_TRUE(log.contains("catalogue shown")) << log.toStdString();
+    const QString dataFolder = QDir::cleanPath(installed(QStringLiteral(QUELLIVAR_INSTALL_DATADIR "/quellivar")));
+    EXPECT_TRUE(log.contains("data folder " + dataFolder.toUtf8() + " ")) << log.toStdString();
+    EXPECT_FALSE(process.crashed());
+    EXPECT_EQ(process.exitCode(), 0);
+    QFile settings(configuration.filePath(QStringLiteral("Quellivar/Quellivar.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray text = settings.readAll();
+    EXPECT_TRUE(text.contains("[mainWindow]\n") && text.contains("\ngeometry=")) << text.toStdString();
 }
 
 TEST_F(InstalledTree, WindowWithoutDisplaySaysSoAndExits)
@@ -135,6 +153,8 @@ TEST_F(InstalledTree, WindowAnswersHelpAndVersionWithoutDisplay)
 
 TEST_F(InstalledTree, ManPagesDescribeEachProgramsOptions)
 {
+    if (!QUELLIVAR_MAN_PAGES)
+        GTEST_SKIP() << "built without help2man: no man pages";
     for (const QString& program : {QStringLiteral("quellivar"), QStringLiteral("quellivar-calc")}) {
         QFile page(installed(QStringLiteral(QUELLIVAR_INSTALL_MANDIR "/man1/") + program + QStringLiteral(".1")));
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << program.toStdString();

@@ -18,8 +18,8 @@ QString fixture(const char* name)
 TEST(AtomicMassTable, MissingFileIsAnEmptyTableWithoutComplaint)
 {
     test_support::LogCapture log;
-    EXPECT_TRUE(QXAtomicMasses::tableFromFile(fixture("NoSuchFile.plist")).isEmpty());
-    EXPECT_TRUE(QXAtomicMasses::tableFromFile(QString()).isEmpty());
+    EXPECT_TRUE(atomic_masses::tableFromFile(fixture("NoSuchFile.plist")).isEmpty());
+    EXPECT_TRUE(atomic_masses::tableFromFile(QString()).isEmpty());
     EXPECT_TRUE(log.messages().isEmpty());
 }
 
@@ -28,7 +28,7 @@ TEST(AtomicMassTable, UnreadableFileIsEmptyAndNamedInOneLogLine)
     for (const char* name : {"BrokenMasses.plist", "ArrayOfMasses.plist"}) {
         SCOPED_TRACE(name);
         test_support::LogCapture log;
-        EXPECT_TRUE(QXAtomicMasses::tableFromFile(fixture(name)).isEmpty());
+        EXPECT_TRUE(atomic_masses::tableFromFile(fixture(name)).isEmpty());
         ASSERT_EQ(log.messages().size(), 1);
         EXPECT_TRUE(log.messages().first().startsWith(fixture(name) + QLatin1Char(':')))
             << log.messages().first().toStdString();
@@ -40,7 +40,7 @@ TEST(AtomicMassTable, UnreadableFileIsEmptyAndNamedInOneLogLine)
 TEST(AtomicMassTable, BadEntriesAreLeftOutAndTheRestKept)
 {
     test_support::LogCapture log;
-    const QXAtomicMassTable table = QXAtomicMasses::tableFromFile(fixture("MixedMasses.plist"));
+    const QXAtomicMassTable table = atomic_masses::tableFromFile(fixture("MixedMasses.plist"));
     EXPECT_EQ(table.size(), 3);
     EXPECT_EQ(table.value(u"H"), QStringLiteral("1.008"));
     EXPECT_EQ(table.value(u"O"), QStringLiteral("15.999"));

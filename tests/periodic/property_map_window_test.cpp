@@ -11,7 +11,13 @@
 #include "periodic/widgets/state_temperature_control.h"
 
 #include <QCheckBox>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -55,8 +61,8 @@ TEST_F(PropertyMapWindowTest, APropertyMapColoursEachCellOnTheGradientWithItsLeg
     EXPECT_TRUE(controller->gradientLegend->isVisible());
     EXPECT_FALSE(controller->legendTableView->isVisible());
     EXPECT_EQ(controller->gradientLegend->titleText(), "electronegativity (Pauling)");
-    EXPECT_EQ(controller->gradientLegend->tickTexts().first(), "0.7");
-    EXPECT_EQ(controller->gradientLegend->tickTexts().last(), "3.98");
+    // The bar's ends are the figures' span; between them round figures, none crowding an end.
+    EXPECT_EQ(controller->gradientLegend->tickTexts(), QStringList({"0.7", "2", "3", "3.98"}));
     EXPECT_TRUE(controller->currentLegendTerms().isEmpty());
 
     // Values in the cells, on request.
@@ -223,7 +229,16 @@ TEST_F(PeriodicWindowTest, ASearchThatFindsNothingSaysSo)
 
 namespace {
 
-TEST_F(PeriodicWindowTest, ExportsTheTableWithItsLegendAsPngSvgAndPdf)
+// What a PDF or SVG file holds, as bytes (Qt writes the PDF's object dictionaries uncompressed).
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Export and print give a worksheet the table, its title and its legend only: on white, as paths
+// and text (no picture of the window, none of its controls), the PDF on one landscape page.
+TEST_F(PeriodicWindowTest, ExportsTheTableWithItsTitleAndLegendAsPngSvgAndPdf)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -231,37 +246,120 @@ TEST_F(PeriodicWindowTest, ExportsTheTableWithItsLegendAsPngSvgAndPdf)
     ASSERT_TRUE(controller->exportTableToFile(png));
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
-    // The table and the legend beside it, at twice the screen size.
-    EXPECT_GE(image.width(), 2 * (matrix->width() + controller->legendDrawer->widget()->width()));
-    ASSERT_TRUE(controller->exportTableToFile(svg));
-    QSvgRenderer drawing(svg);
-    EXPECT_TRUE(drawing.isValid());
-    EXPECT_GT(drawing.viewBox().width(), matrix->width());
-    ASSERT_TRUE(controller->exportTableToFile(pdf));
-    QFile document(pdf);
-    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(document.read(5) == "%PDF-");
-    EXPECT_GT(document.size(), 1000);
+    // The grid at twice the screen size, on white to its corners.
+    EXPECT_GE(image.width(), 2 * int(matrix->gridBounds().width()));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+        EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white));
 
-    // Printing paints the same picture on a printer's page (here a printer that writes a file).
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    const QString printed = folder.filePath("printed.pdf");
-    printer.setOutputFileName(printed);
-    ASSERT_TRUE(printPeriodicTable(printer, matrix, controller->legendDrawer->widget()));
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    QFile printout(printed);
-    ASSERT_TRUE(printout.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(printout.read(5) == "%PDF-");
-    EXPECT_GT(printout.size(), 1000);
+    ASSERT_TRUE(controller->exportTableToFile(svg));
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    const QByteArray drawing = contentsOf(svg);
+    for (const char* text : {"Element Categories", ">Fe<", ">noble gases<"})
+        EXPECT_TRUE(drawing.contains(text)) << text;
+    for (const char* control : {"<image", "Show", "Plot Against"})
+        EXPECT_FALSE(drawing.contains(control)) << control;
+
+    ASSERT_TRUE(controller->exportTableToFile(pdf));
+    const QByteArray document = contentsOf(pdf);
+    EXPECT_TRUE(document.startsWith("%PDF-"));
+    EXPECT_FALSE(document.contains("/Subtype /Image"));
+    EXPECT_LT(document.size(), 300 * 1024);
+    EXPECT_TRUE(document.contains("/MediaBox [0 0 842.000000 595.000000]")) << "landscape A4";
 
     // A name of no known format is refused with the reason, and nothing is written.
     QString error;
-    EXPECT_FALSE(exportPeriodicTable(matrix, nullptr, folder.filePath("table.doc"), &error));
+    EXPECT_FALSE(exportWorksheetPicture(controller->worksheetPicture(), folder.filePath("table.doc"), &error));
     EXPECT_TRUE(error.contains("not a PNG, SVG or PDF file name"));
     EXPECT_FALSE(QFile::exists(folder.filePath("table.doc")));
-    EXPECT_FALSE(exportPeriodicTable(matrix, nullptr, folder.filePath("missing/table.png"), &error));
+    EXPECT_FALSE(exportWorksheetPicture(controller->worksheetPicture(), folder.filePath("missing/table.png"), &error));
     EXPECT_TRUE(error.contains("cannot be written"));
+}
+
+// The save dialog gives a bare name the chosen format's extension and opens next time in the
+// folder used last.
+TEST_F(PeriodicWindowTest, TheExportDialogAddsTheFormatsExtensionAndRemembersTheFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString openedIn;
+    const auto answer = [&openedIn](const QString& name, const QString& filter) {
+        QTimer::singleShot(0, [&openedIn, name, filter] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            openedIn = dialog->directory().absolutePath();
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    answer(folder.filePath("worksheet"), QStringLiteral("SVG drawing (*.svg)"));
+    EXPECT_EQ(askForExportPath(controller->window, "Export", "table.png"), folder.filePath("worksheet.svg"));
+    answer(QStringLiteral("again"), QStringLiteral("PDF document (*.pdf)"));
+    EXPECT_EQ(askForExportPath(controller->window, "Export", "table.png"), folder.filePath("again.pdf"));
+    EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(exportPathForFilter("table.png", "PDF document (*.pdf)"), "table.png");
+}
+
+// Print offers a preview of the one landscape page before anything is printed.
+TEST_F(PeriodicWindowTest, PrintShowsAPreviewOfTheLandscapePage)
+{
+    int pages = -1;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto* view = preview->findChild<QPrintPreviewWidget*>()) {
+            view->updatePreview();
+            pages = view->pageCount();
+            orientation = view->orientation() == QPageLayout::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        }
+        preview->reject();
+    });
+    controller->printTable(nullptr);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
+}
+
+// Where paper is measured in inches the page is US Letter; printing paints the same page.
+TEST_F(PeriodicWindowTest, PrintsAndExportsOnLetterWhereTheLocaleMeasuresInInches)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString pdf = folder.filePath("letter.pdf");
+    const bool exported = controller->exportTableToFile(pdf);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("printed.pdf"));
+    setUpWorksheetPage(printer);
+    QLocale::setDefault(QLocale::c());
+    ASSERT_TRUE(exported);
+    EXPECT_TRUE(contentsOf(pdf).contains("/MediaBox [0 0 792.000000 612.000000]"));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    ASSERT_TRUE(printWorksheetPicture(printer, controller->worksheetPicture()));
+    const QByteArray printout = contentsOf(folder.filePath("printed.pdf"));
+    EXPECT_TRUE(printout.contains("/MediaBox [0 0 792.000000 612.000000]"));
+    EXPECT_FALSE(printout.contains("/Subtype /Image"));
+}
+
+// The title names the table, and for the states the temperature; a property map's legend is
+// its gradient with the unit.
+TEST_F(PropertyMapWindowTest, TheWorksheetTitleNamesTheTableAndTheTemperature)
+{
+    chooseTable("ORVStatesOfMatterPeriodicTable");
+    controller->temperatureSlider->setValue(600);
+    EXPECT_EQ(controller->worksheetTitle(), "States of Matter at 600 K");
+    chooseTable("QXMeltingPointPropertyMap");
+    EXPECT_EQ(controller->worksheetTitle(), "Melting Point");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(controller->exportTableToFile(folder.filePath("melting.svg")));
+    const QByteArray drawing = contentsOf(folder.filePath("melting.svg"));
+    EXPECT_EQ(controller->gradientLegend->tickTexts(), QStringList({"0.95", "1000", "2000", "3000", "3825"}));
+    for (const char* text : {">Melting Point<", ">melting point (K)<", ">no data<", ">2000<"})
+        EXPECT_TRUE(drawing.contains(text)) << text;
 }
 
 }  // namespace
@@ -301,6 +399,20 @@ TEST_F(PeriodicWindowTest, ThePlotShowsTheMapsFiguresAgainstAtomicNumberAndAClic
     ASSERT_TRUE(matrix->selectedCell());
     EXPECT_EQ(matrix->selectedCell()->tag(), 6);
     EXPECT_TRUE(controller->informationWindowController().elementDescription().startsWith("name: Carbon\n"));
+
+    // The axis carries round figures; the plot's export and print carry its title and both
+    // axes' labels, the unit with the property, as paths and text.
+    EXPECT_EQ(plot->axisTickTexts(), QStringList({"0", "1000", "2000", "3000", "4000"}));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(controller->exportPlotToFile(folder.filePath("plot.svg")));
+    const QByteArray drawing = contentsOf(folder.filePath("plot.svg"));
+    for (const char* text : {">Melting Point against Atomic Number<", ">melting point (K)<", ">atomic number<", ">3000<"})
+        EXPECT_TRUE(drawing.contains(text)) << text;
+    EXPECT_FALSE(drawing.contains("<image"));
+    EXPECT_FALSE(drawing.contains("Export"));
+    ASSERT_TRUE(controller->exportPlotToFile(folder.filePath("plot.pdf")));
+    EXPECT_FALSE(contentsOf(folder.filePath("plot.pdf")).contains("/Subtype /Image"));
 
     // A term table has no figures: the plot goes.
     const int basic = controller->tableMenu->findData(QStringLiteral("ORVBasicPeriodicTable"));

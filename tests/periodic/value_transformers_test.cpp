@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "periodic/bundle_additions.h"
+#include "periodic/localized_strings.h"
 #include "periodic/value_transformers.h"
 #include "periodic_fixture_bundle.h"
 

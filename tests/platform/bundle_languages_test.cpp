@@ -3,8 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/bundle.h"
+#include "platform/bundle_translator.h"
 
 #include "support/test_support.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,19 @@ TEST(BundleLanguages, UserLanguagesGiveRegionThenLanguageFolders)
         EXPECT_FALSE(language.contains('-')) << language.toStdString();
     EXPECT_TRUE(bundle.pathForResourceOfType("Brazil", "txt").endsWith("pt_BR.lproj/Brazil.txt"));
     EXPECT_TRUE(bundle.pathForResourceOfType("German", "txt").endsWith("de.lproj/German.txt"));
+}
+
+// Qt's own dialogs speak the user's language from Qt's translations, German among them.
+TEST(QtTranslations, GiveQtsOwnTextsInTheLanguage)
+{
+    QTranslator* german = platform::installQtTranslations(QLocale(QStringLiteral("de_DE")), nullptr);
+    ASSERT_NE(german, nullptr) << "Qt's German translations are not installed (qt6-translations-l10n)";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCoreApplication::removeTranslator(german);
+    delete german;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    // A language Qt has no translation for leaves its texts in English.
+    EXPECT_EQ(platform::installQtTranslations(QLocale(QStringLiteral("tlh")), nullptr), nullptr);
 }
 
 }  // namespace

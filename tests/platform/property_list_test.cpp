@@ -7,6 +7,7 @@
 #include "support/test_support.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -143,6 +144,42 @@ QByteArray nestedArrays(int depth)
            + QByteArray("</array>").repeated(depth) + "</plist>";
 }
 
+QByteArray nestedDictionaries(int depth)
+{
+    return "<plist><dict>" + QByteArray("<key>k</key><dict>").repeated(depth - 1)
+           + QByteArray("</dict>").repeated(depth) + "</plist>";
+}
+
+// A binary list of the given objects (each its marker and what follows), one-byte offsets and
+// references, the first object at the top.
+QByteArray binaryList(const QList<QByteArray>& objects)
+{
+    QByteArray list("bplist00");
+    QByteArray offsets;
+    for (const QByteArray& object : objects) {
+        offsets.append(char(list.size()));
+        list.append(object);
+    }
+    const qsizetype table = list.size();
+    list.append(offsets);
+    QByteArray trailer(32, '\0');
+    trailer[6] = 1;  // offset size
+    trailer[7] = 1;  // reference size
+    trailer[15] = char(objects.size());
+    trailer[31] = char(table);
+    return list + trailer;
+}
+
+// Forty arrays, each holding the next one twice: 120 bytes that would expand to 2^40 values.
+QByteArray binarySharedReferences()
+{
+    QList<QByteArray> objects;
+    for (char next = 1; next <= 40; ++next)
+        objects.append(QByteArray("\xA2") + next + next);
+    objects.append("\x09");  // true
+    return binaryList(objects);
+}
+
 struct MalformedCase {
     const char* label;
     QByteArray data;
@@ -164,6 +201,8 @@ TEST_P(PropertyListMalformed, YieldsInvalidValueAndSaysWhy)
 }
 
 const char* const kNotAPropertyList = "not an XML or binary property list (malformed or truncated)";
+
+const char* const kTooDeep = "values nest deeper than 10000 levels";
 
 const char* const kXmlNul = "the XML property list holds a NUL character";
 
@@ -207,7 +246,15 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"XmlKeyWithHexNulReference", QByteArray(kSampleXml).replace("<key>key", "<key>k&#x000;ey"), kXmlNul},
         MalformedCase{"PlainText", QByteArray("not a property list"), kNotAPropertyList},
         MalformedCase{"UnbalancedTags", QByteArray("<plist><dict><key>a</key><string>b</dict></plist>"), kNotAPropertyList},
-        MalformedCase{"TooDeep", nestedArrays(5000), "values nest too deeply or are of an unknown kind"}),
+        MalformedCase{"TooDeep", nestedArrays(5000), "values nest too deeply or are of an unknown kind"},
+        MalformedCase{"ArraysBeyondTheNestingLimit", nestedArrays(200000), kTooDeep},
+        MalformedCase{"DictionariesBeyondTheNestingLimit", nestedDictionaries(10001), kTooDeep},
+        MalformedCase{"BinaryBeyondTheNestingLimit", toBinary(nestedArrays(10001)), kTooDeep},
+        MalformedCase{"BinaryCycle", binaryList({"\xA1\x01", QByteArray("\xA1\x00", 2)}), kTooDeep},
+        MalformedCase{"BinarySharedReferences", binarySharedReferences(),
+                      "the binary property list refers to shared values so often that it would expand to more "
+                      "than 8388608 values"},
+        MalformedCase{"LargerThan64MiB", kSampleXml + QByteArray(64 << 20, ' '), "the file is larger than 64 MiB"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.label); });
 
 TEST(PropertyList, MissingFileIsInvalidAndSilent)
@@ -245,6 +292,30 @@ TEST(PropertyList, FileThatCannotBeReadSaysWhyAndMayBeLoggedInOneLine)
 TEST(PropertyList, ModerateNestingIsRead)
 {
     EXPECT_EQ(readPropertyListData(nestedArrays(100)).typeId(), QMetaType::QVariantList);
+    // Tags inside comments and character data are text, however many.
+    const QByteArray tags = QByteArray("<array>").repeated(20000);
+    const QByteArray commented = "<plist><!-- " + tags + " --><string><![CDATA[" + tags + "]]></string></plist>";
+    EXPECT_EQ(readPropertyListData(commented), QVariant(QString::fromLatin1(tags)));
+    // At the limit libplist builds and frees the tree; the conversion then refuses it.
+    QString fault;
+    EXPECT_FALSE(readPropertyListData(nestedArrays(10000), &fault).isValid());
+    EXPECT_EQ(fault, QLatin1String("values nest too deeply or are of an unknown kind"));
+    // Shared values a few times over are read as copies.
+    const QVariantList pair{true, true};
+    EXPECT_EQ(readPropertyListData(binaryList({"\xA2\x01\x01", "\xA2\x02\x02", "\x09"})),
+              QVariant(QVariantList{pair, pair}));
+}
+
+TEST(PropertyList, ALargerFileIsRefusedWithoutBeingReadWhole)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Large.plist")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1) << 40));  // a sparse terabyte
+    file.close();
+    QString fault;
+    EXPECT_FALSE(readPropertyList(file.fileName(), &fault).isValid());
+    EXPECT_EQ(fault, QLatin1String("the file is larger than 64 MiB"));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include "platform/user_defaults.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -236,3 +240,124 @@ TEST(UserDefaults, StandardUserDefaultsIsOneInstanceOnEveryThread)
 }
 
 }  // namespace
+
+// ---- The settings file's text
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    QRandomGenerator generator(20270104);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+struct DamagedFileCase {
+    const char* name;
+    QByteArray content;
+    const char* reason;
+};
+
+void PrintTo(const DamagedFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedSettingsFile : public ::testing::TestWithParam<DamagedFileCase> {};
+
+TEST_P(DamagedSettingsFile, IsCopiedAsideOnceBeforeAnythingIsWrittenAndNamedInTheLog)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Quellivar.conf");
+    ASSERT_TRUE(test_support::writeFile(path, GetParam().content));
+    const QString copy = path + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
+    test_support::LogCapture log;
+    {
+        UserDefaults defaults(path);
+        defaults.setInitialValues({{"numberOfRecentItems", 8}});
+        EXPECT_EQ(defaults.valueForKey("numberOfRecentItems"), QVariant(8));
+        ASSERT_TRUE(defaults.damagedFile());
+        EXPECT_EQ(defaults.damagedFile()->file, path);
+        EXPECT_EQ(defaults.damagedFile()->copy, copy);
+        UserDefaults again(path);  // a second look before any write makes no second copy
+        EXPECT_EQ(again.damagedFile()->copy, copy);
+        defaults.setValueForKey("numberOfRecentItems", 3);
+    }
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("%1: the settings cannot be read: %2; a copy was kept as %3; "
+                                                         "the program starts with its defaults.")
+                                              .arg(path, QLatin1String(GetParam().reason), copy)});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"Quellivar.conf", QFileInfo(copy).fileName()}));
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), GetParam().content);
+    UserDefaults mended(path);
+    EXPECT_FALSE(mended.damagedFile());
+    EXPECT_EQ(mended.valueForKey("numberOfRecentItems"), QVariant("3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserDefaults, DamagedSettingsFile,
+    ::testing::Values(DamagedFileCase{"RandomBytes", randomBytes(2048), "it is not text (it holds bytes that are not UTF-8)"},
+                      DamagedFileCase{"JunkBeforeGoodLines",
+                                      QByteArray(300, 'x') + "\n[General]\nnumberOfRecentItems=5\n",
+                                      "line 1 is neither a [section] heading nor a key=value line"},
+                      DamagedFileCase{"NulBytes", QByteArray("[General]\nnumberOfRecentItems=5\n\0\0", 34),
+                                      "it is not text (it holds bytes that are not UTF-8)"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(UserDefaultsTest, AValueInQtsOwnEncodingCostsOnlyItsKey)
+{
+    // A damaged length in a QDataStream value would ask for gigabytes if it were decoded.
+    ASSERT_TRUE(test_support::writeFile(file(), "[General]\ndecimalPrecision=2\n"
+                                                "numberOfRecentItems=@Variant(\\0\\0\\0\\f\\xff\\xff\\xff\\xf0)\n"
+                                                "checkForUpdates=false\n"));
+    test_support::LogCapture log;
+    UserDefaults defaults(file());
+    defaults.setInitialValues(initial);
+    EXPECT_FALSE(defaults.damagedFile());
+    EXPECT_EQ(defaults.valueForKey("decimalPrecision"), QVariant(2));
+    EXPECT_EQ(defaults.valueForKey("numberOfRecentItems"), QVariant(10));
+    EXPECT_EQ(defaults.valueForKey("checkForUpdates"), QVariant(false));
+    EXPECT_EQ(log.messages(), QStringList{file() + ": the setting numberOfRecentItems holds a value of the kind "
+                                                   "@Variant(…), which is not read; its default is used."});
+}
+
+TEST_F(UserDefaultsTest, EveryValueIsWrittenAsPlainTextAndReadsBackAsStored)
+{
+    const QVariantMap values{{"list", QStringList{"Fe2(SO4)3", "a, b", " spaced ", "@home", "say \"hi\"", "two\nlines",
+                                                  "\x01" "1"}},
+                             {"emptyList", QStringList()},
+                             {"oneItem", QStringList{"alone"}},
+                             {"text", QStringLiteral("CuSO4·5H2O; x=1")},
+                             {"number", 7},
+                             {"real", 0.1},
+                             {"flag", true},
+                             {"group/sub/key", QStringLiteral("nested")}};
+    {
+        UserDefaults defaults(file());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            defaults.setValueForKey(it.key(), it.value());
+    }
+    QFile written(file());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_FALSE(text.contains("@Variant") || text.contains("@Invalid") || text.contains("@ByteArray")) << text.data();
+    UserDefaults reopened(file());
+    QVariantMap types;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)  // the types the program asks for
+        types.insert(it.key(), it.value().typeId() == QMetaType::QStringList ? QVariant(QStringList{"default"})
+                                                                              : QVariant(it.value().metaType()));
+    reopened.setInitialValues(types);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        EXPECT_EQ(reopened.valueForKey(it.key()), it.value()) << it.key().toStdString() << "\n" << text.data();
+}
+
+TEST_F(UserDefaultsTest, OlderFilesKeepTheirByteArraysAndTheirEmptiedLists)
+{
+    ASSERT_TRUE(test_support::writeFile(file(), "[General]\ntoolbar=@Invalid()\n"
+                                                "[mainWindow]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)\n"));
+    UserDefaults defaults(file());
+    defaults.setInitialValues({{"toolbar", QStringList{"default"}}});
+    EXPECT_EQ(defaults.valueForKey("toolbar"), QVariant(QStringList()));
+    EXPECT_EQ(defaults.valueForKey("mainWindow/geometry"), QVariant(QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6)));
+}

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/user_defaults.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
-#include "shell/recent_items_array_controller.h"
+#include "platform/recent_items_array_controller.h"
 
 #include "support/test_support.h"
 

@@ -201,6 +201,12 @@ bool ChildProcess::waitForFinished(int timeoutMs)
     return true;
 }
 
+void ChildProcess::terminate()
+{
+    if (running())
+        ::kill(m_pid, SIGTERM);
+}
+
 void ChildProcess::kill()
 {
     if (running())

@@ -44,6 +44,8 @@ public:
     bool waitFor(const std::function<bool()>& done, int timeoutMs);
     // Closes the input, waits for the child to end and reads what it wrote; false on timeout.
     bool waitForFinished(int timeoutMs);
+    // SIGTERM, as a logout sends it, and SIGKILL.
+    void terminate();
     void kill();
 
     const QByteArray& out() const { return m_out; }

@@ -5,6 +5,7 @@
 #include "tables_test_support.h"
 
 #include "platform/property_list.h"
+#include "support/test_support.h"
 
 #include <QMimeData>
 #include <QSignalSpy>
@@ -201,8 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NameHoldsANulReference", withNulInName("&#0;")},
         MalformedCase{"NameHoldsAHexNulReference", withNulInName("&#x00;")},
         MalformedCase{"RowPastTheEnd", plist(QVariantList{goodRecord()}), 3},
-        MalformedCase{"NegativeRow", plist(QVariantList{goodRecord()}), -1}),
+        MalformedCase{"NegativeRow", plist(QVariantList{goodRecord()}), -1},
+        MalformedCase{"NestedTooDeeply", "<plist>" + QByteArray("<array>").repeated(200000) + "</plist>"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Pasteboard, RowsThatAreNoPropertyListAreNamedInOneLogLine)
+{
+    DaltonList gases({"A"});
+    QXEntryRowTransfer transfer = daltonTransfer();
+    QMimeData pasteboard;
+    pasteboard.setData(QXDaltonsLawToolEntryPboardType, "<plist>" + QByteArray("<dict>").repeated(20000));
+    test_support::LogCapture log;
+    EXPECT_FALSE(transfer.paste(gases.target, pasteboard, 0));
+    EXPECT_EQ(log.messages(), QStringList{QStringLiteral("The rows of type %1 on the pasteboard cannot be read: values "
+                                                         "nest deeper than 10000 levels; nothing is inserted.")
+                                              .arg(QXDaltonsLawToolEntryPboardType)});
+}
 
 TEST(Pasteboard, WellFormedRowsArePastedAsNewEntries)
 {

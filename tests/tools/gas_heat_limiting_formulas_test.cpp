@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"SpecificHeat", [] { return heat::specificHeat(200, 10, 20, 30); }, 2},
         FormulaCase{"SpecificHeatWithNoHeatAndNoChange", [] { return heat::specificHeat(0, 10, 25, 25); }, notANumber},
         FormulaCase{"TemperatureChange", [] { return heat::temperatureChange(200, 10, 2); }, 10},
-        FormulaCase{"TemperatureChangeOfNoHeat", [] { return heat::temperatureChange(0, 10, 2); }, 0}),
+        FormulaCase{"TemperatureChangeOfNoHeat", [] { return heat::temperatureChange(0, 10, 2); }, 0},
+        FormulaCase{"FinalTemperatureOfAWarmedSample", [] { return heat::finalTemperature(200, 10, 2, 293.15); }, 303.15},
+        FormulaCase{"FinalTemperatureOfACooledSample", [] { return heat::finalTemperature(-200, 10, 2, 293.15); }, 283.15}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HeatEnergy, VerdictFollowsTheSignOfTheHeat)
@@ -170,7 +172,7 @@ TEST(LimitingReagents, RefusesCoefficientsThatAreNotPositive)
         {0, 1, 1, "The coefficient of reactant 1 is empty or 0: it must be a positive number."},
         {1, 0, 1, "The coefficient of reactant 2 is empty or 0: it must be a positive number."},
         {1, 1, 0, "The coefficient of the product is empty or 0: it must be a positive number."},
-        {1, -2, 1, "The coefficient of reactant 2 is -2: it must be a positive number."},
+        {1, -2, 1, "The coefficient of reactant 2 is -2.0: it must be a positive number."},
         {notANumber, 1, 1, "The coefficient of reactant 1 is not a number: it must be a positive number."},
     };
     for (const auto& c : cases) {

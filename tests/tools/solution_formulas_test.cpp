@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"VolumeAtQuarterConcentration", [] { return sf::secondQuantity(2, 1, 0.5); }, 4},
         FormulaCase{"ZeroSecondVolumeGivesInfinity", [] { return sf::secondConcentration(2, 100, 0); }, infinity},
         FormulaCase{"NegativeValuesAreComputedAsGiven", [] { return sf::secondQuantity(-2, 1, 0.5); }, -4},
+        // H2SO4 + 2 NaOH: 32.45 mL of 0.1000 M NaOH meet half as many moles of acid in 25.00 mL.
+        FormulaCase{"TitratedAcidOfTwoToOne", [] { return sf::titratedConcentration(0.1, 32.45, 25.0, 2, 1); }, 0.0649},
+        FormulaCase{"TitrantVolumeOfOneToTwo", [] { return sf::titratedQuantity(0.0649, 25.0, 0.1, 1, 2); }, 32.45},
+        FormulaCase{"OneToOneIsTheDilutionRelation", [] { return sf::titratedConcentration(2, 100, 500, 1, 1); }, 0.4},
         // Gas solubility grows with pressure: S1 / P1 = S2 / P2.
         FormulaCase{"TwiceThePressureDissolvesTwiceAsMuch", [] { return sf::gasSolubility(2, 1, 2); }, 4},
         FormulaCase{"TwiceTheSolubilityNeedsTwiceThePressure", [] { return sf::gasPressure(2, 1, 4); }, 2},

@@ -67,7 +67,7 @@ TEST(EquilibriumQuotient, RefusesACoefficientThatIsNotPositiveNamingItsSpecies)
         {{{"N2", 0.5, 1}, {"H2", 0.2, 0}}, {},
          "The coefficient of \u201cH2\u201d among the reactants is empty or 0: it must be a positive number."},
         {{}, {{"NH3", 0.1, -2}},
-         "The coefficient of \u201cNH3\u201d among the products is -2: it must be a positive number."},
+         "The coefficient of \u201cNH3\u201d among the products is -2.0: it must be a positive number."},
     };
     for (const auto& c : cases) {
         try {

@@ -6,8 +6,8 @@
 
 #include "formulas/molar_mass_text.h"
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/result_field.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/result_field.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"
@@ -208,7 +208,7 @@ void QXMolarMassWindowController::updateComposition(const QString& formula, cons
     if (copyButton)
         copyButton->setEnabled(true);
     if (statusField)
-        statusField->setText(tr("%1 read as: %2").arg(formula, QXMolarMassText::readAs(result)));
+        statusField->setText(tr("%1 read as: %2").arg(formula, molar_mass_text::readAs(result)));
     showCompositionTable();
 }
 
@@ -219,7 +219,7 @@ void QXMolarMassWindowController::showCompositionTable()
     const QList<QXElementShare>& composition = m_lastResult.composition;
     compositionTable->setRowCount(static_cast<int>(composition.size()));
     for (int row = 0; row < compositionTable->rowCount(); ++row) {
-        const QStringList cells = QXMolarMassText::compositionRow(composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
+        const QStringList cells = molar_mass_text::compositionRow(composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -294,5 +294,5 @@ void QXMolarMassWindowController::copyResult(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_hasResult)
-        QApplication::clipboard()->setText(QXMolarMassText::clipboardText(m_lastFormula, m_lastResult, QXExpressionFormatter::sharedInstance().decimalPlaces()));
+        QApplication::clipboard()->setText(molar_mass_text::clipboardText(m_lastFormula, m_lastResult, QXExpressionFormatter::sharedInstance().decimalPlaces()));
 }

@@ -9,7 +9,7 @@
 #include "platform/user_defaults.h"
 #include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
-#include "shell/recent_items_array_controller.h"
+#include "platform/recent_items_array_controller.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,12 +5,13 @@
 #include "periodic/property_maps.h"
 #include "periodic/temperature_scale.h"
 
+#include <QPainter>
 #include <QWidget>
 
 #include <optional>
 
 // The legend of a property map: its title and unit, the gradient as a bar with the figures at
-// its ends and between, and the swatch of the elements without a figure.
+// its ends and round figures between, and the swatch of the elements without a figure.
 class QXGradientLegend : public QWidget {
     Q_OBJECT
 public:
@@ -20,9 +21,17 @@ public:
     void setPropertyMap(const QXPropertyMap* map, const std::optional<QXValueRange>& range,
                         const QXTemperatureScale& scale);
     const QXPropertyMap* propertyMap() const { return m_map; }
-    // The figures written along the bar, low to high.
+    // The figures written along the bar, low to high: the figures of its ends, and between them
+    // round values (1000, 2000, 3000 K) at their places (0 to 1 along the bar).
+    struct Tick {
+        double position;
+        QString text;
+    };
+    QList<Tick> ticks() const;
     QStringList tickTexts() const;
     QString titleText() const;
+    // Paints the legend into area of another device (a worksheet), its lines and text in text.
+    void paintLegend(QPainter& painter, const QRect& area, const QColor& text) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

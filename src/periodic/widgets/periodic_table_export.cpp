@@ -2,92 +2,155 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/periodic_table_export.h"
 
+#include "platform/user_defaults.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QPageSize>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QSvgGenerator>
+
+#include <cmath>
 
 namespace {
 
-constexpr int kGap = 16;
+constexpr double kPageMarginMillimetres = 15.0;
+constexpr double kInchesPerMetre = 39.3700787;
 
 // The export's texts, in the user's language.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("QXPeriodicTableExport", text);
+    return QCoreApplication::translate("QXWorksheetPicture", text);
 }
 
-// The size of the picture: the table, the gap and the legend side by side.
-QSize pictureSize(QWidget* table, QWidget* legend)
+void paintOnWhite(QPainter& painter, const QXWorksheetPicture& picture)
 {
-    const QSize legendSize = legend ? legend->size() : QSize();
-    return {table->width() + (legend ? kGap + legendSize.width() : 0), std::max(table->height(), legendSize.height())};
-}
-
-void paintPicture(QPainter& painter, QWidget* table, QWidget* legend)
-{
-    const QSize size = pictureSize(table, legend);
-    painter.fillRect(QRect(QPoint(0, 0), size), table->palette().color(QPalette::Window));
-    table->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
-    if (legend)
-        legend->render(&painter, QPoint(table->width() + kGap, 0), QRegion(), QWidget::DrawChildren);
+    painter.fillRect(QRectF(QPointF(0, 0), picture.size), Qt::white);
+    picture.paint(painter);
 }
 
 }  // namespace
 
-bool paintPeriodicTableOnPage(QPagedPaintDevice* page, QWidget* table, QWidget* legend)
+QPalette worksheetPalette()
 {
-    const QSize size = pictureSize(table, legend);
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(group, role, Qt::white);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, Qt::black);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x76, 0x76, 0x76));
+    return palette;
+}
+
+QPageSize worksheetPageSize()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+void setUpWorksheetPage(QPagedPaintDevice& page)
+{
+    page.setPageSize(worksheetPageSize());
+    page.setPageOrientation(QPageLayout::Landscape);
+    page.setPageMargins(QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres,
+                                  kPageMarginMillimetres),
+                        QPageLayout::Millimeter);
+}
+
+bool paintWorksheetPictureOnPage(const QXWorksheetPicture& picture, QPagedPaintDevice& page)
+{
+    // Fonts keep their size against the picture when the device counts dots as the picture does
+    // (the caller sets its resolution to the picture's).
     QPainter painter;
-    if (!painter.begin(page))
+    if (!painter.begin(&page))
         return false;
-    // The picture scaled to fit the page's printable area.
-    const QRect area = painter.viewport();
-    const double scale = std::min(area.width() / double(size.width()), area.height() / double(size.height()));
+    // The painter starts at the margins' corner, in the device's dots.
+    const QRectF area = page.pageLayout().paintRectPixels(page.logicalDpiX());
+    const double scale = std::min(area.width() / picture.size.width(), area.height() / picture.size.height());
+    painter.translate((area.width() - picture.size.width() * scale) / 2.0, (area.height() - picture.size.height() * scale) / 2.0);
     painter.scale(scale, scale);
-    paintPicture(painter, table, legend);
+    paintOnWhite(painter, picture);
     return painter.end();
 }
 
-QString periodicTableExportFilters()
+QString worksheetExportFilters()
 {
     return tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
 }
 
-bool exportPeriodicTable(QWidget* table, QWidget* legend, const QString& path, QString* error)
+QString exportPathForFilter(const QString& path, const QString& filter)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    return path + u'.' + (suffix.hasMatch() ? suffix.captured(1) : QStringLiteral("png"));
+}
+
+QString askForExportPath(QWidget* parent, const QString& caption, const QString& fileName)
+{
+    platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults();
+    QString folder = defaults.valueForKey(QString::fromLatin1(QXWorksheetExportFolderKey)).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString filter;
+    const QString path = exportPathForFilter(
+        QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(fileName), worksheetExportFilters(), &filter),
+        filter);
+    if (!path.isEmpty())
+        defaults.setValueForKey(QString::fromLatin1(QXWorksheetExportFolderKey), QFileInfo(path).absolutePath());
+    return path;
+}
+
+bool exportWorksheetPicture(const QXWorksheetPicture& picture, const QString& path, QString* error)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const QSize size = pictureSize(table, legend);
     bool written = false;
     if (suffix == QLatin1String("png")) {
-        QImage image(size * 2, QImage::Format_ARGB32);
+        // Twice the screen's size; the fonts measured at the picture's resolution.
+        QImage image((picture.size * 2.0).toSize(), QImage::Format_ARGB32);
+        image.setDotsPerMeterX(int(std::lround(picture.dpi * kInchesPerMetre)));
+        image.setDotsPerMeterY(int(std::lround(picture.dpi * kInchesPerMetre)));
         image.setDevicePixelRatio(2.0);
+        image.fill(Qt::white);
         QPainter painter(&image);
-        paintPicture(painter, table, legend);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintOnWhite(painter, picture);
         painter.end();
+        // The file says the picture's true size: twice the dots over the same inches.
+        image.setDotsPerMeterX(int(std::lround(2.0 * picture.dpi * kInchesPerMetre)));
+        image.setDotsPerMeterY(int(std::lround(2.0 * picture.dpi * kInchesPerMetre)));
         written = image.save(path, "PNG");
     } else if (suffix == QLatin1String("svg")) {
         QSvgGenerator svg;
         svg.setFileName(path);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(tr("Periodic table"));
+        svg.setResolution(picture.dpi);
+        svg.setSize(picture.size.toSize());
+        svg.setViewBox(QRectF(QPointF(0, 0), picture.size));
+        svg.setTitle(picture.title);
         QPainter painter;
         written = painter.begin(&svg);
         if (written) {
-            paintPicture(painter, table, legend);
+            paintOnWhite(painter, picture);
             written = painter.end();
         }
     } else if (suffix == QLatin1String("pdf")) {
-        // A landscape A4 page.
         QPdfWriter pdf(path);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        pdf.setTitle(tr("Periodic table"));
-        written = paintPeriodicTableOnPage(&pdf, table, legend);
+        pdf.setResolution(picture.dpi);
+        setUpWorksheetPage(pdf);
+        pdf.setTitle(picture.title);
+        pdf.setCreator(QCoreApplication::applicationName());
+        written = paintWorksheetPictureOnPage(picture, pdf);
     } else {
         *error = tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
         return false;

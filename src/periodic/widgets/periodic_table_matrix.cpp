@@ -384,29 +384,72 @@ void QXPeriodicTableMatrix::resizeEvent(QResizeEvent* event)
 void QXPeriodicTableMatrix::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QXCellTitleStyle style = QXCellTitleStyle::current(palette());
-    for (int row = 0; row < numberOfRows(); ++row) {
-        for (int column = 0; column < numberOfColumns(); ++column) {
-            const int index = row * QXPeriodicTableColumnCount + column;
-            const bool highlighted = index == m_pressedCell && m_pressedInside;
-            m_cells[std::size_t(index)].drawWithFrame(painter, cellFrameAtRowColumn(row, column), highlighted, style);
-        }
-    }
-    drawConnectors(painter);
-    drawPeriodLabels(painter);
-    drawFamilyLabels(painter);
+    drawGrid(painter, palette(), true);
     drawKeyboardFocus(painter);
 }
 
-void QXPeriodicTableMatrix::drawConnectors(QPainter& painter) const
+void QXPeriodicTableMatrix::paintGrid(QPainter& painter, const QPalette& palette) const
 {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawGrid(painter, palette, false);
+    painter.restore();
+}
+
+QRectF QXPeriodicTableMatrix::gridBounds() const
+{
+    if (m_cells.empty())
+        return {};
+    return cellFrameAtRowColumn(0, 0) | cellFrameAtRowColumn(numberOfRows() - 1, numberOfColumns() - 1);
+}
+
+void QXPeriodicTableMatrix::drawGrid(QPainter& painter, const QPalette& palette, bool onScreen) const
+{
+    const QXCellTitleStyle style = QXCellTitleStyle::current(palette);
+    for (int row = 0; row < numberOfRows(); ++row) {
+        for (int column = 0; column < numberOfColumns(); ++column) {
+            const int index = row * QXPeriodicTableColumnCount + column;
+            const bool highlighted = onScreen && index == m_pressedCell && m_pressedInside;
+            m_cells[std::size_t(index)].drawWithFrame(painter, cellFrameAtRowColumn(row, column), highlighted, style);
+        }
+    }
+    drawConnectors(painter, onScreen);
+    drawPeriodLabels(painter, palette);
+    drawFamilyLabels(painter, palette);
+}
+
+void QXPeriodicTableMatrix::strokeConnectors(QPainter& painter) const
+{
+    // A soft shadow below and to the left of each curve, then the curve itself.
+    painter.save();
+    painter.translate(-2.0, 2.0);
+    for (const auto& [width, alpha] : {std::pair{4.0, 0.08}, std::pair{2.5, 0.12}, std::pair{1.0, 0.2}}) {
+        painter.setPen(QPen(QColor::fromRgbF(0, 0, 0, float(alpha)), width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(m_connector1);
+        painter.drawPath(m_connector2);
+    }
+    painter.restore();
+    painter.setPen(QPen(QColor(Qt::darkGray), 1.0));
+    painter.drawPath(m_connector1);
+    painter.drawPath(m_connector2);
+}
+
+void QXPeriodicTableMatrix::drawConnectors(QPainter& painter, bool onScreen) const
+{
+    if (m_connector1.isEmpty() && m_connector2.isEmpty())
+        return;
+    if (!onScreen) {
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        strokeConnectors(painter);
+        painter.restore();
+        return;
+    }
     // The stroked curves with their shadow are drawn once per geometry into an image of their
     // own; each repaint only copies it.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     if (m_connectorImage.isNull() || m_connectorImage.devicePixelRatio() != ratio) {
         const QRectF bounds = (m_connector1.boundingRect() | m_connector2.boundingRect()).adjusted(-6, -6, 6, 6);
-        if (m_connector1.isEmpty() && m_connector2.isEmpty())
-            return;
         m_connectorImageOrigin = bounds.topLeft().toPoint();
         QImage image((bounds.size() * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -414,18 +457,7 @@ void QXPeriodicTableMatrix::drawConnectors(QPainter& painter) const
         QPainter curves(&image);
         curves.setRenderHint(QPainter::Antialiasing);
         curves.translate(-QPointF(m_connectorImageOrigin));
-        // A soft shadow below and to the left of each curve, then the curve itself.
-        curves.save();
-        curves.translate(-2.0, 2.0);
-        for (const auto& [width, alpha] : {std::pair{4.0, 0.08}, std::pair{2.5, 0.12}, std::pair{1.0, 0.2}}) {
-            curves.setPen(QPen(QColor::fromRgbF(0, 0, 0, float(alpha)), width, Qt::SolidLine, Qt::RoundCap));
-            curves.drawPath(m_connector1);
-            curves.drawPath(m_connector2);
-        }
-        curves.restore();
-        curves.setPen(QPen(QColor(Qt::darkGray), 1.0));
-        curves.drawPath(m_connector1);
-        curves.drawPath(m_connector2);
+        strokeConnectors(curves);
         curves.end();
         m_connectorImage = image;
     }
@@ -453,10 +485,10 @@ void QXPeriodicTableMatrix::prepareLabels() const
     }
 }
 
-void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter) const
+void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter, const QPalette& palette) const
 {
     prepareLabels();
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(palette.color(QPalette::WindowText));
     painter.setFont(m_labels.periodFont);
     for (int period = 1; period <= 7; ++period) {
         const PeriodLabel& label = m_labels.periods[std::size_t(period - 1)];
@@ -466,10 +498,10 @@ void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter) const
     }
 }
 
-void QXPeriodicTableMatrix::drawFamilyLabels(QPainter& painter) const
+void QXPeriodicTableMatrix::drawFamilyLabels(QPainter& painter, const QPalette& palette) const
 {
     prepareLabels();
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(palette.color(QPalette::WindowText));
     painter.setFont(m_labels.familyFont);
     for (const PreparedLabel& label : m_labels.family) {
         // Placed by the stored one-line form; each line centred in its width, running downward.

@@ -90,6 +90,13 @@ public:
     // The cells holding an element, in layout order.
     QList<const QXPeriodicTableButtonCell*> elementCells() const;
 
+    // The grid as a worksheet shows it, in the grid's own coordinates: every cell, the connectors
+    // and the labels in palette's colours, as paths and text only, without the keyboard's frame
+    // or a pressed cell.
+    void paintGrid(QPainter& painter, const QPalette& palette) const;
+    // Where the cells and their labels lie.
+    QRectF gridBounds() const;
+
     void recalculateConnectorPaths();
     const QPainterPath& connector1() const { return m_connector1; }
     const QPainterPath& connector2() const { return m_connector2; }
@@ -125,9 +132,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void drawConnectors(QPainter& painter) const;
-    void drawPeriodLabels(QPainter& painter) const;
-    void drawFamilyLabels(QPainter& painter) const;
+    // On screen the connectors come from an image drawn once; elsewhere they are paths.
+    void drawGrid(QPainter& painter, const QPalette& palette, bool onScreen) const;
+    void drawConnectors(QPainter& painter, bool onScreen) const;
+    void strokeConnectors(QPainter& painter) const;
+    void drawPeriodLabels(QPainter& painter, const QPalette& palette) const;
+    void drawFamilyLabels(QPainter& painter, const QPalette& palette) const;
     void drawKeyboardFocus(QPainter& painter) const;
     void prepareLabels() const;
     int cellIndexAt(const QPointF& point) const;

@@ -4,30 +4,31 @@
 
 #include "periodic/widgets/periodic_table_print.h"
 
-#include "periodic/widgets/periodic_table_export.h"
-
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 
-bool printPeriodicTable(QPrinter& printer, QWidget* table, QWidget* legend)
+bool printWorksheetPicture(QPrinter& printer, const QXWorksheetPicture& picture)
 {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    return paintPeriodicTableOnPage(&printer, table, legend);
+    printer.setResolution(picture.dpi);
+    return paintWorksheetPictureOnPage(picture, printer);
 }
 
-void askAndPrintPeriodicTable(QWidget* parent, QWidget* table, QWidget* legend, const QString& title)
+void previewAndPrintWorksheetPicture(QWidget* parent, const QXWorksheetPicture& picture, const QString& title)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!printPeriodicTable(printer, table, legend))
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setDocName(picture.title);
+    setUpWorksheetPage(printer);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("worksheetPrintPreview"));
+    preview.setWindowTitle(title);
+    bool printed = true;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* target) { printed = printWorksheetPicture(*target, picture) && printed; });
+    preview.exec();
+    if (!printed)
         QMessageBox::warning(parent, title,
-                             QCoreApplication::translate("QXPeriodicTableExport",
+                             QCoreApplication::translate("QXWorksheetPicture",
                                                          "Nothing was printed: the printer could not be started."));
 }

@@ -4,15 +4,17 @@
 
 #pragma once
 
+#include "periodic/widgets/periodic_table_export.h"
+
 #include <QString>
-#include <QWidget>
 
 class QPrinter;
+class QWidget;
 
-// Prints the table (or the plot) with its legend beside it on one landscape page of a printer
-// the caller has set up; false when the printer cannot be started.
-bool printPeriodicTable(QPrinter& printer, QWidget* table, QWidget* legend);
+// Prints the picture on one page of a printer the caller has set up; false when the
+// printer cannot be started.
+bool printWorksheetPicture(QPrinter& printer, const QXWorksheetPicture& picture);
 
-// Asks for a printer in the platform's print dialog and prints there; tells the user when the
-// printer cannot be started. Nothing happens when the dialog is cancelled.
-void askAndPrintPeriodicTable(QWidget* parent, QWidget* table, QWidget* legend, const QString& title);
+// Shows the page in a print preview, from which the user sets the page up and prints; tells
+// the user when the printer cannot be started. Nothing happens when the preview is closed.
+void previewAndPrintWorksheetPicture(QWidget* parent, const QXWorksheetPicture& picture, const QString& title);

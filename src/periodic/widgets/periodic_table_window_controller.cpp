@@ -12,6 +12,7 @@
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
+#include "periodic/widgets/periodic_table_picture.h"
 #include "periodic/widgets/periodic_table_print.h"
 #include "periodic/widgets/periodic_table_legend_cell.h"
 #include "periodic/widgets/property_plot.h"
@@ -24,7 +25,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -321,35 +321,44 @@ void QXPeriodicTableWindowController::showLegendDescription(const std::optional<
     legendDescriptionTextView->setPlainText(description.trimmed());
 }
 
+QString QXPeriodicTableWindowController::worksheetTitle() const
+{
+    // The states at a chosen temperature name it; every other table is its name.
+    if (isStatesTableCurrent() && m_temperatureControl && !QXElementPropertiesTable::sharedTable().isEmpty())
+        return tr("%1 at %2").arg(currentTableName(), m_temperatureControl->scale().text(m_temperatureControl->kelvin()));
+    return currentTableName();
+}
+
+QXWorksheetPicture QXPeriodicTableWindowController::worksheetPicture() const
+{
+    QList<QXLegendTerm> terms;
+    for (int row = 0; row < m_legendModel.rowCount(); ++row)
+        terms.append({m_legendModel.index(row, QXLegendTableModel::ColorColumn).data(Qt::UserRole).value<QColor>(),
+                      m_legendModel.index(row, QXLegendTableModel::NameColumn).data().toString()});
+    return periodicTablePicture(*periodicTableMatrix, worksheetTitle(),
+                                periodicTableMatrix->propertyMap() ? gradientLegend : nullptr, terms);
+}
+
 void QXPeriodicTableWindowController::exportTable(QObject*)
 {
     if (!window || !periodicTableMatrix)
         return;
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(window, tr("Export Periodic Table"), tr("periodic-table.png"),
-                                                periodicTableExportFilters(), &filter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())  // the format the dialog's filter names
-        path += filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg")
-                : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
-                                                         : QStringLiteral(".png");
-    exportTableToFile(path);
+    const QString path = askForExportPath(window, tr("Export Periodic Table"), tr("periodic-table.png"));
+    if (!path.isEmpty())
+        exportTableToFile(path);
 }
 
 void QXPeriodicTableWindowController::printTable(QObject*)
 {
     if (!window || !periodicTableMatrix)
         return;
-    QWidget* legend = legendDrawer && legendDrawer->isVisible() ? legendDrawer->widget() : nullptr;
-    askAndPrintPeriodicTable(window, periodicTableMatrix, legend, tr("Print Periodic Table"));
+    previewAndPrintWorksheetPicture(window, worksheetPicture(), tr("Print Periodic Table"));
 }
 
 bool QXPeriodicTableWindowController::exportTableToFile(const QString& path)
 {
     QString error;
-    QWidget* legend = legendDrawer && legendDrawer->isVisible() ? legendDrawer->widget() : nullptr;
-    if (exportPeriodicTable(periodicTableMatrix, legend, path, &error))
+    if (exportWorksheetPicture(worksheetPicture(), path, &error))
         return true;
     QMessageBox::warning(window, tr("Export Periodic Table"), tr("The periodic table was not exported: %1.").arg(error));
     return false;
@@ -377,15 +386,14 @@ void QXPeriodicTableWindowController::showPlot(QObject*)
         exportButton->setToolTip(tr("Save the plot as a PNG image, SVG drawing or PDF document"));
         buttons->addWidget(exportButton);
         layout->addLayout(buttons);
-        connect(printButton, &QPushButton::clicked, this,
-                [this] { askAndPrintPeriodicTable(m_plotWindow, m_plot, nullptr, tr("Print Plot")); });
+        connect(printButton, &QPushButton::clicked, this, [this] {
+            previewAndPrintWorksheetPicture(m_plotWindow, m_plot->worksheetPicture(m_plotWindow->windowTitle()),
+                                            tr("Print Plot"));
+        });
         connect(exportButton, &QPushButton::clicked, this, [this] {
-            QString filter;
-            const QString path = QFileDialog::getSaveFileName(m_plotWindow, tr("Export Plot"), tr("plot.png"),
-                                                              periodicTableExportFilters(), &filter);
-            QString error;
-            if (!path.isEmpty() && !exportPeriodicTable(m_plot, nullptr, path, &error))
-                QMessageBox::warning(m_plotWindow, tr("Export Plot"), tr("The plot was not exported: %1.").arg(error));
+            const QString path = askForExportPath(m_plotWindow, tr("Export Plot"), tr("plot.png"));
+            if (!path.isEmpty())
+                exportPlotToFile(path);
         });
         // A click on a point chooses its element in the table and describes it.
         connect(m_plot, &QXPropertyPlot::elementChosen, this, [this](int number) {
@@ -399,6 +407,15 @@ void QXPeriodicTableWindowController::showPlot(QObject*)
     updatePlot();
     m_plotWindow->show();
     m_plotWindow->raise();
+}
+
+bool QXPeriodicTableWindowController::exportPlotToFile(const QString& path)
+{
+    QString error;
+    if (m_plot && exportWorksheetPicture(m_plot->worksheetPicture(m_plotWindow->windowTitle()), path, &error))
+        return true;
+    QMessageBox::warning(m_plotWindow, tr("Export Plot"), tr("The plot was not exported: %1.").arg(error));
+    return false;
 }
 
 void QXPeriodicTableWindowController::updatePlot()

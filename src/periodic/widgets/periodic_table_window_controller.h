@@ -5,6 +5,7 @@
 #pragma once
 
 #include "periodic/widgets/legend_table_model.h"
+#include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/periodic_table_information_window_controller.h"
 #include "platform/bundle.h"
 #include "platform/widgets/auxiliary_window_controller.h"
@@ -69,12 +70,19 @@ public:
     QComboBox* periodicTablePopUpButton() const { return tableMenu; }
 
     void toggleLegendDrawer(QObject* sender);
-    // Asks for a file and writes the table with its legend there (PNG, SVG or PDF).
+    // Asks for a file (in the folder used last) and writes the table with its title and legend
+    // there: a PNG image, an SVG drawing or a PDF page.
     void exportTable(QObject* sender);
     // The writing itself; false (the reason shown to the user) when the file cannot be written.
     bool exportTableToFile(const QString& path);
-    // Asks for a printer and prints the table with its legend on one landscape page.
+    // Shows the table's page in a print preview, from which it prints on one landscape page.
     void printTable(QObject* sender);
+    // The table as exported and printed: its title ("States of Matter at 600 K"), the grid and
+    // its legend.
+    QXWorksheetPicture worksheetPicture() const;
+    QString worksheetTitle() const;
+    // Writes the plot with its title; false (the reason shown to the user) when it cannot.
+    bool exportPlotToFile(const QString& path);
     // Shows the current property map's figures against atomic number in a window of their own.
     void showPlot(QObject* sender);
     QWidget* plotWindow() const { return m_plotWindow; }

@@ -3,6 +3,7 @@
 #include "periodic/widgets/property_plot.h"
 
 #include "periodic/widgets/periodic_table_button_cell.h"
+#include "periodic/widgets/periodic_table_picture.h"
 #include "platform/main_thread.h"
 
 #include <QHelpEvent>
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kLastPeriodEnds[] = {2, 10, 18, 36, 54, 86};  // the noble gases close periods 1 to 6
 constexpr double kHitRadius = 6.0;
+// A worksheet's plot: taller than the window's, for a page; with room around it in an image.
+constexpr QSizeF kWorksheetPlotSize(960.0, 520.0);
+constexpr double kWorksheetPadding = 12.0;
 
 }  // namespace
 
@@ -48,29 +52,29 @@ void QXPropertyPlot::setPropertyMap(const QXPropertyMap* map, const QVariantList
                                 value, propertyFigureIsEstimate(*map, number)});
         }
     }
-    m_low = range ? (map->isTemperature ? scale.fromKelvin(range->low) : range->low) : 0.0;
-    m_high = range ? (map->isTemperature ? scale.fromKelvin(range->high) : range->high) : 1.0;
-    if (m_high <= m_low)
-        m_high = m_low + 1.0;
+    m_dataLow = range ? (map->isTemperature ? scale.fromKelvin(range->low) : range->low) : 0.0;
+    m_dataHigh = range ? (map->isTemperature ? scale.fromKelvin(range->high) : range->high) : 1.0;
+    // The axis runs from one round figure to another around the figures.
+    m_ticks = roundAxisTicks(m_dataLow, m_dataHigh);
+    m_low = m_ticks.low;
+    m_high = m_ticks.high;
     update();
 }
 
-QRectF QXPropertyPlot::plotArea() const
+QRectF QXPropertyPlot::plotArea(const QSizeF& size) const
 {
     const double line = fontMetrics().height();
-    return QRectF(6.0 * line, line, width() - 7.0 * line, height() - 3.5 * line);
+    return QRectF(6.0 * line, line, size.width() - 7.0 * line, size.height() - 3.5 * line);
 }
 
-double QXPropertyPlot::xOf(double atomicNumber) const
+double QXPropertyPlot::xOf(double atomicNumber, const QRectF& area) const
 {
-    const QRectF area = plotArea();
     const double count = std::max<double>(double(m_points.size()), 2.0);
     return area.left() + (atomicNumber - 1.0) / (count - 1.0) * area.width();
 }
 
-double QXPropertyPlot::yOf(double value) const
+double QXPropertyPlot::yOf(double value, const QRectF& area) const
 {
-    const QRectF area = plotArea();
     // Discovery years of 0 (antiquity) sit at the low end, as in the map.
     const double t = std::clamp((value - m_low) / (m_high - m_low), 0.0, 1.0);
     return area.bottom() - t * area.height();
@@ -78,25 +82,27 @@ double QXPropertyPlot::yOf(double value) const
 
 double QXPropertyPlot::boundaryAfter(int atomicNumber) const
 {
-    return xOf(atomicNumber + 0.5);
+    return xOf(atomicNumber + 0.5, plotArea(size()));
 }
 
 std::optional<QPointF> QXPropertyPlot::pointOfElement(int atomicNumber) const
 {
     for (const Point& point : m_points)
         if (point.number == atomicNumber && point.value)
-            return QPointF(xOf(point.number), yOf(*point.value));
+            return QPointF(xOf(point.number, plotArea(size())), yOf(*point.value, plotArea(size())));
     return std::nullopt;
 }
 
 int QXPropertyPlot::elementAt(const QPointF& position) const
 {
+    const QRectF area = plotArea(size());
     int best = 0;
     double bestDistance = kHitRadius;
     for (const Point& point : m_points) {
         if (!point.value)
             continue;
-        const double distance = std::hypot(position.x() - xOf(point.number), position.y() - yOf(*point.value));
+        const double distance =
+            std::hypot(position.x() - xOf(point.number, area), position.y() - yOf(*point.value, area));
         if (distance <= bestDistance) {
             bestDistance = distance;
             best = point.number;
@@ -144,34 +150,73 @@ void QXPropertyPlot::mouseReleaseEvent(QMouseEvent* event)
 void QXPropertyPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Base));
-    if (!m_map || m_points.empty())
-        return;
+    paintPlot(painter, palette(), size());
+}
+
+QStringList QXPropertyPlot::axisTickTexts() const
+{
+    QStringList texts;
+    for (const double value : m_ticks.values)
+        texts.append(m_ticks.text(value));
+    return texts;
+}
+
+QXWorksheetPicture QXPropertyPlot::worksheetPicture(const QString& title) const
+{
+    const double titleHeight = worksheetTitleHeight(font());
+    QXWorksheetPicture picture;
+    picture.title = title;
+    picture.dpi = logicalDpiY();
+    picture.size = kWorksheetPlotSize + QSizeF(2.0 * kWorksheetPadding, 2.0 * kWorksheetPadding + titleHeight);
+    picture.paint = [this, title, titleHeight](QPainter& painter) {
+        painter.save();
+        painter.translate(kWorksheetPadding, kWorksheetPadding);
+        paintWorksheetTitle(painter, font(), title, kWorksheetPlotSize.width());
+        painter.translate(0.0, titleHeight);
+        paintPlot(painter, worksheetPalette(), kWorksheetPlotSize);
+        painter.restore();
+    };
+    return picture;
+}
+
+void QXPropertyPlot::paintPlot(QPainter& painter, const QPalette& palette, const QSizeF& size) const
+{
+    painter.save();
+    painter.setFont(font());
+    painter.fillRect(QRectF(QPointF(0, 0), size), palette.color(QPalette::Base));
+    if (m_map && !m_points.empty())
+        paintFigures(painter, palette, plotArea(size));
+    painter.restore();
+}
+
+void QXPropertyPlot::paintFigures(QPainter& painter, const QPalette& palette, const QRectF& area) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = plotArea();
-    const QColor text = palette().color(QPalette::Text);
+    const auto xAt = [&](double atomicNumber) { return xOf(atomicNumber, area); };
+    const auto yAt = [&](double value) { return yOf(value, area); };
+    const QColor text = palette.color(QPalette::Text);
     QColor faint = text;
     faint.setAlphaF(0.35f);
 
-    // The periods' boundaries, each labelled with the period it closes.
+    // The periods' boundaries.
     painter.setPen(QPen(faint, 1.0, Qt::DashLine));
     for (int end : kLastPeriodEnds)
-        painter.drawLine(QPointF(boundaryAfter(end), area.top()), QPointF(boundaryAfter(end), area.bottom()));
+        painter.drawLine(QPointF(xAt(end + 0.5), area.top()), QPointF(xAt(end + 0.5), area.bottom()));
 
-    // The axes and their figures: five on the vertical axis, every tenth element on the other.
+    // The axes and their figures: round values on the vertical axis, every tenth element on the other.
     painter.setPen(QPen(text, 1.0));
+    painter.setBrush(Qt::NoBrush);
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
     const double line = fontMetrics().height();
-    for (int i = 0; i <= 4; ++i) {
-        const double value = m_low + (m_high - m_low) * i / 4.0;
-        const double y = yOf(value);
+    for (const double value : m_ticks.values) {
+        const double y = yAt(value);
         painter.drawLine(QPointF(area.left() - 4.0, y), QPointF(area.left(), y));
-        const QString figure = m_map->isTemperature ? QString::number(qint64(std::llround(value))) : QString::number(value, 'g', 4);
-        painter.drawText(QRectF(0.0, y - line / 2.0, area.left() - 8.0, line), Qt::AlignRight | Qt::AlignVCenter, figure);
+        painter.drawText(QRectF(0.0, y - line / 2.0, area.left() - 8.0, line), Qt::AlignRight | Qt::AlignVCenter,
+                         m_ticks.text(value));
     }
     for (int number = 10; number <= int(m_points.size()); number += 10) {
-        const double x = xOf(number);
+        const double x = xAt(number);
         painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 4.0));
         painter.drawText(QRectF(x - 20.0, area.bottom() + 4.0, 40.0, line), Qt::AlignCenter, QString::number(number));
     }
@@ -184,7 +229,7 @@ void QXPropertyPlot::paintEvent(QPaintEvent*)
                      propertyTitleWithUnitText(*m_map, m_scale));
     painter.restore();
 
-    // The figures: joined where neighbours both have one, each point in its gradient colour.
+    // The figures: joined where neighbours both have one, each point in its colour in the table.
     QPainterPath path;
     bool joined = false;
     for (const Point& point : m_points) {
@@ -192,18 +237,18 @@ void QXPropertyPlot::paintEvent(QPaintEvent*)
             joined = false;
             continue;
         }
-        const QPointF at(xOf(point.number), yOf(*point.value));
+        const QPointF at(xAt(point.number), yAt(*point.value));
         joined ? path.lineTo(at) : path.moveTo(at);
         joined = true;
     }
     painter.setPen(QPen(faint, 1.2));
     painter.drawPath(path);
     painter.setPen(QPen(text, 0.8));
+    const QXValueRange figures{m_dataLow, m_dataHigh};
     for (const Point& point : m_points) {
         if (!point.value)
             continue;
-        const double t = (*point.value - m_low) / (m_high - m_low);
-        painter.setBrush(colorFromRgb(gradientColor(t)));
-        painter.drawEllipse(QPointF(xOf(point.number), yOf(*point.value)), 3.5, 3.5);
+        painter.setBrush(colorFromRgb(gradientColorForValue(*point.value, figures)));
+        painter.drawEllipse(QPointF(xAt(point.number), yAt(*point.value)), 3.5, 3.5);
     }
 }

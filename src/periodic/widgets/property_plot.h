@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "periodic/axis_ticks.h"
 #include "periodic/element_properties.h"
 #include "periodic/property_maps.h"
 #include "periodic/temperature_scale.h"
+#include "periodic/widgets/periodic_table_export.h"
 
+#include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
@@ -35,6 +38,15 @@ public:
     QString toolTipAt(const QPointF& position) const;
     // The x of the boundary after the period that ends with this atomic number.
     double boundaryAfter(int atomicNumber) const;
+    // The figures written along the vertical axis, low to high: round values.
+    QStringList axisTickTexts() const;
+
+    // The plot as a worksheet shows it: the title over the plot as it is now, laid out for a page,
+    // in black on white.
+    // It paints from this plot, which must outlive its use.
+    QXWorksheetPicture worksheetPicture(const QString& title) const;
+    // The plot in the palette's colours, laid out in a rectangle of size from the origin.
+    void paintPlot(QPainter& painter, const QPalette& palette, const QSizeF& size) const;
 
     QSize sizeHint() const override { return {900, 260}; }
     QSize minimumSizeHint() const override { return {400, 160}; }
@@ -54,13 +66,18 @@ private:
         std::optional<double> value;
         bool estimate = false;
     };
-    QRectF plotArea() const;
-    double xOf(double atomicNumber) const;
-    double yOf(double value) const;
+    void paintFigures(QPainter& painter, const QPalette& palette, const QRectF& area) const;
+    // Where the axes meet and end in a plot of that size.
+    QRectF plotArea(const QSizeF& size) const;
+    double xOf(double atomicNumber, const QRectF& area) const;
+    double yOf(double value, const QRectF& area) const;
 
     const QXPropertyMap* m_map = nullptr;
     QXTemperatureScale m_scale = QXTemperatureScale::kelvin();
     std::vector<Point> m_points;
-    double m_low = 0.0;
+    double m_dataLow = 0.0;  // the span of the figures, which gives the points their colours
+    double m_dataHigh = 1.0;
+    QXAxisTicks m_ticks;
+    double m_low = 0.0;  // the axis's ends
     double m_high = 1.0;
 };

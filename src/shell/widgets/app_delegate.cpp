@@ -10,10 +10,11 @@
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/first_paint.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "shell/about_text.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/edit_commands.h"
@@ -104,6 +105,7 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
 void Quellivar_AppDelegate::applicationDidFinishLaunching(QObject*)
 {
     QXApplyStoredMaximumNumberOfRecentItems(platform::UserDefaults::standardUserDefaults());
+    tellOfDamagedSettings();
 }
 
 void Quellivar_AppDelegate::settingsCannotBeSaved(const QString& fileName, const QString& reason)
@@ -171,6 +173,12 @@ void Quellivar_AppDelegate::awakeFromNib()
                 [this] { showCurrentDescriptionInView(); });
         descriptionTextView->installEventFilter(this);
     }
+    // The first description waits for the window's first frame: laying out and shaping a page of
+    // text would otherwise come before anything is on screen.
+    platform::afterFirstPaint(window, [this] {
+        m_windowPainted = true;
+        showCurrentDescriptionInView();
+    });
     // The form's own catalogue view stays this controller's while a tool is shown.
     window->takeCentralWidget();
     window->setCentralWidget(mainView);

@@ -110,6 +110,9 @@ public:
     void runToolbarCustomizationPalette(QObject* sender);
     // Tells the user, in a sheet on the main window, that the settings file cannot be written.
     void settingsCannotBeSaved(const QString& fileName, const QString& reason);
+    // Tells the user, in a sheet on the main window, that the settings file could not be read
+    // and where its copy was kept; nothing when it was read.
+    void tellOfDamagedSettings();
 
 Q_SIGNALS:
     // The catalogue thread's hand-offs, as they arrive on the main thread.
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<QWidget> blankView;
     QLabel* m_statusLine = nullptr;  // owned by the window's status bar
     QString m_rememberedTool;  // the tool to show once the catalogue is in, if any
+    std::unique_ptr<QObject> m_windowStateFollower;  // saves the window's state as it changes
     QMetaObject::Connection m_statusConnection;
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
@@ -149,6 +153,7 @@ private:
     std::shared_ptr<QTextDocument> VK_currentDescription;
     // The text the drawer's view shows; it outlives the window, whose view shows it to the end.
     std::shared_ptr<QTextDocument> m_descriptionInView;
+    bool m_windowPainted = false;
     std::shared_ptr<QTextDocument> m_welcomeAttributedString;
     bool VK_mainInterfaceIsLoaded = false;
     int m_resizeAnimationMilliseconds = 180;

@@ -10,8 +10,8 @@
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "shell/widgets/chem_tool.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/chem_tool.h"
+#include "form_blocks/tool_registry.h"
 
 #include <QCollator>
 #include <QVBoxLayout>

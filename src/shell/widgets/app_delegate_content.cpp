@@ -7,7 +7,7 @@
 #include "shell/widgets/app_delegate.h"
 
 #include "platform/main_thread.h"
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
 
 namespace {
@@ -134,10 +134,12 @@ void Quellivar_AppDelegate::setCurrentDescription(const std::shared_ptr<QTextDoc
 // The drawer's text view takes the current description only while it is visible: a hidden view
 // would lay the text out at a size it is about to lose (the window's first showing resizes it
 // several times, and each layout shapes the whole text again). Whatever it shows, it holds: a
-// hidden view keeps its last text, which the controller may have let go of long since.
+// hidden view keeps its last text, which the controller may have let go of long since. Until the
+// window has painted its first frame the view stays empty.
 void Quellivar_AppDelegate::showCurrentDescriptionInView()
 {
-    if (descriptionTextView && descriptionTextView->isVisible() && m_descriptionInView != VK_currentDescription) {
+    if (m_windowPainted && descriptionTextView && descriptionTextView->isVisible()
+        && m_descriptionInView != VK_currentDescription) {
         descriptionTextView->setDocument(VK_currentDescription.get());
         m_descriptionInView = VK_currentDescription;
     }

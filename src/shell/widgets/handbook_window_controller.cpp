@@ -6,8 +6,8 @@
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "platform/widgets/window_presentation.h"
+#include "form_blocks/chem_tool.h"
 #include "shell/handbook_search.h"
-#include "shell/widgets/chem_tool.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QItemSelectionModel>

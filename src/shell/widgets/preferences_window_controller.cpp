@@ -9,7 +9,7 @@
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/window_presentation.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 
 #include <QKeySequence>

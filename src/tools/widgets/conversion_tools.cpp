@@ -6,7 +6,7 @@
 
 #include "tools/conversion_formulas.h"
 
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/scale_pop_up_button.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
-#include "numbers/widgets/expression_text_field_cell.h"
-#include "numbers/widgets/number_widgets.h"
-#include "numbers/widgets/scale_pop_up_button_cell.h"
+#include "form_blocks/expression_text_field_cell.h"
+#include "form_blocks/number_widgets.h"
+#include "form_blocks/scale_pop_up_button_cell.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
@@ -273,12 +273,11 @@ bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMi
     return table && m_transfer.paste(targetOf(*table), pasteboard, row);
 }
 
-bool QXEntryTableTool::runCalculation(const std::function<void()>& steps)
+bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     try {
-        steps();
-        return true;
+        return steps();
     } catch (const QXException& failure) {
         platform::log(failure.name() + QStringLiteral(": ") + failure.reason());
         platform::beep();
@@ -286,4 +285,15 @@ bool QXEntryTableTool::runCalculation(const std::function<void()>& steps)
         setStatusText(tr("The calculation could not be run: %1").arg(failure.reason()));
         return false;
     }
+}
+
+bool QXEntryTableTool::refusesResult(const QXResultCheck& result)
+{
+    const QString reason = reasonAgainstResult(result);
+    if (reason.isEmpty())
+        return false;
+    platform::beep();
+    clearAnswer();
+    setStatusText(reason);
+    return true;
 }

@@ -4,11 +4,12 @@
 
 #pragma once
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "tables/array_controller.h"
 #include "tables/entry_row_transfer.h"
-#include "tables/widgets/vk_table_view.h"
-#include "tables/widgets/vk_table_view_data_source.h"
+#include "form_blocks/vk_table_view.h"
+#include "form_blocks/vk_table_view_data_source.h"
+#include "tools/result_check.h"
 
 #include <QString>
 
@@ -95,13 +96,17 @@ protected:
     QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
                      std::vector<QXEntryTableDescription> tables);
 
-    // Runs a calculation's steps; a conversion failure ends them there: it is logged, the
-    // alert sounds, the answer is cleared and the status text gives the reason. True when the
-    // steps ran to their end.
-    bool runCalculation(const std::function<void()>& steps);
+    // Runs a calculation's steps, which answer whether they showed an answer; a conversion
+    // failure ends them there: it is logged, the alert sounds, the answer is cleared and the
+    // status text gives the reason. True when an answer is shown.
+    bool runCalculation(const std::function<bool()>& steps);
     // Clears the answer on display ("—", no verdict, no results): its entries changed, or it
     // cannot be worked out. Every change of an entry list calls it.
     virtual void clearAnswer() {}
+    // Checks a result as every tool does (reasonAgainstResult: finite, within its quantity's
+    // minimum). One that fails sounds the alert, clears the answer and says why in the status
+    // text; true then.
+    bool refusesResult(const QXResultCheck& result);
 
 private:
     struct Table {

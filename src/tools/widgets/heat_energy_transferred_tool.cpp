@@ -7,6 +7,8 @@
 #include "platform/bundle.h"
 #include "tools/heat_formulas.h"
 
+#include <QCoreApplication>
+
 using namespace heat_formulas;
 
 namespace {
@@ -32,6 +34,21 @@ QXPanelNote verdictOf(const QString& group, bool fromResult)
             }};
 }
 
+// Why a mass or a specific heat found from q, T1 and T2 (inputs 0, 2 and 3) cannot be shown.
+QString whyNoSampleProperty(const QXPanelValues& values)
+{
+    const double q = values.inputs.at(0);
+    const double change = values.inputs.at(3) - values.inputs.at(2);
+    const char* const context = "QXHeatEnergyTransferredTool";
+    if (change == 0)
+        return QCoreApplication::translate(context, "T1 and T2 are the same temperature: ΔT is 0, and q = m · c · ΔT gives nothing to divide by.");
+    if (q > 0 && change < 0)
+        return QCoreApplication::translate(context, "q and ΔT have opposite signs: a sample that cools gives off heat, so q is negative.");
+    if (q < 0 && change > 0)
+        return QCoreApplication::translate(context, "q and ΔT have opposite signs: a sample that warms takes in heat, so q is positive.");
+    return {};
+}
+
 std::vector<QXPanel> heatPanels()
 {
     return {
@@ -44,16 +61,23 @@ std::vector<QXPanel> heatPanels()
          {heatOf("m"), specificHeatOf("m"), temperatureOf("m", "T1"), temperatureOf("m", "T2")},
          {massOf("m")},
          QXPanel::single(&mass),
-         {verdictOf("m", false)}},
+         {verdictOf("m", false)},
+         whyNoSampleProperty},
         {QStringLiteral("calculateC:"),
          {heatOf("c"), massOf("c"), temperatureOf("c", "T1"), temperatureOf("c", "T2")},
          {specificHeatOf("c")},
          QXPanel::single(&specificHeat),
-         {verdictOf("c", false)}},
+         {verdictOf("c", false)},
+         whyNoSampleProperty},
+        // The change, and where it takes the sample from T1.
         {QStringLiteral("calculateT:"),
-         {heatOf("t"), massOf("t"), specificHeatOf("t")},
-         {QXQuantity::scaled("tT", QStringLiteral("degrees Celsius"))},
-         QXPanel::single(&temperatureChange),
+         {heatOf("t"), massOf("t"), specificHeatOf("t"), temperatureOf("t", "T1")},
+         {QXQuantity::scaled("tT", QStringLiteral("degrees Celsius")), temperatureOf("t", "T2")},
+         [](const std::vector<double>& in) {
+             return in.size() == 4 ? std::vector<double>{temperatureChange(in[0], in[1], in[2]),
+                                                         finalTemperature(in[0], in[1], in[2], in[3])}
+                                   : std::vector<double>{};
+         },
          {verdictOf("t", false)}},
     };
 }

@@ -4,8 +4,8 @@
 
 #include "tools/widgets/limiting_reagents_tool.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "tools/limiting_reagents_formulas.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
@@ -48,10 +48,10 @@ QXPanel limitingReagentsPanel()
         inputs.push_back(QXQuantity::named(reactant(number, "MolesTextField"), reactant(number, "MolesScalePopUpButton"), moles));
         inputs.push_back(QXQuantity::named(reactant(number, "MassTextField"), reactant(number, "MassScalePopUpButton"), grams));
     }
-    for (const char* name : {"reactant1MolarMassTextField", "reactant2MolarMassTextField", "productMolarMassTextField",
-                             "reactant1CoefficientTextField", "reactant2CoefficientTextField",
-                             "productCoefficientTextField"})
+    for (const char* name : {"reactant1MolarMassTextField", "reactant2MolarMassTextField", "productMolarMassTextField"})
         inputs.push_back(QXQuantity::named(QString::fromLatin1(name)));
+    for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
+        inputs.push_back(QXQuantity::coefficient(QString::fromLatin1(name)));
 
     // Results in the order they are written.
     std::vector<QXQuantity> results;
@@ -92,14 +92,6 @@ void QXLimitingReagentsTool::awakeFromNib()
     tieReactant(2);
     setReactant1QuantityType(QuantityInMoles);
     setReactant2QuantityType(QuantityInMoles);
-    // An empty or zero coefficient is refused as it is typed, so the form starts with the
-    // commonest one.
-    for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
-        if (QXExpressionTextField* coefficient = field(QString::fromLatin1(name))) {
-            coefficient->setShowsWholeNumbersPlainly(true);
-            coefficient->setMinimum(QXValueMinimum::positive());
-            coefficient->setDoubleValue(1);
-        }
 }
 
 void QXLimitingReagentsTool::tieReactant(int number)

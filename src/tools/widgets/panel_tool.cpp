@@ -6,14 +6,16 @@
 
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/qx_additions.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "numbers/scale_lookup.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/pop_up_items.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
+#include "tools/result_check.h"
 #include "tools/widgets/field_title.h"
-#include "numbers/widgets/result_field.h"
+#include "form_blocks/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
 
@@ -69,8 +71,19 @@ void QXPanelTool::awakeFromNib()
         for (const QXQuantity& result : panel.results)
             if (QXExpressionTextField* resultField = field(result.field))
                 showAsResult(*resultField);
-        for (const QXQuantity& input : panel.inputs)
+        for (const QXQuantity& input : panel.inputs) {
             bindMinimum(field(input.field), menu(input.menu));
+            if (QXExpressionTextField* coefficient = input.isCoefficient ? field(input.field) : nullptr) {
+                // An empty or zero coefficient is refused as it is typed, so the form starts with
+                // the commonest one.
+                coefficient->setShowsWholeNumbersPlainly(true);
+                coefficient->setMinimum(QXValueMinimum::positive());
+                coefficient->setDoubleValue(1);
+            }
+        }
+        for (const QXPanelNote& panelNote : panel.notes)
+            if (QLabel* label = note(panelNote.field))
+                reserveHeightOfNote(*label);
         // Nothing is worked out yet, unless the tool follows the typing.
         if (hasOutletsOf(panel)) {
             if (!m_followsTyping || !calculate(panel, Reading::AsTyped))
@@ -90,6 +103,16 @@ void QXPanelTool::bindMinimum(QXExpressionTextField* inputField, QXScalePopUpBut
     };
     apply();
     QObject::connect(popUp, &QComboBox::currentIndexChanged, inputField, apply);
+}
+
+void QXPanelTool::reserveHeightOfNote(QLabel& label)
+{
+    // Empty, a note would take no room and push what is below it down when its text comes; a
+    // note that wraps keeps room for two lines, which every verdict fits in.
+    const int lines = label.wordWrap() ? 2 : 1;
+    const int height = lines * label.fontMetrics().lineSpacing() + 2 * (label.margin() + label.frameWidth());
+    label.setMinimumHeight(std::max(label.minimumHeight(), height));
+    label.setAlignment((label.alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop);
 }
 
 QXExpressionTextField* QXPanelTool::field(const QString& outlet) const
@@ -241,38 +264,42 @@ bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
         return refuse(tr("The calculation could not be run: %1").arg(failure.reason()));
     }
 
-    // 5. and 6. The results, then the texts beside them.
+    // 5. Results that cannot stand are not shown.
+    if (const QString reason = reasonAgainstResults(panel, typed, values); !reason.isEmpty())
+        return refuse(reason);
+
+    // 6. and 7. The results, then the texts beside them.
     for (std::size_t i = 0; i < panel.results.size(); ++i)
         field(panel.results[i].field)->setDoubleValue(values.shown[i]);
     for (const QXPanelNote& panelNote : panel.notes)
         note(panelNote.field)->setText(panelNote.text(values));
     m_answered[std::size_t(&panel - m_panels.data())] = 1;
-    setStatusText(statusOfResults(panel, typed, values.shown));
+    setStatusText({});
     return true;
 }
 
-QString QXPanelTool::statusOfResults(const QXPanel& panel, const std::vector<double>& typed,
-                                     const std::vector<double>& shown) const
+QString QXPanelTool::reasonAgainstResults(const QXPanel& panel, const std::vector<double>& typed,
+                                          const QXPanelValues& values) const
 {
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (std::isfinite(shown[i]))
-            continue;
-        QStringList zeros;
+    for (std::size_t i = 0; i < values.shown.size(); ++i) {
+        const QXQuantity& result = panel.results[i];
+        const QXExpressionTextField& resultField = *field(result.field);
+        const QXScalePopUpButton* resultMenu = menu(result.menu);
+        QXResultCheck check{titleOfField(resultField), values.shown[i], {}, resultField.minimum(), {}};
+        if (resultMenu) {
+            check.unit = scaleSymbolOfTitle(resultMenu->titleOfSelectedItem());
+            check.minimum = QXValueMinimum::ofQuantity(resultMenu->category(), resultMenu->scale());
+        }
         for (std::size_t j = 0; j < panel.inputs.size(); ++j)
             if (panel.inputs[j].conversion != QXConversion::Tag && typed[j] == 0.0)
-                zeros << titleOfField(*field(panel.inputs[j].field));
-        const QString result = titleOfField(*field(panel.results[i].field));
-        QString names = zeros.value(0);
-        for (qsizetype j = 1; j < zeros.size(); ++j)
-            names = tr("%1 and %2").arg(names, zeros.at(j));
-        const bool undefined = std::isnan(shown[i]);
-        if (zeros.isEmpty())
-            return undefined ? tr("%1 is undefined.").arg(result) : tr("%1 is infinite.").arg(result);
-        if (zeros.size() == 1)
-            return undefined ? tr("%1 is undefined: %2 is 0.").arg(result, names)
-                             : tr("%1 is infinite: %2 is 0.").arg(result, names);
-        return undefined ? tr("%1 is undefined: %2 are 0.").arg(result, names)
-                         : tr("%1 is infinite: %2 are 0.").arg(result, names);
+                check.zeroInputs << titleOfField(*field(panel.inputs[j].field));
+        QString reason = reasonAgainstResult(check);
+        if (reason.isEmpty())
+            continue;
+        if (panel.whyNoResult)
+            if (const QString why = panel.whyNoResult(values); !why.isEmpty())
+                reason = why;
+        return reason;
     }
     return {};
 }

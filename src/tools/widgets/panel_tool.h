@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "tools/panel.h"
 
 #include <QLabel>
@@ -25,7 +25,9 @@ class QXScalePopUpButton;
 //     the results and says in the status text which field was refused and why (a calculation
 //     never runs on a value the user cannot see);
 //  3. read the inputs, convert each from its pop-up's scale into the base scale, apply the
-//     formula, convert each result into its pop-up's scale and write it, then write the notes.
+//     formula, convert each result into its pop-up's scale and write it, then write the notes;
+//     a result that is infinite, not a number or below its quantity's minimum (as an entry of
+//     that quantity would be refused) shows "—" instead, with the reason in the status text.
 // A conversion failure ends the action at that step: it is logged, the alert sounds, the
 // results show "—" and the status text gives the reason. No result outlives its inputs: editing
 // an input or changing its unit clears the panel's results, and choosing another unit for a
@@ -35,8 +37,9 @@ class QXPanelTool : public QXChemTool {
     Q_OBJECT
 public:
     void declareBindings(platform::FormBindings& bindings) override;
-    // Selects the initial scales, gives the result fields their read-only look and each input
-    // field the minimum of its quantity in the scale its pop-up shows.
+    // Selects the initial scales, gives the result fields their read-only look, each input
+    // field the minimum of its quantity in the scale its pop-up shows, and each note the height
+    // of its text, so that the form does not move when the text comes and goes.
     void awakeFromNib() override;
 
 protected:
@@ -64,14 +67,17 @@ private:
     // saying why, when an entry does not read or the calculation fails.
     bool calculate(const QXPanel& panel, Reading reading);
     void clearResults(const QXPanel& panel);
-    // A result that is infinite or not a number says which entries made it so.
-    QString statusOfResults(const QXPanel& panel, const std::vector<double>& typed,
-                            const std::vector<double>& shown) const;
+    // Why the results cannot be shown (one is infinite, not a number or below its quantity's
+    // minimum); empty when they can.
+    QString reasonAgainstResults(const QXPanel& panel, const std::vector<double>& typed,
+                                 const QXPanelValues& values) const;
     void watchChanges(const QXPanel& panel);
     void inputChanged(const QXPanel& panel);
     void resultScaleChanged(const QXPanel& panel);
     // The status text for what the fields show now: the first refused entry's reason, if any.
     void updateStatusFromFields();
+    // Keeps room for the note's text while it is empty.
+    static void reserveHeightOfNote(QLabel& label);
     // Keeps the field's minimum that of the pop-up's category in its selected scale.
     static void bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp);
 

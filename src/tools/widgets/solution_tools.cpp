@@ -4,12 +4,13 @@
 
 #include "tools/widgets/solution_tools.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/main_thread.h"
 #include "tools/solution_formulas.h"
 
 #include <QLabel>
+#include <QStringList>
 
 namespace {
 
@@ -20,37 +21,64 @@ const QString initialVolumeScale = QStringLiteral("millilitres");
 const QString initialMassScale = QStringLiteral("grams");
 const QString initialPressureScale = QStringLiteral("atmospheres");
 
+// One section over C1 * Q1 = C2 * Q2 (and the like) in the outlets <section><letter><state>:
+// it finds `result` ("M2", "V1") from `inputs` (in the order the formula takes them), where the
+// letter c names a concentration used as typed and the letter q a quantity with a pop-up.
+// Coefficients (<section><name>Field) follow the inputs.
+QXPanel statePanel(const QString& action, const QString& section, QChar c, const QString& initialScale,
+                   const QStringList& inputs, const QString& result, QXFormula formula,
+                   const QStringList& coefficients = {})
+{
+    const auto quantity = [&](const QString& symbol) {
+        return symbol.front() == c ? QXQuantity::plain(section + symbol)
+                                   : QXQuantity::scaled(section + symbol, initialScale);
+    };
+    QXPanel panel{action, {}, {quantity(result)}, std::move(formula), {}};
+    for (const QString& symbol : inputs)
+        panel.inputs.push_back(quantity(symbol));
+    for (const QString& name : coefficients)
+        panel.inputs.push_back(QXQuantity::coefficient(section + name + QStringLiteral("Field")));
+    return panel;
+}
+
 // Two sections over C1 * Q1 and state 2: the first (cSection) finds C2 from C1, Q1 and Q2, the
 // second (qSection) finds Q2, in its pop-up's scale, from C1, Q1 and C2.
 std::vector<QXPanel> twoStatePanels(const QString& cAction, const QString& cSection, const QString& qAction,
-                                    const QString& qSection, const QString& c, const QString& q,
-                                    const QString& initialScale, Formula3 secondC, Formula3 secondQ)
+                                    const QString& qSection, QChar c, QChar q, const QString& initialScale,
+                                    Formula3 secondC, Formula3 secondQ)
 {
-    const auto s = [](const QString& section, const QString& letter, int state) {
-        return section + letter + QString::number(state);
-    };
-    return {
-        {cAction,
-         {QXQuantity::plain(s(cSection, c, 1)), QXQuantity::scaled(s(cSection, q, 1), initialScale),
-          QXQuantity::scaled(s(cSection, q, 2), initialScale)},
-         {QXQuantity::plain(s(cSection, c, 2))},
-         QXPanel::single(secondC),
-         {}},
-        {qAction,
-         {QXQuantity::plain(s(qSection, c, 1)), QXQuantity::scaled(s(qSection, q, 1), initialScale),
-          QXQuantity::plain(s(qSection, c, 2))},
-         {QXQuantity::scaled(s(qSection, q, 2), initialScale)},
-         QXPanel::single(secondQ),
-         {}},
-    };
+    const auto s = [](QChar letter, int state) { return QString(letter) + QString::number(state); };
+    return {statePanel(cAction, cSection, c, initialScale, {s(c, 1), s(q, 1), s(q, 2)}, s(c, 2), QXPanel::single(secondC)),
+            statePanel(qAction, qSection, c, initialScale, {s(c, 1), s(q, 1), s(c, 2)}, s(q, 2), QXPanel::single(secondQ))};
 }
 
 std::vector<QXPanel> dilutionPanels()
 {
-    return twoStatePanels(QStringLiteral("calculateMolarity:"), QStringLiteral("molarity"),
-                          QStringLiteral("calculateVolume:"), QStringLiteral("volume"), QStringLiteral("M"),
-                          QStringLiteral("V"), initialVolumeScale, &solution_formulas::secondConcentration,
-                          &solution_formulas::secondQuantity);
+    using namespace solution_formulas;
+    std::vector<QXPanel> panels = twoStatePanels(QStringLiteral("calculateMolarity:"), QStringLiteral("molarity"),
+                                                 QStringLiteral("calculateVolume:"), QStringLiteral("volume"), u'M',
+                                                 u'V', initialVolumeScale, &secondConcentration, &secondQuantity);
+    // The same relation read from the diluted solution: the stock to take, and a stock's molarity.
+    panels.push_back(statePanel(QStringLiteral("calculateStockVolume:"), QStringLiteral("stockVolume"), u'M',
+                                initialVolumeScale, {QStringLiteral("M2"), QStringLiteral("V2"), QStringLiteral("M1")},
+                                QStringLiteral("V1"), QXPanel::single(&secondQuantity)));
+    panels.push_back(statePanel(QStringLiteral("calculateStockMolarity:"), QStringLiteral("stockMolarity"), u'M',
+                                initialVolumeScale, {QStringLiteral("M2"), QStringLiteral("V2"), QStringLiteral("V1")},
+                                QStringLiteral("M1"), QXPanel::single(&secondConcentration)));
+    return panels;
+}
+
+// The dilution relation with the coefficients of the two substances in the balanced equation.
+std::vector<QXPanel> titrationPanels()
+{
+    using namespace solution_formulas;
+    const QStringList ratio{QStringLiteral("Coefficient1"), QStringLiteral("Coefficient2")};
+    return {statePanel(QStringLiteral("calculateMolarity:"), QStringLiteral("molarity"), u'M', initialVolumeScale,
+                       {QStringLiteral("M1"), QStringLiteral("V1"), QStringLiteral("V2")}, QStringLiteral("M2"),
+                       QXPanel::single(&titratedConcentration), ratio),
+            statePanel(QStringLiteral("calculateVolume:"), QStringLiteral("volume"), u'M', initialVolumeScale,
+                       {QStringLiteral("M1"), QStringLiteral("V1"), QStringLiteral("M2")}, QStringLiteral("V2"),
+                       QXPanel::single(&titratedQuantity), ratio)};
 }
 
 // A formula of the first two inputs; the third, the molar mass, has done its work in the
@@ -141,20 +169,20 @@ QXConcentrationTool::QXConcentrationTool()
 
 QXDilutionTool::QXDilutionTool() : QXPanelTool(dilutionPanels()) {}
 
-QXTitrationTool::QXTitrationTool() : QXPanelTool(dilutionPanels()) {}
+QXTitrationTool::QXTitrationTool() : QXPanelTool(titrationPanels()) {}
 
 QXNormalityTool::QXNormalityTool()
     : QXPanelTool(twoStatePanels(QStringLiteral("calculateNormality:"), QStringLiteral("normality"),
-                                 QStringLiteral("calculateVolume:"), QStringLiteral("volume"), QStringLiteral("N"),
-                                 QStringLiteral("V"), initialVolumeScale, &solution_formulas::secondConcentration,
+                                 QStringLiteral("calculateVolume:"), QStringLiteral("volume"), u'N', u'V',
+                                 initialVolumeScale, &solution_formulas::secondConcentration,
                                  &solution_formulas::secondQuantity))
 {
 }
 
 QXSolubilityTool::QXSolubilityTool()
     : QXPanelTool(twoStatePanels(QStringLiteral("calculateSolubility:"), QStringLiteral("solubility"),
-                                 QStringLiteral("calculatePressure:"), QStringLiteral("pressure"), QStringLiteral("S"),
-                                 QStringLiteral("P"), initialPressureScale, &solution_formulas::gasSolubility,
+                                 QStringLiteral("calculatePressure:"), QStringLiteral("pressure"), u'S', u'P',
+                                 initialPressureScale, &solution_formulas::gasSolubility,
                                  &solution_formulas::gasPressure))
 {
 }

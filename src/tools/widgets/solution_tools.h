@@ -20,14 +20,17 @@ public:
     QXConcentrationTool();
 };
 
-// C1 * V1 = C2 * V2 with the molarity as C: calculateMolarity: finds M2, calculateVolume: V2.
+// C1 * V1 = C2 * V2 with the molarity as C: calculateMolarity: finds M2, calculateVolume: V2,
+// calculateStockVolume: the volume V1 of stock to take and calculateStockMolarity: its M1.
 class QXDilutionTool : public QXPanelTool {
     Q_OBJECT
 public:
     QXDilutionTool();
 };
 
-// The same relation for a titration's equivalence point (one-to-one stoichiometry).
+// The same relation for a titration's equivalence point, with the two substances' coefficients
+// in the balanced equation (each section's Coefficient1 and Coefficient2 fields):
+// C1 * V1 / ν1 = C2 * V2 / ν2. calculateMolarity: finds M2, calculateVolume: V2.
 class QXTitrationTool : public QXPanelTool {
     Q_OBJECT
 public:

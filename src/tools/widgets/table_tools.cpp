@@ -6,15 +6,16 @@
 
 #include "numbers/calculator.h"
 #include "numbers/scale_keys.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "numbers/scale_lookup.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/bundle.h"
 #include "platform/widgets/alert.h"
 #include "tables/tool_entries.h"
 #include "tools/table_tool_formulas.h"
 #include "tools/widgets/field_title.h"
 #include "tools/widgets/warning_text.h"
-#include "numbers/widgets/result_field.h"
+#include "form_blocks/result_field.h"
 
 namespace {
 
@@ -91,8 +92,13 @@ void QXDaltonsLawTool::calculate(QObject*)
             const QString scale = QXCalculator::scaleAtIndexInCategory(unsigned(gas.scaleValue()), pressureCategory);
             basePressures.push_back(QXCalculator::convertFromScaleCategory(gas.pressureValue(), scale, pressureCategory));
         }
-        resultField->setDoubleValue(QXCalculator::convertToScaleMenu(daltonsLawTotal(basePressures), *pressureMenu));
+        const double total = QXCalculator::convertToScaleMenu(daltonsLawTotal(basePressures), *pressureMenu);
+        if (refusesResult({titleOfField(*resultField), total, scaleSymbolOfTitle(pressureMenu->titleOfSelectedItem()),
+                           QXValueMinimum::zero(), {}}))
+            return false;
+        resultField->setDoubleValue(total);
         setStatusText({});
+        return true;
     });
 }
 
@@ -182,13 +188,23 @@ void QXEquilibriumTool::calculate(QObject*)
     }
     const double constant = equilibriumConstantField->doubleValue();
     runCalculation([&] {
-        const double quotient = equilibriumQuotient(reactionSide(*reactantsArrayController()),
-                                                    reactionSide(*productsArrayController()));
+        const QXReactionSide reactants = reactionSide(*reactantsArrayController());
+        const QXReactionSide products = reactionSide(*productsArrayController());
+        const double quotient = equilibriumQuotient(reactants, products);
+        // An unbounded or undefined quotient comes from concentrations of 0: [N2] is 0.
+        QStringList zeros;
+        for (const QXReactionSide* side : {&reactants, &products})
+            for (const QXSpecies& species : *side)
+                if (species.concentration == 0)
+                    zeros << QStringLiteral("[%1]").arg(species.name);
+        if (refusesResult({titleOfField(*equilibriumTextField), quotient, {}, QXValueMinimum::zero(), zeros}))
+            return false;
         const QString verdict = constant != 0 ? equilibriumComparisonKey(quotient, constant)
                                               : equilibriumVerdictKey(quotient);
         equilibriumTextField->setDoubleValue(quotient);
         favorTextField->setText(localized(verdict));
         setStatusText({});
+        return true;
     });
 }
 
@@ -284,9 +300,23 @@ void QXMoleFractionsTool::calculate(QObject*)
             if (messageField)
                 messageField->setText(message);
             setStatusText(message);
-            return;
+            return false;
         }
         const std::vector<double> shares = moleFractionShares(amounts);
+        // Shares of a total of 0 are undefined; the rows of 0 say why.
+        QStringList zeros;
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            if (amounts[i] == 0)
+                zeros << tr("the amount of \u201c%1\u201d")
+                             .arg(as<QXMoleFractionsToolEntry>(entriesArrayController()->arrangedObjects().at(qsizetype(i)))
+                                      .soluteName());
+        for (double share : shares) {
+            if (refusesResult({tr("Each mole fraction"), share, {}, QXValueMinimum::zero(), zeros})) {
+                if (messageField)
+                    messageField->setText(statusText());
+                return false;
+            }
+        }
         QXEntryList results;
         const QXEntryList& solutes = entriesArrayController()->arrangedObjects();
         for (qsizetype i = 0; i < solutes.size(); ++i) {
@@ -299,5 +329,6 @@ void QXMoleFractionsTool::calculate(QObject*)
         if (messageField)
             messageField->clear();
         setStatusText({});
+        return true;
     });
 }

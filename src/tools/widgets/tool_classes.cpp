@@ -4,8 +4,8 @@
 
 #include "tools/widgets/tool_classes.h"
 
-#include "shell/widgets/tool_registry.h"
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/tool_registry.h"
+#include "form_blocks/vk_table_view.h"
 #include "tools/widgets/conversion_tools.h"
 #include "tools/widgets/table_tools.h"
 #include "tools/widgets/gas_law_tools.h"

@@ -7,11 +7,11 @@
 // at once, every one of them reaching the widgets on the main thread only.
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/number_widgets.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/number_widgets.h"
 #include "platform/bundle.h"
 #include "platform/notification_center.h"
-#include "shell/maximum_recent_items_controller.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "support/test_support.h"
 
@@ -183,13 +183,14 @@ TEST_F(MolarMassWindowTest, ShorteningTheRecentListKeepsTheFormulaShown)
     EXPECT_EQ(m_controller->formulaComboBox->currentText(), QStringLiteral("NaCl"));
 }
 
-TEST_F(MolarMassWindowTest, ZeroMassLeavesTheReciprocalAlone)
+// An ion's mass counts its electrons, and the status line gives its charge.
+TEST_F(MolarMassWindowTest, IonShowsItsCharge)
 {
-    calculate(QStringLiteral("H2O"));
-    calculate(QStringLiteral("H0"));
-    EXPECT_EQ(m_controller->molarMassField->doubleValue(), 0.0);
-    EXPECT_DOUBLE_EQ(m_controller->molarSubstanceField->doubleValue(), 1.0 / 18.015);
-    EXPECT_EQ(m_controller->compositionTable->item(0, 3)->text(), QStringLiteral("—"));
+    calculate(QStringLiteral("SO4^2-"));
+    EXPECT_FALSE(m_controller->alert());
+    EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 96.0570971598180882);
+    EXPECT_EQ(m_controller->statusField->text(), QStringLiteral("SO4^2- read as: S×1 + O×4, charge 2-"));
+    EXPECT_EQ(m_controller->compositionTable->rowCount(), 2);
 }
 
 TEST_F(MolarMassWindowTest, EmptyTextDoesNothing)

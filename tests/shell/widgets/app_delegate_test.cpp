@@ -6,9 +6,10 @@
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
+#include "platform/user_defaults.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/catalogue_row_delegate.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QDir>
 #include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -70,6 +75,17 @@ protected:
         ASSERT_TRUE(delegate->loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
     }
 
+    // Shows the window and waits for its first frame, after which an open drawer shows the
+    // current description.
+    void showWindow()
+    {
+        delegate->window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+        ASSERT_TRUE(test_support::processEventsUntil([&] {
+            return !delegate->descriptionTextView->isVisible()
+                   || delegate->descriptionTextView->document() == delegate->currentDescription().get();
+        }));
+    }
     void waitForCatalogue(int categories)
     {
         ASSERT_TRUE(test_support::processEventsUntil([&] { return handOffs.size() == categories + 1; }))
@@ -126,10 +142,13 @@ TEST_F(AppDelegateTest, StartsWithTheEmptyCatalogueAndTheWelcomeText)
     EXPECT_EQ(delegate->window->centralWidget(), delegate->mainView);
     EXPECT_EQ(delegate->currentDescription()->toPlainText().trimmed(), QStringLiteral("Welcome to the fixture."));
     waitForCatalogue(2);
-    // The drawer's text view lays the text out once it is shown at its size.
+    // The drawer's text view lays the text out once it is shown at its size, after the window's
+    // first frame: the first frame does not wait for a page of text.
     delegate->window->show();
+    EXPECT_NE(delegate->descriptionTextView->document(), delegate->currentDescription().get());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
-    EXPECT_EQ(delegate->descriptionTextView->document(), delegate->currentDescription().get());
+    EXPECT_TRUE(test_support::processEventsUntil(
+        [&] { return delegate->descriptionTextView->document() == delegate->currentDescription().get(); }));
 }
 
 TEST_F(AppDelegateTest, CatalogueRowsHaveRoomAboveAndBelowTheirTitles)
@@ -211,8 +230,7 @@ TEST_F(AppDelegateTest, DoubleClickExpandsCategoriesAndOpensTools)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QTreeView* outline = delegate->toolsOutlineView;
 
     delegate->doubleClickedTools(outline);  // no selection: nothing happens
@@ -250,8 +268,7 @@ TEST_F(AppDelegateTest, MenuReplacesOneToolByAnotherAndKeepsTheContentCorner)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     // With the drawer closed nothing but the content sets the window's height.
     delegate->toggleDescriptionDrawer(nullptr);
     ASSERT_FALSE(delegate->descriptionDrawer->isVisible());
@@ -299,8 +316,7 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     const QSize content = delegate->window->centralWidget()->size();
     const bool open = delegate->descriptionDrawer->isVisible();
     delegate->toggleDescriptionDrawer(nullptr);
@@ -311,14 +327,55 @@ TEST_F(AppDelegateTest, DrawerTogglesBesideTheContent)
     EXPECT_EQ(delegate->descriptionDrawer->isVisible(), open);
 }
 
+TEST_F(AppDelegateTest, TheWindowsPlaceAndDrawerAreSavedSoonAfterTheyChangeNotOnlyAtQuit)
+{
+    start("catalogue");
+    waitForCatalogue(2);
+    delegate->window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    platform::UserDefaults& settings = platform::UserDefaults::standardUserDefaults();
+    const bool open = delegate->descriptionDrawer->isVisible();
+    delegate->toggleDescriptionDrawer(nullptr);
+    delegate->window->move(delegate->window->pos() + QPoint(7, 5));
+    const QStringList place{QString::number(delegate->window->x()), QString::number(delegate->window->y()),
+                            QString::number(delegate->window->width()), QString::number(delegate->window->height())};
+    EXPECT_TRUE(test_support::processEventsUntil([&] {
+        return settings.valueForKey(QStringLiteral("mainWindow/drawerVisible")) == QVariant(!open)
+               && settings.valueForKey(QStringLiteral("mainWindow/geometry")).toStringList() == place;
+    })) << settings.valueForKey(QStringLiteral("mainWindow/geometry")).toStringList().join(u',').toStdString();
+}
+
+TEST(AppDelegateSettings, ASettingsFileThatCannotBeReadIsToldInASheetOnTheWindow)
+{
+    // Before the program's settings are first read.
+    const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                   QCoreApplication::applicationName())
+                             .fileName()
+                             .replace(QStringLiteral(".ini"), QStringLiteral(".conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    ASSERT_TRUE(test_support::writeFile(path, QByteArray(300, '#').replace(0, 1, "x") + "\n[General]\nx=1\n"));
+    Quellivar_AppDelegate delegate(platform::Bundle(fixtureBundle("catalogue"), {QStringLiteral("en")}));
+    ASSERT_TRUE(delegate.loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
+    delegate.window->show();
+    QMessageBox* sheet = nullptr;
+    EXPECT_TRUE(test_support::processEventsUntil(
+        [&] { return (sheet = delegate.window->findChild<QMessageBox*>(QStringLiteral("damagedSettingsSheet"))); }));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    const QString copy = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(sheet->text(), QStringLiteral("The settings file %1 could not be read. A copy was kept as %2; Quellivar "
+                                            "starts with its defaults.")
+                                 .arg(path, copy));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+}
+
 // Closing the drawer with its own close button and reopening it gives the window back the
 // size it had, however often it is done, exactly as the View menu does.
 TEST_F(AppDelegateTest, DrawerCloseButtonAndMenuLeaveTheWindowItsSize)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     ASSERT_TRUE(delegate->descriptionDrawer->isVisible());
     auto* closeButton = delegate->descriptionDrawer->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
     ASSERT_TRUE(closeButton);
@@ -387,8 +444,7 @@ TEST_F(AppDelegateTest, EditMenuFollowsTheFocusedFieldAndUndoesFromTheMenuBar)
     waitForCatalogue(2);
     QXChemTool* tool = toolAt(0, 0);
     delegate->showTool(tool);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QApplication::setActiveWindow(delegate->window);
     auto* field = tool->toolView()->findChild<QLineEdit*>(QStringLiteral("entryField"));
     ASSERT_TRUE(field);
@@ -441,8 +497,7 @@ TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
     QSettings().remove(QStringLiteral("Toolbars"));
     test_support::LogCapture log;
     startOver(test_support::shippedBundleDirectory());
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     VKToolbar* toolbar = delegate->toolbarFactory->toolbar();
     ASSERT_TRUE(toolbar);
     EXPECT_EQ(toolbar->identifier(), QStringLiteral("MainToolbar"));
@@ -492,8 +547,7 @@ TEST_F(AppDelegateTest, EditCommandsActOnTheFocusedText)
 {
     start("catalogue");
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     QApplication::setActiveWindow(delegate->window);
     delegate->descriptionTextView->setFocus();
     ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate->descriptionTextView->hasFocus(); }));
@@ -649,8 +703,7 @@ TEST_F(AppDelegateTest, DrawerReopenedAfterAToolReplacedTheMissingWelcomeShowsTh
                                 bundle.filePath(QLatin1String(file))));
     startOver(bundle.path());
     waitForCatalogue(2);
-    delegate->window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(delegate->window));
+    showWindow();
     ASSERT_EQ(delegate->welcomeAttributedString(), nullptr);
     if (!delegate->descriptionDrawer->isVisible())
         delegate->toggleDescriptionDrawer(nullptr);

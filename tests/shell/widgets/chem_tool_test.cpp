@@ -5,7 +5,7 @@
 #include "fixture_tool.h"
 #include "platform/bundle.h"
 #include "platform/widgets/alert.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 // shown, a refused entry says why in its tooltip, and the conversion tools convert as the user
 // types, with a button that swaps the two units.
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
 #include "tool_driver.h"
@@ -99,6 +99,83 @@ TEST(ResultUnit, ConvertsNothingBeforeAnythingIsWorkedOut)
     tool_driver::type(*control<QXExpressionTextField>(*tool, "pressureV2Field"), "8");
     EXPECT_FALSE(p2->hasValue());
 }
+
+// ---- An answer its quantity cannot have is not shown: "—", no verdict, and the reason.
+
+struct NoAnswerCase {
+    const char* name;
+    const char* toolClass;
+    const char* nibName;
+    std::vector<Entry> entries;
+    const char* button;
+    const char* result;  // the result's field
+    const char* note;    // a label beside it that must be empty; nullptr: none
+    const char* status;
+};
+
+class NoAnswer : public ::testing::TestWithParam<NoAnswerCase> {};
+
+TEST_P(NoAnswer, ShowsADashAndSaysWhy)
+{
+    const NoAnswerCase& c = GetParam();
+    const auto tool = tool_driver::createShownTool(c.toolClass, c.nibName);
+    ASSERT_TRUE(tool);
+    ASSERT_TRUE(tool_driver::fillIn(*tool, c.entries));
+    const int beeps = platform::beepCount();
+    ASSERT_TRUE(tool_driver::press(*tool, c.button));
+    auto* result = control<QXExpressionTextField>(*tool, c.result);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->text(), "\u2014");
+    EXPECT_FALSE(result->hasValue());
+    if (c.note) {
+        EXPECT_EQ(control<QLabel>(*tool, c.note)->text(), QString()) << "no verdict on an answer not shown";
+    }
+    EXPECT_EQ(tool->statusText(), QString::fromUtf8(c.status));
+    EXPECT_GT(platform::beepCount(), beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFamily, NoAnswer,
+    ::testing::Values(
+        NoAnswerCase{"HeatMassOfACoolingSampleTakingInHeat", "QXHeatEnergyTransferredTool", "HeatEnergyTransferredTool",
+                     {{"mH", "12552", "joules"}, {"mC", "4.184", "joules per gram kelvin"},
+                      {"mT1", "80", "degrees Celsius"}, {"mT2", "20", "degrees Celsius"}},
+                     "mButton", "mMField", "mEndoExoField",
+                     "q and ΔT have opposite signs: a sample that cools gives off heat, so q is negative."},
+        NoAnswerCase{"HeatSpecificHeatOfAWarmingSampleGivingOffHeat", "QXHeatEnergyTransferredTool",
+                     "HeatEnergyTransferredTool",
+                     {{"cH", "-12552", "joules"}, {"cM", "50", "grams"},
+                      {"cT1", "20", "degrees Celsius"}, {"cT2", "80", "degrees Celsius"}},
+                     "cButton", "cCField", "cEndoExoField",
+                     "q and ΔT have opposite signs: a sample that warms takes in heat, so q is positive."},
+        NoAnswerCase{"HeatMassWithoutATemperatureChange", "QXHeatEnergyTransferredTool", "HeatEnergyTransferredTool",
+                     {{"mH", "100", "joules"}, {"mC", "4.184", "joules per gram kelvin"},
+                      {"mT1", "293.15", "kelvin"}, {"mT2", "20", "degrees Celsius"}},
+                     "mButton", "mMField", "mEndoExoField",
+                     "T1 and T2 are the same temperature: ΔT is 0, and q = m · c · ΔT gives nothing to divide by."},
+        NoAnswerCase{"BoylesPressureOverAVolumeOfZero", "QXBoylesLawTool", "BoylesLawTool",
+                     {{"pressureP1", "100", nullptr}, {"pressureV1", "2", nullptr}, {"pressureV2", "0", nullptr}},
+                     "pressureButton", "pressureP2Field", nullptr,
+                     "Final pressure P2 is infinite: Final volume V2 is 0."},
+        // 4.184 kJ taken from 10 g of water at 20 °C would cool it by 100 K, to −80 °C: it can.
+        // 41.84 kJ cannot: −980 °C is below absolute zero.
+        NoAnswerCase{"HeatFinalTemperatureBelowAbsoluteZero", "QXHeatEnergyTransferredTool",
+                     "HeatEnergyTransferredTool",
+                     {{"tH", "-41.84", "kilojoules"}, {"tM", "10", "grams"}, {"tC", "4.184", "joules per gram kelvin"},
+                      {"tT1", "20", "degrees Celsius"}, {"tT2", "", "degrees Celsius"}},
+                     "tButton", "tT2Field", "tEndoExoField",
+                     "Final temperature T2 would be \u2212980.0 °C, below absolute zero."},
+        NoAnswerCase{"DilutionStockOfMolarityZero", "QXDilutionTool", "DilutionTool",
+                     {{"stockVolumeM2", "0.150", nullptr}, {"stockVolumeV2", "500", nullptr},
+                      {"stockVolumeM1", "0", nullptr}},
+                     "calculateStockVolumeButton", "stockVolumeV1Field", nullptr,
+                     "Volume V1 is infinite: Molarity M1 is 0."},
+        NoAnswerCase{"TitrationOfAnEmptiedCoefficient", "QXTitrationTool", "TitrationTool",
+                     {{"molarityM1", "0.1", nullptr}, {"molarityV1", "10", nullptr}, {"molarityV2", "10", nullptr},
+                      {"molarityCoefficient2", "", nullptr}},
+                     "calculateMolarityButton", "molarityM2Field", nullptr,
+                     "Coefficient ν2: The value must be a positive number."}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // ---- A refused entry says why where the user looks.
 

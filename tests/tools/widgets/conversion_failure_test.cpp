@@ -4,8 +4,8 @@
 
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/property_list.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"

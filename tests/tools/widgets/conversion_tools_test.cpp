@@ -4,8 +4,8 @@
 
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 
 #include <QLabel>
@@ -168,7 +168,6 @@ TEST_P(MolesConversion, DividesOrMultipliesByTheMolarMass)
     EXPECT_TRUE(sameValue(c.expected, resultField->doubleValue()));
 }
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MolesCase{"WaterSampleIsOneMole", false, "18.015", "18.015", "grams", "moles", 1.0},
         MolesCase{"KilogramsIntoMillimoles", false, "1", "18.015", "kilograms", "millimoles", 1e6 / 18.015},
-        MolesCase{"ZeroMolarMassGivesInfinity", false, "5", "0", "grams", "millimoles", infinity},
-        MolesCase{"ZeroOverZeroIsNotANumber", false, "0", "0", "grams", "moles", notANumber},
+        MolesCase{"ZeroMolarMassGivesNoAmount", false, "5", "0", "grams", "millimoles", notANumber},
+        MolesCase{"ZeroOverZeroGivesNoAmount", false, "0", "0", "grams", "moles", notANumber},
         MolesCase{"TwoMolesOfWater", true, "2", "18.015", "moles", "grams", 36.03},
         MolesCase{"MillimolesIntoKilograms", true, "500", "58.44", "millimoles", "kilograms", 0.02922},
         MolesCase{"ZeroMolarMassGivesNoMass", true, "3", "0", "moles", "grams", 0.0}),

@@ -7,8 +7,8 @@
 // lower value is refused with a reason that names the minimum.
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 
 #include <QTest>

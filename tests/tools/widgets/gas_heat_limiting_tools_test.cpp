@@ -6,12 +6,13 @@
 // fields, pick scales, press the panel's button, read the result.
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "tools/gas_law_formulas.h"
 #include "tools/widgets/limiting_reagents_tool.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -31,7 +32,6 @@ namespace {
 
 const auto* const shippedBundle = ::testing::AddGlobalTestEnvironment(new tool_driver::ShippedBundle);
 
-constexpr double infinity = std::numeric_limits<double>::infinity();
 
 // ---- Every panel of every gas law tool.
 
@@ -69,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         GasCase{"BoylePressure", "QXBoylesLawTool", "BoylesLawTool", "pressureButton",
                 {{"pressureP1", "100", "kilopascals"}, {"pressureV1", "2", "litres"}, {"pressureV2", "4", "litres"}},
                 {"pressureP2", "", "kilopascals"}, 50},
-        GasCase{"BoyleZeroVolumeIsInfinite", "QXBoylesLawTool", "BoylesLawTool", "pressureButton",
+        GasCase{"BoyleZeroVolumeGivesNoPressure", "QXBoylesLawTool", "BoylesLawTool", "pressureButton",
                 {{"pressureP1", "100", nullptr}, {"pressureV1", "2", nullptr}, {"pressureV2", "0", nullptr}},
-                {"pressureP2", "", "kilopascals"}, infinity},
+                {"pressureP2", "", "kilopascals"}, std::numeric_limits<double>::quiet_NaN()},
         GasCase{"BoyleVolumeAcrossScales", "QXBoylesLawTool", "BoylesLawTool", "volumeButton",
                 {{"volumeP1", "1", "atmospheres"}, {"volumeV1", "500", "millilitres"}, {"volumeP2", "50.6625", "kilopascals"}},
                 {"volumeV2", "", "litres"}, 1},
@@ -141,26 +141,29 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
     EXPECT_TRUE(mVerdict->text().isEmpty()) << "another group was touched";
     EXPECT_FALSE(mM->hasValue()) << "another group was touched";
 
-    // Mass: 200 J taken in while cooling from 30 °C to 20 °C at 2 J/(g·K) gives -10 g (the fields
-    // take no negative entry, so the sign comes from the temperatures); the verdict follows the
-    // heat, not the mass.
-    ASSERT_TRUE(fillIn(*tool, {{"mH", "200", "joules"},
+    // Mass: 200 J given off while cooling from 30 °C to 20 °C at 2 J/(g·K) is 10 g; the verdict
+    // follows the heat, not the mass.
+    ASSERT_TRUE(fillIn(*tool, {{"mH", "-200", "joules"},
                                {"mC", "2", "joules per gram kelvin"},
                                {"mT1", "30", "degrees Celsius"},
                                {"mT2", "20", "degrees Celsius"},
                                {"mM", "", "grams"}}));
     ASSERT_TRUE(tool_driver::press(*tool, "mButton"));
-    EXPECT_TRUE(sameValue(-10, mM->doubleValue()));
-    EXPECT_EQ(mVerdict->text(), "The sample takes in heat (endothermic).");
+    EXPECT_TRUE(sameValue(10, mM->doubleValue()));
+    EXPECT_EQ(mVerdict->text(), "The sample gives off heat (exothermic).");
     EXPECT_TRUE(sameValue(0.2, hH->doubleValue()));
 
-    // Temperature change: 200 J into 10 g at 2 J/(g·K) is 10 K, which reads 18 °F as an interval.
+    // Temperature change: 200 J into 10 g at 2 J/(g·K) is 10 K, which reads 18 °F as an interval;
+    // from 20 °C the sample ends at 30 °C, 303.15 K.
     ASSERT_TRUE(fillIn(*tool, {{"tH", "200", "joules"},
                                {"tM", "10", "grams"},
                                {"tC", "2", "joules per gram kelvin"},
-                               {"tT", "", "degrees Fahrenheit"}}));
+                               {"tT1", "20", "degrees Celsius"},
+                               {"tT", "", "degrees Fahrenheit"},
+                               {"tT2", "", "kelvin"}}));
     ASSERT_TRUE(tool_driver::press(*tool, "tButton"));
     EXPECT_TRUE(sameValue(18, tT->doubleValue()));
+    EXPECT_TRUE(sameValue(303.15, control<QXExpressionTextField>(*tool, "tT2Field")->doubleValue()));
     EXPECT_EQ(tVerdict->text(), "The sample takes in heat (endothermic).");
 
     // No heat: no change, and neither verdict.
@@ -168,6 +171,30 @@ TEST(HeatEnergyTransferredForm, EachGroupSolvesAndStatesTheVerdictLeavingTheOthe
     ASSERT_TRUE(tool_driver::press(*tool, "tButton"));
     EXPECT_EQ(tT->doubleValue(), 0.0);
     EXPECT_EQ(tVerdict->text(), "The sample neither takes in nor gives off heat.");
+}
+
+// The verdict line keeps its height while it is empty, so the button below it stays put as the
+// verdict comes and goes, even one that wraps.
+TEST(HeatEnergyTransferredForm, TheButtonsStayPutAsTheVerdictComesAndGoes)
+{
+    const auto tool = tool_driver::createShownTool("QXHeatEnergyTransferredTool", "HeatEnergyTransferredTool");
+    ASSERT_TRUE(tool);
+    auto* button = control<QWidget>(*tool, "hButton");
+    auto* verdict = control<QLabel>(*tool, "hEndoExoField");
+    ASSERT_TRUE(button && verdict);
+    const auto place = [&] {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return button->mapTo(tool->toolView(), QPoint(0, 0));
+    };
+    const QPoint before = place();
+    // The longest verdict, which takes two lines.
+    ASSERT_TRUE(fillIn(*tool, {{"hM", "10", nullptr}, {"hC", "2", nullptr}, {"hT1", "20", nullptr}, {"hT2", "20", nullptr}}));
+    ASSERT_TRUE(tool_driver::press(*tool, "hButton"));
+    ASSERT_FALSE(verdict->text().isEmpty());
+    EXPECT_EQ(place(), before) << "moved when the verdict came";
+    ASSERT_TRUE(fillIn(*tool, {{"hM", "20", nullptr}}));
+    ASSERT_TRUE(verdict->text().isEmpty());
+    EXPECT_EQ(place(), before) << "moved when the verdict went";
 }
 
 TEST(HeatEnergyTransferredForm, SpecificHeatInCaloriesFromAHeatInKilojoules)

@@ -8,8 +8,8 @@
 #include "tool_driver.h"
 
 #include "numbers/scale_lookup.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "support/test_support.h"
 #include "tools/widgets/table_tools.h"
 

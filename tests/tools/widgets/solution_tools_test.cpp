@@ -7,9 +7,10 @@
 // answer, and the amount tools enable their molar-mass fields as the quantity's scale changes.
 #include "tool_driver.h"
 
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTest>
 
@@ -59,7 +60,8 @@ TEST_P(SolutionForm, LoadsEveryOutletWithItsInitialScale)
     QWidget* view = tool->toolView();
     ASSERT_TRUE(view);
 
-    // Tab walks down the form, row by row and left to right within a row.
+    // Tab walks through the panels row by row and left to right, and through each panel in
+    // the same way.
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
     QList<QWidget*> chain;
@@ -67,11 +69,22 @@ TEST_P(SolutionForm, LoadsEveryOutletWithItsInitialScale)
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(view) && !chain.contains(widget))
             chain << widget;
     ASSERT_GT(chain.size(), 3);
+    const auto panelOf = [view](QWidget* widget) -> QWidget* {
+        for (QWidget* ancestor = widget->parentWidget(); ancestor && ancestor != view; ancestor = ancestor->parentWidget())
+            if (qobject_cast<QGroupBox*>(ancestor))
+                return ancestor;
+        return widget;
+    };
+    const auto follows = [view](QWidget* first, QWidget* second) {
+        const QPoint before = first->mapTo(view, QPoint(0, first->height() / 2));
+        const QPoint after = second->mapTo(view, QPoint(0, second->height() / 2));
+        const bool sameRow = std::abs(before.y() - after.y()) < std::min(first->height(), second->height()) / 2;
+        return sameRow ? after.x() > before.x() : after.y() > before.y();
+    };
     for (qsizetype i = 1; i < chain.size(); ++i) {
-        const QPoint before = chain[i - 1]->mapTo(view, QPoint(0, chain[i - 1]->height() / 2));
-        const QPoint after = chain[i]->mapTo(view, QPoint(0, chain[i]->height() / 2));
-        const bool sameRow = std::abs(before.y() - after.y()) < chain[i]->height() / 2;
-        EXPECT_TRUE(sameRow ? after.x() > before.x() : after.y() > before.y())
+        QWidget* panelBefore = panelOf(chain[i - 1]);
+        QWidget* panelAfter = panelOf(chain[i]);
+        EXPECT_TRUE(panelBefore == panelAfter ? follows(chain[i - 1], chain[i]) : follows(panelBefore, panelAfter))
             << chain[i - 1]->objectName().toStdString() << " then " << chain[i]->objectName().toStdString();
     }
 }
@@ -81,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormCase{"ConcentrationHasNoPopUps", "QXConcentrationTool", "ConcentrationTool", "", "", {}},
         FormCase{"DilutionVolumesInMillilitres", "QXDilutionTool", "DilutionTool", "Volume", "millilitres",
-                 {"molarityV1Menu", "molarityV2Menu", "volumeV1Menu", "volumeV2Menu"}},
+                 {"molarityV1Menu", "molarityV2Menu", "volumeV1Menu", "volumeV2Menu", "stockVolumeV1Menu",
+                  "stockVolumeV2Menu", "stockMolarityV1Menu", "stockMolarityV2Menu"}},
         FormCase{"TitrationVolumesInMillilitres", "QXTitrationTool", "TitrationTool", "Volume", "millilitres",
                  {"molarityV1Menu", "molarityV2Menu", "volumeV1Menu", "volumeV2Menu"}},
         FormCase{"NormalityVolumesInMillilitres", "QXNormalityTool", "NormalityTool", "Volume", "millilitres",
@@ -156,6 +170,31 @@ INSTANTIATE_TEST_SUITE_P(
         TextbookProblem{"DilutionStockVolume", "QXDilutionTool", "DilutionTool",
                         {{"volumeM1", "0.150", nullptr}, {"volumeV1", "500", "millilitres"}, {"volumeM2", "12.0", nullptr}},
                         "calculateVolumeButton", {"volumeV2", nullptr, "millilitres"}, 6.25, 0.005},
+        // The same read from the diluted solution: the stock to take, and the stock's molarity.
+        TextbookProblem{"DilutionVolumeOfStockToTake", "QXDilutionTool", "DilutionTool",
+                        {{"stockVolumeM2", "0.150", nullptr}, {"stockVolumeV2", "0.500", "litres"},
+                         {"stockVolumeM1", "12.0", nullptr}},
+                        "calculateStockVolumeButton", {"stockVolumeV1", nullptr, "millilitres"}, 6.25, 0.005},
+        TextbookProblem{"DilutionMolarityOfTheStock", "QXDilutionTool", "DilutionTool",
+                        {{"stockMolarityM2", "0.150", nullptr}, {"stockMolarityV2", "500", "millilitres"},
+                         {"stockMolarityV1", "6.25", "millilitres"}},
+                        "calculateStockMolarityButton", {"stockMolarityM1", nullptr, nullptr}, 12.0, 0.05},
+        // H2SO4 + 2 NaOH: 32.45 mL of 0.1000 M NaOH (ν1 = 2) neutralise 25.00 mL of the acid (ν2 = 1).
+        TextbookProblem{"TitrationSulfuricAcidMolarity", "QXTitrationTool", "TitrationTool",
+                        {{"molarityM1", "0.1000", nullptr},
+                         {"molarityV1", "32.45", "millilitres"},
+                         {"molarityV2", "25.00", "millilitres"},
+                         {"molarityCoefficient1", "2", nullptr},
+                         {"molarityCoefficient2", "1", nullptr}},
+                        "calculateMolarityButton", {"molarityM2", nullptr, nullptr}, 0.0649, 0.00005},
+        // 0.0649 M H2SO4 (ν1 = 1) of 25.00 mL takes this much 0.1000 M NaOH (ν2 = 2).
+        TextbookProblem{"TitrationVolumeOfSodiumHydroxide", "QXTitrationTool", "TitrationTool",
+                        {{"volumeM1", "0.0649", nullptr},
+                         {"volumeV1", "25.00", "millilitres"},
+                         {"volumeM2", "0.1000", nullptr},
+                         {"volumeCoefficient1", "1", nullptr},
+                         {"volumeCoefficient2", "2", nullptr}},
+                        "calculateVolumeButton", {"volumeV2", nullptr, "millilitres"}, 32.45, 0.005},
         // 32.45 mL of 0.1000 M NaOH neutralise 25.00 mL of HCl: the acid's molarity.
         TextbookProblem{"TitrationAcidMolarity", "QXTitrationTool", "TitrationTool",
                         {{"molarityM1", "0.1000", nullptr},

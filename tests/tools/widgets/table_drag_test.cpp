@@ -6,7 +6,7 @@
 #include "tool_driver.h"
 
 #include "numbers/scale_keys.h"
-#include "numbers/widgets/expression_text_field.h"
+#include "form_blocks/expression_text_field.h"
 #include "platform/property_list.h"
 #include "platform/widgets/alert.h"
 #include "tables/tool_entries.h"

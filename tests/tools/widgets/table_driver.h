@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/vk_table_view.h"
 #include "tool_driver.h"
 
 #include <QList>

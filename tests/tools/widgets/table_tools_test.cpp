@@ -5,13 +5,14 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
+#include "numbers/expression_formatter.h"
 #include "numbers/scale_keys.h"
 #include "periodic/color_science.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
@@ -281,9 +282,64 @@ TEST(Equilibrium, ShowsTheQuotientAndTheVerdictInTheUsersLanguage)
     editCell(*tool->productsTableView(), 0, 1, 0);
     editCell(*tool->reactantsTableView(), 0, 1, 0);
     tool->calculate(nullptr);
-    EXPECT_TRUE(std::isnan(shownValue(*tool, "equilibriumTextField")));
-    EXPECT_EQ(verdict->text(), "The quotient is undefined: check the concentrations.");
+    EXPECT_FALSE(control<QXExpressionTextField>(*tool, QStringLiteral("equilibriumTextField"))->hasValue());
+    EXPECT_TRUE(verdict->text().isEmpty());
 }
+
+// The quotient is worked out in decimals from the concentrations as typed, and shown rounded half
+// away from zero; one without a value is not shown, and the status text names the 0 behind it.
+struct QuotientShownCase {
+    const char* name;
+    std::vector<std::pair<const char*, QVariantList>> reactants, products;
+    const char* shown;
+    const char* verdict;
+    const char* status;
+};
+
+class QuotientShown : public ::testing::TestWithParam<QuotientShownCase> {
+protected:
+    void SetUp() override { QXExpressionFormatter::sharedInstance().updateFormat(4); }
+    void TearDown() override { QXExpressionFormatter::sharedInstance().updateFormat(1); }
+};
+
+TEST_P(QuotientShown, InItsFieldWithItsVerdict)
+{
+    const QuotientShownCase& c = GetParam();
+    const auto tool = equilibriumTool();
+    for (const auto& [name, values] : c.reactants)
+        addFilledRow(*tool->reactantsTableView(), QString::fromUtf8(name), values);
+    for (const auto& [name, values] : c.products)
+        addFilledRow(*tool->productsTableView(), QString::fromUtf8(name), values);
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_EQ(control<QXExpressionTextField>(*tool, QStringLiteral("equilibriumTextField"))->text(),
+              QString::fromUtf8(c.shown));
+    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("favorTextField"))->text(), QString::fromUtf8(c.verdict));
+    EXPECT_EQ(tool->statusText(), QString::fromUtf8(c.status));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equilibrium, QuotientShown,
+    ::testing::Values(
+        // 0.2² / (1.0 · 0.8³ · 0.01^½) is 0.78125 exactly; in doubles 0.78124999999999989.
+        QuotientShownCase{"ExactHalfRoundsUp",
+                          {{"A", {1.0, 1}}, {"B", {0.8, 3}}, {"C", {0.01, QStringLiteral("1/2")}}},
+                          {{"D", {0.2, 2}}},
+                          "0.7813",
+                          "Reactants are favoured.",
+                          ""},
+        QuotientShownCase{"NoReactantLeft",
+                          {{"N2", {0.0, 1}}, {"H2", {0.5, 3}}},
+                          {{"NH3", {0.1, 2}}},
+                          "\u2014",
+                          "",
+                          "Equilibrium expression Q is infinite: [N2] is 0."},
+        QuotientShownCase{"NothingOnEitherSide",
+                          {{"A", {0.0, 1}}},
+                          {{"B", {0.0, 1}}},
+                          "\u2014",
+                          "",
+                          "Equilibrium expression Q is undefined: [A] and [B] are 0."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // SO2 + ½ O2 ⇌ SO3 at 0.1, 0.04 and 0.5 mol/L: K = 0.5 / (0.1 · 0.04^½) = 25.
 void fillSulfurTrioxide(QXEquilibriumTool& tool, const QString& oxygenCoefficient)
@@ -399,6 +455,21 @@ TEST(MoleFractions, SharesAreListedInTheOrderOfTheRows)
     EXPECT_TRUE(shares(*tool).empty());
     tool->calculate(nullptr);
     EXPECT_TRUE(shares(*tool).empty());
+}
+
+// Shares of nothing are no numbers: none is listed, and the rows of 0 are named.
+TEST(MoleFractions, AmountsOfZeroGiveNoShares)
+{
+    const auto tool = moleFractionsTool();
+    addSolutes(*tool, {{"argon", 0, "moles", 0}, {"neon", 0, "grams", 20.18}});
+    const int beeps = platform::beepCount();
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    EXPECT_GT(platform::beepCount(), beeps);
+    EXPECT_TRUE(shares(*tool).empty());
+    const QString reason =
+        QStringLiteral("Each mole fraction is undefined: the amount of \u201cargon\u201d and the amount of \u201cneon\u201d are 0.");
+    EXPECT_EQ(tool->statusText(), reason);
+    EXPECT_EQ(control<QLabel>(*tool, QStringLiteral("messageField"))->text(), reason);
 }
 
 TEST(MoleFractions, AMassWithoutMolarMassIsNamedAndCalculatesNothing)

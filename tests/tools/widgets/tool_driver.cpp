@@ -5,12 +5,12 @@
 #include "tool_driver.h"
 
 #include "numbers/expression_formatter.h"
-#include "numbers/widgets/expression_text_field.h"
-#include "numbers/widgets/number_widgets.h"
-#include "numbers/widgets/qx_additions.h"
-#include "numbers/widgets/scale_pop_up_button.h"
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/number_widgets.h"
+#include "form_blocks/pop_up_items.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "platform/bundle.h"
-#include "shell/widgets/tool_registry.h"
+#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 #include "tools/widgets/tool_classes.h"
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "support/test_support.h"
 
 #include <QComboBox>

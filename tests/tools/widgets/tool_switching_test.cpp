@@ -5,12 +5,12 @@
 // The main window over the shipped catalogue: every tool reached from the Tools menu, from every
 // other tool and from itself, shows its form and takes typing.
 
-#include "numbers/widgets/expression_text_field.h"
+#include "form_blocks/expression_text_field.h"
 #include "platform/bundle.h"
 #include "shell/widgets/app_delegate.h"
-#include "shell/widgets/chem_tool.h"
+#include "form_blocks/chem_tool.h"
 #include "support/test_support.h"
-#include "tables/widgets/vk_table_view.h"
+#include "form_blocks/vk_table_view.h"
 #include "tool_driver.h"
 
 #include <QApplication>

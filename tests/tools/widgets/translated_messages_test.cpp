@@ -9,7 +9,7 @@
 #include "tool_driver.h"
 
 #include "numbers/scale_keys.h"
-#include "numbers/widgets/expression_text_field.h"
+#include "form_blocks/expression_text_field.h"
 #include "support/test_support.h"
 #include "tools/widgets/field_title.h"
 #include "tools/widgets/table_tools.h"

@@ -1,0 +1,201 @@
+// SPDX-FileCopyrightText: 2026 The Quellivar developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tables/array_controller.h"
+#include "tables/tool_entries.h"
+#include "form_blocks/vk_table_view.h"
+#include "form_blocks/vk_table_view_data_source.h"
+
+#include <QAbstractItemModelTester>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Counts the requests it gets; implements adding and deleting only when told to.
+class CountingDataSource : public VKTableViewDataSource {
+public:
+    explicit CountingDataSource(bool implements) : m_implements(implements) {}
+    bool implementsAddRowToTableView() const override { return m_implements; }
+    void addRowToTableView(VKTableView& table) override
+    {
+        ++adds;
+        asked = &table;
+    }
+    bool implementsDeleteRowsFromTableView() const override { return m_implements; }
+    void deleteRowsFromTableView(VKTableView& table) override
+    {
+        ++deletes;
+        asked = &table;
+    }
+    int adds = 0;
+    int deletes = 0;
+    VKTableView* asked = nullptr;
+
+private:
+    bool m_implements;
+};
+
+// A window that performs one command of its own, the way an enclosing responder would.
+class EnclosingWindow : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void insertNewline(QObject*) { ++newlines; }
+    int newlines = 0;
+};
+
+struct Table {
+    EnclosingWindow window;
+    QXSortingArrayController list{QXEquilibriumToolEntry::objectClass()};
+    QAbstractItemModelTester tester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
+    VKTableView* view = new VKTableView(&window);
+
+    explicit Table(int rows)
+    {
+        list.setColumns({{QXEquilibriumToolSubstanceNameKey, QStringLiteral("Substance")}});
+        for (int i = 0; i < rows; ++i)
+            list.add();
+        list.setSelectionIndexes({});
+        view->setController(&list);
+        view->resize(300, 120);
+        window.resize(320, 140);
+        window.show();
+        view->setFocus();
+    }
+    QList<int> selection() const { return list.selectionIndexes(); }
+    bool isEditing() const
+    {
+        const auto editors = view->viewport()->findChildren<QLineEdit*>();
+        return std::any_of(editors.cbegin(), editors.cend(), [](const QLineEdit* editor) { return editor->isVisible(); });
+    }
+    bool rowIsVisible(int row) const
+    {
+        return view->viewport()->rect().intersects(view->visualRect(list.index(row, 0)));
+    }
+};
+
+// ---- Moving the selection
+
+struct NavigationCase {
+    const char* name;
+    int rows;
+    QList<int> selected;  // the last one is selected last
+    Qt::Key key;
+    QList<int> expected;
+};
+
+class Navigation : public ::testing::TestWithParam<NavigationCase> {};
+
+TEST_P(Navigation, MovesASingleSelectionOrShowsAnEnd)
+{
+    const NavigationCase& step = GetParam();
+    Table table(step.rows);
+    for (int row : step.selected) {
+        table.view->selectionModel()->setCurrentIndex(table.list.index(row, 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QTest::keyClick(table.view, step.key);
+    EXPECT_EQ(table.selection(), step.expected);
+    EXPECT_TRUE(table.view->consumedKeyDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Navigation,
+    ::testing::Values(NavigationCase{"EmptyUp", 0, {}, Qt::Key_Up, {}},
+                      NavigationCase{"EmptyDown", 0, {}, Qt::Key_Down, {}},
+                      NavigationCase{"EmptyHome", 0, {}, Qt::Key_Home, {}},
+                      NavigationCase{"EmptyEnd", 0, {}, Qt::Key_End, {}},
+                      NavigationCase{"DownWithoutSelectionSelectsFirst", 5, {}, Qt::Key_Down, {0}},
+                      NavigationCase{"UpWithoutSelectionSelectsLast", 5, {}, Qt::Key_Up, {4}},
+                      NavigationCase{"UpOnFirstStays", 5, {0}, Qt::Key_Up, {0}},
+                      NavigationCase{"DownOnLastStays", 5, {4}, Qt::Key_Down, {4}},
+                      NavigationCase{"DownFromLastSelectedOfMany", 6, {1, 3}, Qt::Key_Down, {4}},
+                      NavigationCase{"UpFromLastSelectedOfMany", 6, {1, 3}, Qt::Key_Up, {2}},
+                      NavigationCase{"HomeKeepsSelection", 6, {2, 4}, Qt::Key_Home, {2, 4}},
+                      NavigationCase{"EndKeepsSelection", 6, {2}, Qt::Key_End, {2}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(Navigation, HomeAndEndScrollToTheFirstAndLastRow)
+{
+    Table table(40);
+    table.view->selectionModel()->setCurrentIndex(table.list.index(3, 0),
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(table.view, Qt::Key_End);
+    EXPECT_TRUE(table.rowIsVisible(39));
+    EXPECT_FALSE(table.rowIsVisible(0));
+    QTest::keyClick(table.view, Qt::Key_Home);
+    EXPECT_TRUE(table.rowIsVisible(0));
+    EXPECT_EQ(table.selection(), QList<int>{3});
+}
+
+// ---- Requests to the data source
+
+TEST(Requests, TheSpaceBarAsksForOneRowAndTypesNothing)
+{
+    Table table(2);
+    CountingDataSource source(true);
+    table.view->setDataSource(&source);
+    QTest::keyClick(table.view, Qt::Key_Space);
+    EXPECT_EQ(source.adds, 1);
+    EXPECT_EQ(source.asked, table.view);
+    EXPECT_FALSE(table.isEditing());
+
+    QTest::keyClick(table.view, Qt::Key_A);
+    table.view->insertText(QStringLiteral("  "));
+    EXPECT_EQ(source.adds, 1) << "only exactly one space adds";
+}
+
+TEST(Requests, WithoutTheOperationsKeysAreDroppedSilently)
+{
+    Table table(2);
+    CountingDataSource source(false);
+    table.view->setDataSource(&source);
+    QTest::keyClick(table.view, Qt::Key_Space);
+    QTest::keyClick(table.view, Qt::Key_Delete);
+    EXPECT_EQ(source.adds + source.deletes, 0);
+    EXPECT_FALSE(table.isEditing()) << "no text went into a cell";
+
+    Table orphan(1);
+    QTest::keyClick(orphan.view, Qt::Key_Space);
+    QTest::keyClick(orphan.view, Qt::Key_Backspace);
+    EXPECT_EQ(orphan.list.rowCount(), 1);
+}
+
+TEST(Requests, EveryDeleteKeyAndTheDeleteCommandAskOnce)
+{
+    Table table(3);
+    CountingDataSource source(true);
+    table.view->setDataSource(&source);
+    QTest::keyClick(table.view, Qt::Key_Backspace);
+    EXPECT_EQ(source.deletes, 1);
+    QTest::keyClick(table.view, Qt::Key_Delete);
+    EXPECT_EQ(source.deletes, 2);
+    EXPECT_TRUE(table.view->doCommandBySelector(QStringLiteral("delete:")));
+    EXPECT_EQ(source.deletes, 3);
+    EXPECT_EQ(source.asked, table.view);
+}
+
+// ---- The command path
+
+TEST(Commands, AnEnclosingResponderPerformsWhatTheTableDoesNot)
+{
+    Table table(3);
+    QTest::keyClick(table.view, Qt::Key_Return);
+    EXPECT_EQ(table.window.newlines, 1);
+    EXPECT_TRUE(table.view->consumedKeyDown());
+
+    // Nobody performs Escape's command: the key goes on to the standard handling.
+    QTest::keyClick(table.view, Qt::Key_Escape);
+    EXPECT_FALSE(table.view->consumedKeyDown());
+    EXPECT_FALSE(table.view->doCommandBySelector(QStringLiteral("noSuchCommand:")));
+}
+
+}  // namespace
+
+#include "vk_table_view_test.moc"
