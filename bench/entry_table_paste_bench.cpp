@@ -48,7 +48,7 @@ void BM_PasteRowsIntoShownTable(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"),
-                                                                     QStringLiteral("DaltonsLawTool"));
+                                                                     QStringLiteral("DaltonsLawTool"), platform::Bundle::mainBundle());
         auto* dalton = dynamic_cast<QXDaltonsLawTool*>(tool.get());
         if (!dalton || !dalton->toolView() || !dalton->pressuresTableView()) {
             state.SkipWithError("the Dalton's law form failed to load");

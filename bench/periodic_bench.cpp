@@ -25,6 +25,7 @@ const QSize kGridSize(1200, 700);
 void BM_GridFullRepaint(benchmark::State& state)
 {
     QXPeriodicTableMatrix matrix;
+    matrix.setBundle(platform::Bundle::mainBundle());
     matrix.resize(kGridSize);
     matrix.awakeFromNib();
     matrix.changeCurrentColorSchemeWithKey(QStringLiteral("ORVBasicPeriodicTable"));

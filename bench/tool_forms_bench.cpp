@@ -27,7 +27,7 @@ namespace {
 void firstDisplay(benchmark::State& state, const QXToolEntry& entry)
 {
     for (auto _ : state) {
-        std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName);
+        std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName, platform::Bundle::mainBundle());
         QWidget* view = tool ? tool->toolView() : nullptr;
         if (!view) {
             state.SkipWithError("the tool or its form failed to load");

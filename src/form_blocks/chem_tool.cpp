@@ -28,6 +28,10 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
     // The subclass's set-up runs on the creating thread, so the children it makes belong to
     // the tool; then the tool, children included, joins the main thread, where its form and
     // actions live.
+    if (!m_bundle) {
+        platform::log(QStringLiteral("The tool %1 was given no bundle to read its form from.").arg(objectName()));
+        return false;
+    }
     const bool initialised = init();
     QCoreApplication* application = QCoreApplication::instance();
     if (application && thread() != application->thread())
@@ -43,7 +47,7 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
         name = QStringLiteral("ToolView");
     }
 
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const platform::Bundle& bundle = *m_bundle;
     setTitle(bundle.localizedStringForKeyValueTable(name, QString(), QStringLiteral("ToolTitles")));
 
     m_nibName = name;
@@ -115,3 +119,8 @@ void QXChemTool::setSummary(std::shared_ptr<QTextDocument> summary)
 }
 
 void QXChemTool::declareBindings(platform::FormBindings&) {}
+
+bool QXChemTool::takeValues(const QVariantMap&)
+{
+    return false;
+}

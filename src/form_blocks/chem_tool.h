@@ -4,12 +4,14 @@
 
 #pragma once
 
+#include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTextDocument>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -22,6 +24,12 @@
 // The form's widgets are built when the view is first asked for, so that start-up pays only for
 // the catalogue: a program showing one tool never holds the widgets of the other two dozen.
 // Its description is read the same way, when first shown.
+// Posted on the main thread to show the catalogue's tool of a class with values for its inputs:
+// userInfo "class" names the class, "values" maps input outlets to numbers (one tool handing
+// its answer to another: a balanced equation's coefficients and molar masses to the limiting
+// reagents tool).
+inline constexpr const char* QXShowToolNotificationName = "QXShowToolWithValues";
+
 class QXChemTool : public QObject, public platform::FormOwner {
     Q_OBJECT
 public:
@@ -31,8 +39,13 @@ public:
     // Runs init(), moves the tool to the main thread, then reads the title of the form named
     // nibName (absent: "ToolView") and finds the form and its description for toolView() and
     // summary().
-    // Returns false only when the subclass's init() fails. Destroy the tool on the main thread.
+    // Returns false when the subclass's init() fails or the tool has no bundle. Destroy the
+    // tool on the main thread.
     bool initWithNibName(const std::optional<QString>& nibName);
+    // The bundle the tool reads its title, form, description and texts from; whoever creates
+    // the tool sets it before initWithNibName (the tool registry does), and it stays.
+    const platform::Bundle& bundle() const { return *m_bundle; }
+    void setBundle(const platform::Bundle& bundle) { m_bundle = bundle; }
 
     // The form's top-level view, built on the main thread on the first call; none when the form
     // fails to load (logged, with a beep, on that call). Later calls return the same view.
@@ -50,6 +63,10 @@ public:
     void setStatusText(const QString& text);
 
     void declareBindings(platform::FormBindings& bindings) override;
+
+    // Takes values (input outlet -> number) into the inputs they name, clearing the answers they
+    // change; false when the tool takes none of them.
+    virtual bool takeValues(const QVariantMap& values);
     QObject* actionContext() override { return this; }
 
 Q_SIGNALS:
@@ -62,6 +79,7 @@ protected:
     virtual bool init() { return true; }
 
 private:
+    std::optional<platform::Bundle> m_bundle;
     QString m_nibName;
     QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none

@@ -68,12 +68,6 @@ QXExpressionTextField::QXExpressionTextField(QWidget* parent)
 
 QXExpressionTextField::~QXExpressionTextField() = default;
 
-double QXExpressionTextField::doubleValue()
-{
-    if (isModified())
-        commitEditing();
-    return m_value;
-}
 
 void QXExpressionTextField::setDoubleValue(double value)
 {
@@ -117,7 +111,7 @@ std::optional<double> QXExpressionTextField::valueOfText(QString* reason) const
     return std::nullopt;
 }
 
-QString QXExpressionTextField::stringValue()
+QString QXExpressionTextField::stringValue() const
 {
     return QXExpressionFormatter::sharedInstance().stringForObjectValue(doubleValue());
 }

@@ -27,12 +27,12 @@ public:
     explicit QXExpressionTextField(QWidget* parent = nullptr);
     ~QXExpressionTextField() override;
 
-    // The value; pending user text is committed first.
-    double doubleValue();
+    // The value last committed; text still being typed is not read (commitEditing() reads it).
+    double doubleValue() const { return m_value; }
     // Stores the value (negative ones too) and shows it formatted.
     void setDoubleValue(double value);
-    // The formatted value; pending user text is committed first.
-    QString stringValue();
+    // The value last committed, formatted.
+    QString stringValue() const;
     // Shows that the field holds no value ("—", an answer that could not be worked out);
     // the value reads as not-a-number until the next setDoubleValue().
     void clearValue();

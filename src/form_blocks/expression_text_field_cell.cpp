@@ -10,6 +10,8 @@
 
 #include <QKeyEvent>
 
+#include <memory>
+
 QXExpressionTextFieldCell::QXExpressionTextFieldCell(QObject* parent)
     : QStyledItemDelegate(parent),
       m_formatterObservation(QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName), this,
@@ -43,6 +45,15 @@ QWidget* QXExpressionTextFieldCell::createEditor(QWidget* parent, const QStyleOp
     rememberView(option.widget);
     auto* editor = new QXExpressionTextField(parent);
     editor->setFrame(false);
+    auto refused = std::make_shared<bool>(false);
+    connect(editor, &QXExpressionTextField::refusalChanged, this, [this, editor, refused] {
+        *refused = editor->isRefused();
+        Q_EMIT editorRefusalChanged(*refused ? editor->refusalReason() : QString());
+    });
+    connect(editor, &QObject::destroyed, this, [this, refused] {
+        if (*refused)
+            Q_EMIT editorRefusalChanged(QString());
+    });
     return editor;
 }
 

@@ -36,6 +36,11 @@ public:
     // The formatter's precision changed: redraw the views the cell is shown in.
     void updateFormattedValue(const platform::Notification& notification);
 
+Q_SIGNALS:
+    // The open editor's entry was refused (why), or the refusal is over: the entry was corrected
+    // or the editor closed (an empty reason).
+    void editorRefusalChanged(const QString& reason) const;
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 

@@ -28,7 +28,8 @@ bool QXToolRegistry::hasToolClass(const QString& className)
 }
 
 std::unique_ptr<QXChemTool> QXToolRegistry::createTool(const QString& className,
-                                                       const std::optional<QString>& nibName)
+                                                       const std::optional<QString>& nibName,
+                                                       const platform::Bundle& bundle)
 {
     const Factory factory = registry().value(className);
     if (!factory)
@@ -36,6 +37,7 @@ std::unique_ptr<QXChemTool> QXToolRegistry::createTool(const QString& className,
 
     std::unique_ptr<QXChemTool> tool = factory();
     tool->setObjectName(className);  // names the tool in the form loader's messages
+    tool->setBundle(bundle);
     if (!tool->initWithNibName(nibName)) {
         platform::deleteOnMainThread(tool.release());
         return nullptr;

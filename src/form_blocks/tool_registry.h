@@ -25,9 +25,11 @@ public:
     }
     static bool hasToolClass(const QString& className);
 
-    // Creates the tool on the calling thread and runs initWithNibName, which hands the tool to
-    // the main thread after its own set-up. nullptr for an unknown class or a failed init.
-    // The tool must be destroyed on the main thread (platform::deleteOnMainThread from others).
+    // Creates the tool on the calling thread, over the bundle, and runs initWithNibName, which
+    // hands the tool to the main thread after its own set-up. nullptr for an unknown class or a
+    // failed init. The tool must be destroyed on the main thread (platform::deleteOnMainThread
+    // from others).
     static std::unique_ptr<QXChemTool> createTool(const QString& className,
-                                                  const std::optional<QString>& nibName);
+                                                  const std::optional<QString>& nibName,
+                                                  const platform::Bundle& bundle);
 };

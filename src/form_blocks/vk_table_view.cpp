@@ -306,7 +306,11 @@ void VKTableView::paste()
         pasteText(pasteboard->text(), row);
         return;
     }
-    if (!m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+    if (m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
+        return;
+    if (const QStringList unreadable = m_dataSource->tableViewUnreadableRows(*this); !unreadable.isEmpty())
+        showPasteProblems(unreadable);
+    else
         platform::beep();
 }
 
@@ -357,15 +361,16 @@ void VKTableView::pasteText(const QString& text, int row)
         platform::beep();
 }
 
-void VKTableView::showPasteProblems(const QStringList& problems)
+void VKTableView::showPasteProblems(const QStringList& problems, bool dropped)
 {
     platform::beep();
     constexpr qsizetype shown = 6;
     QString details = problems.mid(0, shown).join(QLatin1Char('\n'));
     if (problems.size() > shown)
         details += QLatin1Char('\n') + tr("…and %1 more.").arg(problems.size() - shown);
-    auto* sheet = new QMessageBox(QMessageBox::Warning, tr("Paste"),
-                                  tr("Nothing was pasted: some rows on the clipboard cannot be read."),
+    auto* sheet = new QMessageBox(QMessageBox::Warning, dropped ? tr("Drop") : tr("Paste"),
+                                  dropped ? tr("Nothing was dropped: the rows dragged here cannot be read.")
+                                          : tr("Nothing was pasted: some rows on the clipboard cannot be read."),
                                   QMessageBox::Ok, window());
     sheet->setObjectName(QStringLiteral("pasteProblemsSheet"));
     sheet->setInformativeText(details);
@@ -574,6 +579,9 @@ void VKTableView::dropEvent(QDropEvent* event)
         const auto [row, operation] = dropTargetAt(event->position().toPoint());
         const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
         accepted = m_dataSource->tableViewAcceptDropRowDropOperation(*this, info, row, operation);
+        if (const QStringList unreadable = accepted ? QStringList() : m_dataSource->tableViewUnreadableRows(*this);
+            !unreadable.isEmpty())
+            showPasteProblems(unreadable, true);
     }
     stopAutoScroll();
     setState(QAbstractItemView::NoState);

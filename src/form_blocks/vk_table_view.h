@@ -115,7 +115,8 @@ private:
     // The shown columns as text rows fill them, in order.
     QList<QXTextColumn> textColumns() const;
     void pasteText(const QString& text, int row);
-    void showPasteProblems(const QStringList& problems);
+    // The sheet that names what could not be read, for a paste or (dropped) a drop.
+    void showPasteProblems(const QStringList& problems, bool dropped = false);
     void selectAllRows();
     // The drag's source: the table it started in, when it started in this program.
     const QObject* sourceOf(const QDropEvent* event) const;

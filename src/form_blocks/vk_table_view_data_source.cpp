@@ -34,3 +34,8 @@ bool VKTableViewDataSource::tableViewPasteRowsAtRow(VKTableView&, const QMimeDat
 {
     return false;
 }
+
+QStringList VKTableViewDataSource::tableViewUnreadableRows(VKTableView&)
+{
+    return {};
+}

@@ -46,4 +46,7 @@ public:
                                                QMimeData& pasteboard);
     // Rows pasted into tableView at row; true when they were taken.
     virtual bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row);
+    // After a refused drop or paste: what could not be read, one line each, for the sheet that
+    // tells the user; empty when the refusal needs no words (the alert sound is enough).
+    virtual QStringList tableViewUnreadableRows(VKTableView& tableView);
 };

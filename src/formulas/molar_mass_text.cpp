@@ -27,23 +27,56 @@ QString readAs(const QXMolarMassCalculation& result)
     return text;
 }
 
+namespace {
+
+QString percentText(const QXElementShare& share, int decimals)
+{
+    return share.percent ? QLocale::c().toString(*share.percent, 'f', decimals) : QStringLiteral("—");
+}
+
+}  // namespace
+
+// The headings are the window's, in the user's language.
+QStringList compositionHeadings()
+{
+    return {QCoreApplication::translate("QXMolarMassWindowController", "Element"),
+            QCoreApplication::translate("QXMolarMassWindowController", "Atoms"),
+            QCoreApplication::translate("QXMolarMassWindowController", "Atomic weight"),
+            QCoreApplication::translate("QXMolarMassWindowController", "Mass %")};
+}
+
 QStringList compositionRow(const QXElementShare& share, int decimals)
 {
-    const QString percent = share.percent ? QLocale::c().toString(*share.percent, 'f', decimals) + QStringLiteral(" %")
-                                          : QStringLiteral("—");
-    return {share.symbol, share.count.description(), share.atomicWeight.description(), percent};
+    const QString percent = percentText(share, decimals);
+    return {share.symbol, share.count.description(), share.atomicWeight.description(),
+            share.percent ? percent + QStringLiteral(" %") : percent};
 }
 
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals)
 {
-    // The heading line is the window's, in the user's language.
-    QStringList lines = {formula, QCoreApplication::translate("QXMolarMassWindowController", "Molar mass: %1 g/mol")
-                                      .arg(result.molarMass.description())};
-    if (!result.charge.isZero())
-        lines << QCoreApplication::translate("QXMolarMassWindowController", "Charge: %1").arg(chargeText(result.charge));
-    for (const QXElementShare& share : result.composition)
-        lines << compositionRow(share, decimals).join(QLatin1Char('\t'));
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QStringList headings = {QCoreApplication::translate("QXMolarMassWindowController", "Formula"),
+                            QCoreApplication::translate("QXMolarMassWindowController", "Molar mass (g/mol)"),
+                            QCoreApplication::translate("QXMolarMassWindowController", "Amount per gram (mol/g)")};
+    QStringList substance = {formula, result.molarMass.description(),
+                             result.molarSubstance ? result.molarSubstance->description() : QStringLiteral("—")};
+    if (!result.charge.isZero()) {
+        headings << QCoreApplication::translate("QXMolarMassWindowController", "Charge");
+        substance << chargeText(result.charge);
+    }
+    QString text = (headings + compositionHeadings()).join(QLatin1Char('\t')) + QLatin1Char('\n');
+    // The substance's cells stand on the first element's line and are left empty below it; an
+    // ion of electrons alone has a line of its own.
+    if (result.composition.isEmpty())
+        text += substance.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    QStringList leading = substance;
+    for (const QXElementShare& share : result.composition) {
+        text += (leading + QStringList{share.symbol, share.count.description(), share.atomicWeight.description(),
+                                       percentText(share, decimals)})
+                    .join(QLatin1Char('\t'))
+              + QLatin1Char('\n');
+        leading = QStringList(substance.size());
+    }
+    return text;
 }
 
 }  // namespace molar_mass_text

@@ -18,11 +18,16 @@ namespace molar_mass_text {
 QString readAs(const QXMolarMassCalculation& result);
 // A charge as chemists write it: "2-", "3+", "1-".
 QString chargeText(const QXDecimalNumber& charge);
+// The composition table's headings, in the user's language: element, atoms, atomic weight,
+// mass share.
+QStringList compositionHeadings();
 // Element, atoms, atomic weight, mass share with `decimals` places and "%" ("—" when the
 // molar mass is zero).
 QStringList compositionRow(const QXElementShare& share, int decimals);
-// The formula, the molar mass in g/mol with all its digits, an ion's charge, and one
-// tab-separated line per element.
+// The result as one tab-separated table with a heading row: formula, molar mass (g/mol) and
+// its reciprocal (mol/g) with all their digits, an ion's charge (a column only an ion has), on
+// the first line, beside the first element's atoms, atomic weight and mass share (a plain
+// number with `decimals` places); each further element on a line of its own.
 QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
 
 }  // namespace molar_mass_text

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QThread>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <condition_variable>
@@ -108,6 +109,19 @@ public:
 };
 
 }  // namespace
+
+void startInPool(QThreadPool& pool, std::function<void()> work)
+{
+    // The job is whole before the release, and the worker reads none of it before the acquire;
+    // one token serves every start, since an acquisition follows every release made before it.
+    static char token;
+    QRunnable* job = QRunnable::create([work = std::move(work)] {
+        thread_sanitizer::acquire(&token);
+        work();
+    });
+    thread_sanitizer::release(&token);
+    pool.start(job);
+}
 
 bool isMainThread()
 {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QThreadPool;
+
 namespace platform {
 
 enum class HandOff { DontWait, Wait };
@@ -17,15 +19,20 @@ enum class HandOff { DontWait, Wait };
 // the work at once instead of waiting on itself.
 void performOnMainThread(std::function<void()> work, HandOff mode = HandOff::DontWait);
 
+// Starts work on one of pool's threads (queued behind the pool's other work). Whatever the caller
+// did before is ordered before the work, for ThreadSanitizer too, which cannot see into the
+// pool's queue.
+void startInPool(QThreadPool& pool, std::function<void()> work);
+
 bool isMainThread();
 
 // Ends the program with a message naming `where` when called off the main thread. Widgets
 // may only be made, changed and destroyed there; this check stays on in every build type.
 void assertMainThread(const char* where);
 
-// Deletes an object on the main thread: at once when called there, else handed over and
-// waited for (the main thread must be serving its event loop). For objects that own widgets
-// but may lose their last reference on a worker thread.
+// Deletes an object on the main thread: at once when called there, else handed over without
+// waiting (the main thread may itself be waiting for the caller to end). For objects that own
+// widgets but may lose their last reference on a worker thread.
 template <class T>
 void deleteOnMainThread(T* object)
 {
@@ -34,7 +41,7 @@ void deleteOnMainThread(T* object)
     if (isMainThread())
         delete object;
     else
-        performOnMainThread([object] { delete object; }, HandOff::Wait);
+        performOnMainThread([object] { delete object; });
 }
 
 // A deleter for smart pointers whose last owner may be a worker thread.

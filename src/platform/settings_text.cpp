@@ -21,7 +21,8 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-// A key or section name: "%XX" and "%UXXXX" stand for characters, "\" for "/".
+// A key or section name: "%XX" and "%UXXXX" stand for characters, "\\" for "/"; a "%" that
+// starts neither is itself.
 QString unescapedKey(QStringView text)
 {
     QString key;
@@ -29,15 +30,21 @@ QString unescapedKey(QStringView text)
         const QChar c = text[i];
         if (c == u'\\') {
             key += u'/';
-        } else if (c == u'%' && i + 5 < text.size() && text[i + 1] == u'U') {
-            key += QChar(char16_t(text.sliced(i + 2, 4).toUShort(nullptr, 16)));
-            i += 5;
-        } else if (c == u'%' && i + 2 < text.size()) {
-            key += QChar(char16_t(text.sliced(i + 1, 2).toUShort(nullptr, 16)));
-            i += 2;
-        } else {
-            key += c;
+            continue;
         }
+        if (c == u'%') {
+            const bool wide = i + 1 < text.size() && text[i + 1] == u'U';
+            const qsizetype digits = wide ? 4 : 2;
+            const qsizetype start = i + (wide ? 2 : 1);
+            bool ok = start + digits <= text.size();
+            const ushort code = ok ? text.sliced(start, digits).toUShort(&ok, 16) : 0;
+            if (ok) {
+                key += QChar(char16_t(code));
+                i = start + digits - 1;
+                continue;
+            }
+        }
+        key += c;
     }
     return key;
 }
@@ -193,9 +200,9 @@ std::optional<QVariant> valueOf(QStringList items, bool list, QString* kind)
         *kind = first.left(first.indexOf(u'(')).left(20);
         return std::nullopt;
     }
-    for (QString& item : items.sliced(1)) {
-        if (item.startsWith(QStringLiteral("@@")))
-            item.remove(0, 1);
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        if (items.at(i).startsWith(QStringLiteral("@@")))
+            items[i].remove(0, 1);
     }
     return list ? QVariant(items) : QVariant(first);
 }
@@ -237,9 +244,10 @@ SettingsText parseSettingsText(const QByteArray& data)
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = unescapedKey(line.sliced(1, line.size() - 2).trimmed());
-            if (section == QLatin1String("General"))
-                section.clear();
+            // [General] holds the keys outside every section; a section of that name is
+            // written escaped.
+            const QStringView name = line.sliced(1, line.size() - 2).trimmed();
+            section = name == u"General" ? QString() : unescapedKey(name);
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
@@ -249,7 +257,13 @@ SettingsText parseSettingsText(const QByteArray& data)
             result.values.clear();
             return result;
         }
-        const QString fullKey = section.isEmpty() ? key : section + u'/' + key;
+        // As QSettings keeps keys: no empty parts, so "a//b/" is "a/b".
+        const QString fullKey = (section + u'/' + key).split(u'/', Qt::SkipEmptyParts).join(u'/');
+        if (fullKey.isEmpty()) {
+            result.fault = QStringLiteral("line %1 names no key").arg(lineNumber);
+            result.values.clear();
+            return result;
+        }
         bool list = false;
         const QStringList items = unescapedItems(line.sliced(equals + 1), &list);
         QString kind;
@@ -267,25 +281,28 @@ SettingsText parseSettingsText(const QByteArray& data)
 QByteArray settingsTextFor(const QSettings::SettingsMap& values)
 {
     // Keys without a section first (under [General]), then each section's keys.
+    QStringList general;
     QMap<QString, QStringList> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const qsizetype slash = it.key().indexOf(u'/');
-        const QString section = slash <= 0 ? QStringLiteral("General") : it.key().left(slash);
-        const QString key = slash <= 0 ? it.key() : it.key().sliced(slash + 1);
-        sections[section].append(escapedKey(key) + u'=' + valueText(it.value()));
+        const QString line = escapedKey(slash < 0 ? it.key() : it.key().sliced(slash + 1)) + u'=' + valueText(it.value());
+        if (slash < 0)
+            general.append(line);
+        else
+            sections[it.key().left(slash)].append(line);
     }
     QString text;
-    const auto write = [&text](const QString& section, const QStringList& lines) {
+    const auto write = [&text](const QString& heading, const QStringList& lines) {
         if (!text.isEmpty())
             text += u'\n';
-        text += u'[' + (section == QLatin1String("General") ? section : escapedKey(section)) + QStringLiteral("]\n");
+        text += u'[' + heading + QStringLiteral("]\n");
         for (const QString& line : lines)
             text += line + u'\n';
     };
-    if (sections.contains(QStringLiteral("General")))
-        write(QStringLiteral("General"), sections.take(QStringLiteral("General")));
+    if (!general.isEmpty())
+        write(QStringLiteral("General"), general);
     for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        write(it.key(), it.value());
+        write(it.key() == QLatin1String("General") ? QStringLiteral("%47eneral") : escapedKey(it.key()), it.value());
     return text.toUtf8();
 }
 

@@ -45,7 +45,8 @@ bool QXEntryRowTransfer::writeRowsWithIndexes(const QXArrayController& list, con
             return false;
         entries.append(list.arrangedObjects().at(row));
     }
-    setDraggedArray(entries, &list);
+    VK_draggedArray = entries;
+    m_draggedFrom = &list;
     copyEntryRows(entries, pasteboard);
     return true;
 }
@@ -66,6 +67,7 @@ QXDragOperation QXEntryRowTransfer::validateDrop(QXTableViewDropOperation propos
 bool QXEntryRowTransfer::acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard,
                                     int row, const QXArrayController* dragSource)
 {
+    m_lastUnreadableRows.clear();
     if (pasteboard.formats().isEmpty())
         return false;
     if (pasteboard.hasFormat(m_pasteboardType)) {
@@ -80,6 +82,7 @@ bool QXEntryRowTransfer::acceptDrop(const QXEntryListTarget& target, const QMime
 
 bool QXEntryRowTransfer::paste(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const
 {
+    m_lastUnreadableRows.clear();
     return pasteboard.hasFormat(m_pasteboardType) && insertPasteboardRows(target, pasteboard, row);
 }
 
@@ -89,6 +92,7 @@ bool QXEntryRowTransfer::insertPasteboardRows(const QXEntryListTarget& target,
     QString fault;
     const auto records = recordsFromPropertyList(pasteboard.data(m_pasteboardType), *m_entryClass,
                                                  m_recordCheck, &fault);
+    m_lastUnreadableRows = fault;
     if (!fault.isEmpty())
         platform::log(QStringLiteral("The rows of type %1 on the pasteboard cannot be read: %2; nothing is inserted.")
                           .arg(m_pasteboardType, fault));
@@ -120,10 +124,4 @@ void QXEntryRowTransfer::draggingEnded()
 {
     VK_draggedArray.clear();
     m_draggedFrom = nullptr;
-}
-
-void QXEntryRowTransfer::setDraggedArray(const QXEntryList& entries, const QXArrayController* source)
-{
-    VK_draggedArray = entries;
-    m_draggedFrom = source;
 }

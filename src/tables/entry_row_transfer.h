@@ -66,6 +66,9 @@ public:
                     const QXArrayController* dragSource);
     // Inserts pasted rows at row as new entries, removing nothing. Refused like a drop.
     bool paste(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
+    // Why the last drop or paste refused rows it could not read as a property list at all, for
+    // the user; empty when it read them (or refused them for what they hold).
+    const QString& lastUnreadableRows() const { return m_lastUnreadableRows; }
 
     // Inserts one new entry per record at index, numbering the rest around them, after
     // switching the list to its order hints. False (nothing changed) for an index past the end.
@@ -76,7 +79,6 @@ public:
     void draggingEnded();
 
     const QXEntryList& draggedArray() const { return VK_draggedArray; }
-    void setDraggedArray(const QXEntryList& entries, const QXArrayController* source);
 
 private:
     bool insertPasteboardRows(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
@@ -86,4 +88,5 @@ private:
     QXRecordCheck m_recordCheck;
     QXEntryList VK_draggedArray;
     const QXArrayController* m_draggedFrom = nullptr;
+    mutable QString m_lastUnreadableRows;
 };

@@ -96,6 +96,18 @@ std::optional<QVariant> valueOfCell(const QString& cell, const QXTextColumn& col
     return QVariant(qint64(number));
 }
 
+// The column of the quantity each row stands for (a pressure, a concentration, an amount): the
+// first number column that is no unit. -1 for a table without one.
+qsizetype valueColumnOf(const QList<QXTextColumn>& columns, const QXEntryClass& entryClass)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QXEntryKey* key = entryClass.recordKey(columns.at(i).key);
+        if (key && key->kind == QXEntryValueKind::Real && columns.at(i).scaleCategory.isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
 QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextColumn>& columns,
@@ -112,6 +124,11 @@ QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextCo
         else
             defaults.insert(key.key, qint64(key.defaultValue.toLongLong()));
     }
+
+    const qsizetype valueColumn = valueColumnOf(columns, entryClass);
+    const QXEntryKey* firstKey = columns.isEmpty() ? nullptr : entryClass.recordKey(columns.first().key);
+    // A line of one number, in a table whose rows are named, is that row's value.
+    const bool namedRows = valueColumn > 0 && firstKey && firstKey->kind == QXEntryValueKind::String;
 
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -131,6 +148,17 @@ QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextCo
             continue;
         }
         QVariantMap record = defaults;
+        if (namedRows && cells.size() == 1) {
+            QString ignored;
+            const QXTextColumn& column = columns.at(valueColumn);
+            if (const std::optional<QVariant> value = valueOfCell(cells.first(), column, QXEntryValueKind::Real, number, &ignored)) {
+                record.insert(column.key, *value);
+                rows.records.append(record);
+                continue;
+            }
+        }
+        bool valueGiven = valueColumn < 0;
+        bool readable = true;
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const QXTextColumn& column = columns.at(i);
             const QXEntryKey* key = entryClass.recordKey(column.key);
@@ -140,10 +168,15 @@ QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextCo
             const std::optional<QVariant> value = valueOfCell(cells.at(i), column, key->kind, number, &problem);
             if (!value) {
                 rows.problems.append(problem);
+                readable = false;
                 break;
             }
             record.insert(column.key, *value);
+            valueGiven = valueGiven || i == valueColumn;
         }
+        // A row's value never silently stays at its default.
+        if (readable && !valueGiven)
+            rows.problems.append(lineProblem("Line %1 gives no %2.", number, columns.at(valueColumn).title.toLower()));
         rows.records.append(record);
     }
     if (!rows.problems.isEmpty())

@@ -32,8 +32,11 @@ struct QXTextRows {
 
 // Reads text into records of entryClass. A cell holds a name as typed; a number in the fields'
 // grammar ("1.8e-5", "2*3"), non-negative, whole for a count; a scale by its title, name or
-// symbol. Empty lines are passed over, and so is a first line that repeats the headings; cells
-// missing at the end of a row, and keys the columns do not show, take the entry's defaults.
-// Any row that cannot be read makes the whole text unreadable.
+// symbol. Empty lines are passed over, and so is a first line that repeats the headings. In a
+// table of named rows, a line of one number is a row's value (its first number column that is
+// no unit; a column of figures from a spreadsheet), and the row keeps the default name. Other
+// cells missing at the end of a row, and keys the columns do not show, take the entry's
+// defaults, except the value: a row without one cannot be read. Any row that cannot be read
+// makes the whole text unreadable.
 QXTextRows recordsFromTabSeparatedText(const QString& text, const QList<QXTextColumn>& columns,
                                        const QXEntryClass& entryClass);

@@ -73,7 +73,8 @@ struct QXPanelValues {
 
 struct QXPanelNote {
     QString field;  // a label's outlet
-    std::function<QString(const QXPanelValues&)> text;
+    // The key of the note's text in the tool's default string table.
+    std::function<QString(const QXPanelValues&)> messageKey;
 };
 
 using QXFormula = std::function<std::vector<double>(const std::vector<double>& inputs)>;

@@ -157,7 +157,7 @@ TEST_F(DarkPaletteTest, EveryWindowsTextIsReadable)
         composed.bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"))));
     for (const QXCategoryEntry& category : catalogue) {
         for (const QXToolEntry& entry : category.tools) {
-            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName);
+            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName, platform::Bundle::mainBundle());
             ASSERT_TRUE(tool && tool->toolView()) << entry.className.toStdString();
             QWidget* view = tool->toolView();
             view->setPalette(QApplication::palette());

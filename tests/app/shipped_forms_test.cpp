@@ -67,7 +67,7 @@ TEST_P(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
             ASSERT_TRUE(QXToolRegistry::hasToolClass(entry.className));
             ASSERT_TRUE(entry.nibName.has_value());
             test_support::LogCapture log;
-            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName);
+            std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(entry.className, entry.nibName, platform::Bundle::mainBundle());
             ASSERT_TRUE(tool);
             EXPECT_TRUE(tool->toolView());
             EXPECT_EQ(bindingProblems(log), QStringList());

@@ -255,18 +255,27 @@ TEST_F(ExpressionTextFieldTest, EditingStartsFromTheFullValue)
     EXPECT_EQ(field.text(), QStringLiteral("1.0"));
 }
 
-TEST_F(ExpressionTextFieldTest, ReadingTheValueCommitsPendingText)
+TEST_F(ExpressionTextFieldTest, ReadingTheValueLeavesPendingTextUntilCommitted)
 {
+    field.setDoubleValue(2.0);
     typeInto(field, QStringLiteral("[1+2]*3"));
+    EXPECT_EQ(field.doubleValue(), 2.0);
+    EXPECT_EQ(field.stringValue(), QStringLiteral("2.0000"));
+    EXPECT_TRUE(field.isModified());
+    EXPECT_TRUE(field.commitEditing());
     EXPECT_EQ(field.doubleValue(), 9.0);
     EXPECT_EQ(field.text(), QStringLiteral("9.0000"));
 }
 
 TEST_F(ExpressionTextFieldTest, ActionOnReturnReadsTheNewValueAndARefusalBeepsOnce)
 {
-    // Forms connect a field's action to returnPressed, which comes before editingFinished.
+    // Forms connect a field's action to returnPressed, which comes before editingFinished; the
+    // action commits what was typed, and the field does not commit (or beep) a second time.
     double seen = -1.0;
-    QObject::connect(&field, &QLineEdit::returnPressed, [&] { seen = field.doubleValue(); });
+    QObject::connect(&field, &QLineEdit::returnPressed, [&] {
+        if (field.commitEditing())
+            seen = field.doubleValue();
+    });
     typeInto(field, QStringLiteral("7"));
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_EQ(seen, 7.0);

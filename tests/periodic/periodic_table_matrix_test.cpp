@@ -20,6 +20,7 @@ protected:
     {
         useFixturePeriodicBundle();
         matrix = std::make_unique<QXPeriodicTableMatrix>();
+        matrix->setBundle(platform::Bundle::mainBundle());
         matrix->resize(579, 340);
         matrix->awakeFromNib();
     }
@@ -148,6 +149,7 @@ TEST(PeriodicTableMatrixResources, WithoutFilesTheGridIsEmptyButSafe)
     useFixturePeriodicBundle(QStringLiteral("periodic/broken"));
     test_support::LogCapture log;
     QXPeriodicTableMatrix matrix;
+    matrix.setBundle(platform::Bundle::mainBundle());
     matrix.resize(570, 330);
     matrix.awakeFromNib();
     EXPECT_TRUE(matrix.periodicTableKeys().isEmpty());

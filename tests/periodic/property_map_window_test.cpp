@@ -322,6 +322,37 @@ TEST_F(PeriodicWindowTest, PrintShowsAPreviewOfTheLandscapePage)
     EXPECT_EQ(orientation, QPageLayout::Landscape);
 }
 
+// A worksheet is black on white under a dark theme too: no cell ground or label of the screen's
+// dark palette reaches the picture.
+TEST_F(PeriodicWindowTest, ExportsBlackOnWhiteUnderADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    const QColor ground(0x1e, 0x1e, 0x1e), text(0xe8, 0xe8, 0xe8);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, ground);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, text);
+    QApplication::setPalette(dark);
+    QTemporaryDir folder;
+    const bool exported = folder.isValid() && controller->exportTableToFile(folder.filePath("dark.png"));
+    QApplication::setPalette(light);
+    ASSERT_TRUE(exported);
+    const QImage image(folder.filePath("dark.png"));
+    ASSERT_FALSE(image.isNull());
+    int darkGround = 0, lightText = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) {
+            const QRgb pixel = image.pixel(x, y) & 0xffffff;
+            darkGround += pixel == (ground.rgb() & 0xffffff);
+            lightText += pixel == (text.rgb() & 0xffffff);
+        }
+    // Smoothed edges of black text on white pass through every grey, so a few pixels may match
+    // by chance; a ground or a label of those colours would be tens of thousands.
+    EXPECT_LT(darkGround, 500);
+    EXPECT_LT(lightText, 500);
+}
+
 // Where paper is measured in inches the page is US Letter; printing paints the same page.
 TEST_F(PeriodicWindowTest, PrintsAndExportsOnLetterWhereTheLocaleMeasuresInInches)
 {

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -38,20 +39,30 @@ TEST(MainThread, AssertionPassesOnTheMainThreadAndEndsTheProgramElsewhere)
                  "TestBody.* ran off the main thread");
 }
 
-TEST(MainThread, DeletionFromAWorkerHappensOnTheMainThread)
+// The worker hands the deletion over and goes on: the main thread may itself be waiting for the
+// worker to end, and never needs to serve its event loop for it.
+TEST(MainThread, DeletionFromAWorkerHappensOnTheMainThreadWithoutWaitingForIt)
 {
     struct Recorder {
+        std::atomic<bool>* deleted;
         std::atomic<bool>* deletedOnMain;
-        ~Recorder() { *deletedOnMain = isMainThread(); }
+        ~Recorder()
+        {
+            *deletedOnMain = isMainThread();
+            *deleted = true;
+        }
     };
+    std::atomic<bool> deleted{false};
     std::atomic<bool> deletedOnMain{false};
-    std::atomic<bool> done{false};
-    auto* recorder = new Recorder{&deletedOnMain};
+    auto* recorder = new Recorder{&deleted, &deletedOnMain};
+    std::promise<void> handedOver;
     std::thread worker([&] {
         platform::deleteOnMainThread(recorder);
-        done = true;
+        handedOver.set_value();
     });
-    EXPECT_TRUE(test_support::processEventsUntil([&] { return done.load(); }));
+    EXPECT_EQ(handedOver.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_FALSE(deleted) << "deleted before the main thread served its event loop";
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return deleted.load(); }));
     worker.join();
     EXPECT_TRUE(deletedOnMain);
 }

@@ -4,6 +4,8 @@
 
 #include "platform/user_defaults.h"
 
+#include "platform/settings_text.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -342,7 +344,12 @@ TEST_F(UserDefaultsTest, EveryValueIsWrittenAsPlainTextAndReadsBackAsStored)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray text = written.readAll();
     EXPECT_FALSE(text.contains("@Variant") || text.contains("@Invalid") || text.contains("@ByteArray")) << text.data();
-    UserDefaults reopened(file());
+    // Read from the text itself: QSettings keeps the values of a file it wrote in memory.
+    const platform::SettingsText read = platform::parseSettingsText(text);
+    EXPECT_TRUE(read.fault.isEmpty() && read.refusedValues.isEmpty());
+    const QString copy = folder.filePath("copy.ini");
+    ASSERT_TRUE(test_support::writeFile(copy, platform::settingsTextFor(read.values)));
+    UserDefaults reopened(copy);
     QVariantMap types;
     for (auto it = values.cbegin(); it != values.cend(); ++it)  // the types the program asks for
         types.insert(it.key(), it.value().typeId() == QMetaType::QStringList ? QVariant(QStringList{"default"})

@@ -10,34 +10,13 @@
 #include "form_blocks/result_field.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
-#include "platform/widgets/form_loader.h"
 #include "platform/widgets/window_presentation.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
+#include <QCompleter>
 #include <QHeaderView>
-#include <QKeySequence>
 #include <QLineEdit>
-
-#include <thread>
-
-namespace {
-
-// Hands work for the controller to the main thread; it is dropped when the controller is gone.
-void handOff(const QPointer<QXMolarMassWindowController>& controller,
-             std::function<void(QXMolarMassWindowController&)> work,
-             platform::HandOff mode = platform::HandOff::DontWait)
-{
-    platform::performOnMainThread(
-        [controller, work = std::move(work)] {
-            if (controller)
-                work(*controller);
-        },
-        mode);
-}
-
-}  // namespace
 
 QXMolarMassWindowController::QXMolarMassWindowController(platform::UserDefaults& defaults,
                                                          const platform::Bundle& bundle)
@@ -46,6 +25,8 @@ QXMolarMassWindowController::QXMolarMassWindowController(platform::UserDefaults&
 {
     recentFormulaeArrayController->bindContentToUserDefaults(defaults,
                                                              QString::fromLatin1(QXMolarMassesRecentFormulaeKey));
+    // Formulae are worked out one after another; a request superseded before its turn is dropped.
+    m_calculations.setMaxThreadCount(1);
     // Percentages follow the user's precision like the result fields.
     platform::NotificationCenter::defaultCenter().addObserver(
         this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
@@ -56,12 +37,10 @@ QXMolarMassWindowController::QXMolarMassWindowController(platform::UserDefaults&
 
 QXMolarMassWindowController::~QXMolarMassWindowController()
 {
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     platform::NotificationCenter::defaultCenter().removeObserver(this);
-    // A calculation may be waiting for its sheet to go up: serve the event loop until every
-    // thread has finished; their hand-offs find the controller closing and do nothing.
     m_closing = true;
-    while (m_running->load() > 0)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    m_calculations.clear();
     delete m_alert;
     // The window goes while the controller is whole: its controls may still send actions as
     // they close.
@@ -70,17 +49,10 @@ QXMolarMassWindowController::~QXMolarMassWindowController()
 
 void QXMolarMassWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_window) {
-        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("MolarMass"), *this,
-                                                     QStringLiteral("QXMolarMassWindowController"),
-                                                     tr("Molar Mass Calculator"));
-        if (!topLevel)
-            return;
-        m_window.reset(topLevel);
-        m_window->setWindowFlag(Qt::Window);
-        platform::closeOnStandardKeys(*m_window);
-    }
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this,
+                                  {QStringLiteral("MolarMass"), QStringLiteral("QXMolarMassWindowController"),
+                                   tr("Molar Mass Calculator")}))
+        return;
     platform::presentWindow(*m_window);
     if (formulaComboBox)
         formulaComboBox->setFocus();
@@ -108,11 +80,19 @@ void QXMolarMassWindowController::awakeFromNib()
         formulaComboBox->setCurrentIndex(-1);
         formulaComboBox->setEditText(QString());
         formulaComboBox->lineEdit()->setPlaceholderText(tr("e.g. Fe2(SO4)3 or CuSO4[H2O]5"));
-        // Return calculates any text; the combo box itself also reports Return on a text that
-        // matches a recent formula (before or after this, as the connections were made), which
-        // must not start the same calculation twice: see launchMolarMassCalculationThread.
+        // The recent formulae that start with what was typed, letter case and all, are offered
+        // in a list below the field; nothing is filled in unless the user picks an entry. (The
+        // combo box matches typed text with its completer's case sensitivity too.)
+        auto* completer = new QCompleter(recentFormulaeArrayController, formulaComboBox);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+        formulaComboBox->setCompleter(completer);
+        // Return calculates the text in the field; the combo box also reports Return on a text
+        // that is a recent formula, and the earlier of the two requests is then answered by
+        // the later one.
         connect(formulaComboBox->lineEdit(), &QLineEdit::returnPressed, this,
                 [this] { launchMolarMassCalculationThread(nullptr); });
+        connect(formulaComboBox->lineEdit(), &QLineEdit::textChanged, this, &QXMolarMassWindowController::formulaEdited);
     }
     for (QXExpressionTextField* field : {molarMassField, molarSubstanceField}) {
         if (field) {
@@ -129,7 +109,7 @@ void QXMolarMassWindowController::awakeFromNib()
     connect(recents, &QAbstractItemModel::modelReset, this, [this] { restoreShownFormula(); });
     if (compositionTable) {
         compositionTable->setColumnCount(4);
-        compositionTable->setHorizontalHeaderLabels({tr("Element"), tr("Atoms"), tr("Atomic weight"), tr("Mass %")});
+        compositionTable->setHorizontalHeaderLabels(molar_mass_text::compositionHeadings());
         compositionTable->verticalHeader()->hide();
         compositionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
         compositionTable->setSelectionMode(QAbstractItemView::NoSelection);
@@ -147,74 +127,69 @@ void QXMolarMassWindowController::launchMolarMassCalculationThread(QObject*)
         return;
     // Spaces around a formula are not part of it.
     const QString formula = formulaComboBox ? formulaComboBox->currentText().trimmed() : QString();
-    // One key press may reach here twice (the line edit's Return and the combo box's activation);
-    // the same formula starts once per turn of the event loop.
-    if (m_launchedThisTurn == formula)
-        return;
-    m_launchedThisTurn = formula;
-    QMetaObject::invokeMethod(this, [this] { m_launchedThisTurn.reset(); }, Qt::QueuedConnection);
-    QPointer<QXMolarMassWindowController> controller(this);
-    m_running->fetch_add(1);
-    std::thread([controller, formula, running = m_running] {
-        calculateMolarMass(controller, formula);
-        running->fetch_sub(1);
-    }).detach();
-}
-
-void QXMolarMassWindowController::calculateMolarMass(QPointer<QXMolarMassWindowController> controller,
-                                                     const QString& formula)
-{
     if (formula.isEmpty())
         return;
-    const QXMolarMassCalculation result = QXMolarMassCalculation::calculate(formula);
-    if (result.succeeded()) {
-        const QXDecimalNumber molarMass = result.molarMass;
-        handOff(controller, [molarMass](auto& self) { self.updateMolarMassField(molarMass); });
-        if (result.molarSubstance) {
-            const QXDecimalNumber molarSubstance = *result.molarSubstance;
-            handOff(controller, [molarSubstance](auto& self) { self.updateMolarSubstanceField(molarSubstance); });
-        }
-        handOff(controller, [formula, result](auto& self) { self.updateComposition(formula, result); });
-        // Only a formula that reads is worth offering again.
-        handOff(controller, [formula](auto& self) { self.addRecentFormula(formula); });
-    } else {
-        handOff(controller, [formula, failure = result.failure](auto& self) { self.displayAlert(formula, failure); },
-                platform::HandOff::Wait);
+    const quint64 generation = ++m_requested;
+    // Work not started yet answers a request that is no longer the latest.
+    m_calculations.clear();
+    platform::startInPool(m_calculations, [controller = QPointer<QXMolarMassWindowController>(this), generation, formula] {
+        platform::performOnMainThread([controller, answer = calculateMolarMass(generation, formula)] {
+            if (controller)
+                controller->showAnswer(answer);
+        });
+    });
+}
+
+QXMolarMassAnswer QXMolarMassWindowController::calculateMolarMass(quint64 generation, const QString& formula)
+{
+    return {generation, formula, QXMolarMassCalculation::calculate(formula)};
+}
+
+void QXMolarMassWindowController::showAnswer(const QXMolarMassAnswer& answer)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (m_closing || answer.generation != m_requested)
+        return;
+    m_answered = answer.generation;
+    const QXMolarMassCalculation& result = answer.result;
+    if (!result.succeeded()) {
+        displayAlert(answer.formula, result.failure);
+        return;
     }
+    updateMolarMassField(result.molarMass);
+    // A molar mass of zero has no reciprocal: "—", never the previous formula's.
+    if (result.molarSubstance)
+        updateMolarSubstanceField(*result.molarSubstance);
+    else if (molarSubstanceField)
+        molarSubstanceField->clearValue();
+    m_lastFormula = answer.formula;
+    m_lastResult = result;
+    m_hasResult = true;
+    m_showsFailure = false;
+    if (copyButton)
+        copyButton->setEnabled(true);
+    if (statusField)
+        statusField->setText(tr("%1 read as: %2").arg(answer.formula, molar_mass_text::readAs(result)));
+    showCompositionTable();
+    // Only a formula that reads is worth offering again.
+    addRecentFormula(answer.formula);
 }
 
 void QXMolarMassWindowController::updateMolarMassField(const QXDecimalNumber& molarMass)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_closing && molarMassField)
+    if (molarMassField)
         molarMassField->setDoubleValue(molarMass.doubleValue());
 }
 
 void QXMolarMassWindowController::updateMolarSubstanceField(const QXDecimalNumber& molarSubstance)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_closing && molarSubstanceField)
+    if (molarSubstanceField)
         molarSubstanceField->setDoubleValue(molarSubstance.doubleValue());
-}
-
-void QXMolarMassWindowController::updateComposition(const QString& formula, const QXMolarMassCalculation& result)
-{
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (m_closing)
-        return;
-    m_lastFormula = formula;
-    m_lastResult = result;
-    m_hasResult = true;
-    if (copyButton)
-        copyButton->setEnabled(true);
-    if (statusField)
-        statusField->setText(tr("%1 read as: %2").arg(formula, molar_mass_text::readAs(result)));
-    showCompositionTable();
 }
 
 void QXMolarMassWindowController::showCompositionTable()
 {
-    if (!compositionTable || !m_hasResult || m_closing)
+    if (!compositionTable || !m_hasResult)
         return;
     const QList<QXElementShare>& composition = m_lastResult.composition;
     compositionTable->setRowCount(static_cast<int>(composition.size()));
@@ -230,11 +205,9 @@ void QXMolarMassWindowController::showCompositionTable()
 
 void QXMolarMassWindowController::displayAlert(const QString& formula, const QString& failure)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (m_closing)
-        return;
     if (statusField)
         statusField->setText(tr("%1 could not be read: %2").arg(formula, failure));
+    m_showsFailure = true;
     // The previous formula's answers do not belong beside this one.
     m_hasResult = false;
     for (QXExpressionTextField* field : {molarMassField, molarSubstanceField})
@@ -255,13 +228,12 @@ void QXMolarMassWindowController::displayAlert(const QString& formula, const QSt
     m_alert->setAttribute(Qt::WA_DeleteOnClose);
     m_alert->setWindowModality(m_window ? Qt::WindowModal : Qt::ApplicationModal);
     m_alert->open();
+    // Return closes it, wherever the keyboard focus was before.
+    m_alert->defaultButton()->setFocus();
 }
 
 void QXMolarMassWindowController::addRecentFormula(const QString& formula)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (m_closing)
-        return;
     // Changing the list must not change what the user is typing.
     const QString typed = formulaComboBox ? formulaComboBox->currentText() : QString();
     recentFormulaeArrayController->removeObject(formula);
@@ -271,6 +243,14 @@ void QXMolarMassWindowController::addRecentFormula(const QString& formula)
         // again when the field loses focus.
         formulaComboBox->setCurrentIndex(formulaComboBox->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive));
         formulaComboBox->setEditText(typed);
+    }
+}
+
+void QXMolarMassWindowController::formulaEdited(const QString& text)
+{
+    if (m_showsFailure && text.trimmed().isEmpty() && statusField) {
+        statusField->clear();
+        m_showsFailure = false;
     }
 }
 

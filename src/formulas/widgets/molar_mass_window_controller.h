@@ -18,9 +18,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QWidget>
 
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -29,18 +29,28 @@ class QXExpressionTextField;
 // User-defaults key of the recent formulae.
 inline constexpr const char* QXMolarMassesRecentFormulaeKey = "molarMassRecentItems";
 
+// One calculation's answer, handed to the main thread whole: the formula, what it gave, and the
+// number of the request it answers.
+struct QXMolarMassAnswer {
+    quint64 generation = 0;
+    QString formula;
+    QXMolarMassCalculation result;
+};
+
 // The molar mass calculator: the user types a formula (or picks a recent one) and gets its
-// molar mass, its reciprocal and the share of each element. Each calculation runs on a thread
-// of its own; results, the error sheet and the recent-formulae update reach the window on the
-// main thread, in the order they were handed over. The window ("MolarMass") loads when first
-// shown; the recent formulae are kept in the user defaults.
+// molar mass, its reciprocal and the share of each element. Calculations run on a worker
+// thread of the controller's pool; each hands its whole answer to the main thread at once, and
+// only the answer to the latest request is shown (an older one arriving late is dropped). The
+// window ("MolarMass") loads when first shown; the recent formulae are kept in the user
+// defaults and offered in a list below the field as the user types, never typed in for them.
 class QXMolarMassWindowController : public QObject,
                                     public platform::FormOwner,
                                     public platform::AuxiliaryWindowController {
     Q_OBJECT
 public:
     QXMolarMassWindowController(platform::UserDefaults& defaults, const platform::Bundle& bundle);
-    // Waits for calculations still running; their hand-offs are dropped.
+    // Drops calculations not started; the one running finishes on its own and its answer
+    // finds nobody.
     ~QXMolarMassWindowController() override;
 
     void showWindow(QObject* sender) override;
@@ -51,15 +61,13 @@ public:
     // Puts the formula, molar mass and composition of the last result on the clipboard.
     void copyResult(QObject* sender);
 
-    // Main-thread hand-offs of a calculation.
-    void updateMolarMassField(const QXDecimalNumber& molarMass);
-    void updateMolarSubstanceField(const QXDecimalNumber& molarSubstance);
-    void updateComposition(const QString& formula, const QXMolarMassCalculation& result);
-    void displayAlert(const QString& formula, const QString& failure);
-    void addRecentFormula(const QString& formula);
+    // The worker's body: the answer to one request.
+    static QXMolarMassAnswer calculateMolarMass(quint64 generation, const QString& formula);
+    // The main thread's side: shows an answer unless a later request has been made since.
+    void showAnswer(const QXMolarMassAnswer& answer);
 
-    // Calculations started and not yet finished (handed over included).
-    int runningCalculations() const { return m_running->load(); }
+    // Whether the latest request is still unanswered.
+    bool isCalculating() const { return m_answered != m_requested; }
     // The sheet on display, if any.
     QMessageBox* alert() const { return m_alert; }
 
@@ -78,13 +86,17 @@ public:
     QXRecentItemsArrayController* const recentFormulaeArrayController;
 
 private:
+    void updateMolarMassField(const QXDecimalNumber& molarMass);
+    void updateMolarSubstanceField(const QXDecimalNumber& molarSubstance);
+    void displayAlert(const QString& formula, const QString& failure);
+    void addRecentFormula(const QString& formula);
+    // An emptied field takes the last failure's reason out of the status line.
+    void formulaEdited(const QString& text);
     // Around a change of the recent list: the formula on display stays as it is.
     void keepShownFormula();
     void restoreShownFormula();
     // The last result's elements, with percentages at the current precision.
     void showCompositionTable();
-    // The thread's body; it touches no widget and reaches the controller only through hand-offs.
-    static void calculateMolarMass(QPointer<QXMolarMassWindowController> controller, const QString& formula);
 
     platform::Bundle m_bundle;
     std::unique_ptr<QWidget> m_window;
@@ -92,8 +104,10 @@ private:
     QString m_lastFormula;
     QXMolarMassCalculation m_lastResult;
     bool m_hasResult = false;
+    bool m_showsFailure = false;  // the status line gives the last failure's reason
     bool m_closing = false;
     std::optional<QString> m_shownFormula;  // kept while the recent list changes
-    std::optional<QString> m_launchedThisTurn;  // the formula just started, until the next event
-    std::shared_ptr<std::atomic<int>> m_running = std::make_shared<std::atomic<int>>(0);
+    quint64 m_requested = 0;  // the latest request's number
+    quint64 m_answered = 0;   // the number of the latest request answered
+    QThreadPool m_calculations;
 };

@@ -29,7 +29,7 @@ constexpr double kInchesPerMetre = 39.3700787;
 // The export's texts, in the user's language.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("QXWorksheetPicture", text);
+    return QCoreApplication::translate("QXPeriodicTableExport", text);
 }
 
 void paintOnWhite(QPainter& painter, const QXWorksheetPicture& picture)

@@ -25,7 +25,7 @@ QXPeriodicTableInformationWindowController::~QXPeriodicTableInformationWindowCon
 
 QString QXPeriodicTableInformationWindowController::elementDescription() const
 {
-    QMutexLocker lock(&m_mutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_elementDescription;
 }
 
@@ -37,13 +37,11 @@ void QXPeriodicTableInformationWindowController::setElementDescription(const QSt
 void QXPeriodicTableInformationWindowController::setElementDescriptionWithHtml(const QString& description,
                                                                                const QString& html)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (description == VK_elementDescription && html == m_html)
-            return;
-        VK_elementDescription = description;
-        m_html = html;
-    }
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (description == VK_elementDescription && html == m_html)
+        return;
+    VK_elementDescription = description;
+    m_html = html;
     showDescription();
     Q_EMIT elementDescriptionChanged(description);
 }
@@ -52,16 +50,10 @@ void QXPeriodicTableInformationWindowController::showDescription()
 {
     if (!elementTextView)
         return;
-    QString description, html;
-    {
-        QMutexLocker lock(&m_mutex);
-        description = VK_elementDescription;
-        html = m_html;
-    }
-    if (html.isEmpty())
-        elementTextView->setPlainText(description);
+    if (m_html.isEmpty())
+        elementTextView->setPlainText(VK_elementDescription);
     else
-        elementTextView->setHtml(html);
+        elementTextView->setHtml(m_html);
 }
 
 void QXPeriodicTableInformationWindowController::copy(QObject*)
@@ -90,31 +82,28 @@ void QXPeriodicTableInformationWindowController::awakeFromNib()
 
 void QXPeriodicTableInformationWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_window) {
-        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("PeriodicTableInformation"), *this,
-                                                     QStringLiteral("QXPeriodicTableInformationWindowController"),
-                                                     tr("Element Information"));
-        if (!topLevel)
-            return;
-        m_window.reset(topLevel);
-        topLevel->setWindowFlag(Qt::Tool);
-        platform::closeOnStandardKeys(*topLevel);
+    const auto didLoad = [this](QWidget& topLevel) {
         if (m_parentWindow) {
             // A panel that stays above the periodic table window, beside its top right corner.
-            topLevel->winId();
-            if (topLevel->windowHandle() && m_parentWindow->windowHandle())
-                topLevel->windowHandle()->setTransientParent(m_parentWindow->windowHandle());
+            topLevel.winId();
+            if (topLevel.windowHandle() && m_parentWindow->windowHandle())
+                topLevel.windowHandle()->setTransientParent(m_parentWindow->windowHandle());
             // Beside the window when the screen has room, else over its top right corner.
             const QRect parentFrame = m_parentWindow->frameGeometry();
             const QScreen* screen = m_parentWindow->screen();
             const QRect available = screen ? screen->availableGeometry() : QRect();
-            if (parentFrame.right() + 12 + topLevel->width() <= available.right())
-                topLevel->move(parentFrame.right() + 12, parentFrame.top());
+            if (parentFrame.right() + 12 + topLevel.width() <= available.right())
+                topLevel.move(parentFrame.right() + 12, parentFrame.top());
             else
-                topLevel->move(parentFrame.right() - topLevel->width() - 24, parentFrame.top() + 96);
+                topLevel.move(parentFrame.right() - topLevel.width() - 24, parentFrame.top() + 96);
         }
-    }
+    };
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this,
+                                  {QStringLiteral("PeriodicTableInformation"),
+                                   QStringLiteral("QXPeriodicTableInformationWindowController"), tr("Element Information"),
+                                   Qt::Tool},
+                                  didLoad))
+        return;
     m_window->show();
     m_window->raise();
 }

@@ -7,7 +7,6 @@
 #include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -61,7 +60,6 @@ private:
     void showDescription();
 
     platform::Bundle m_bundle;
-    mutable QMutex m_mutex;
     QString VK_elementDescription;
     QString m_html;  // the table the panel shows; empty for a plain description
     QPointer<QWidget> m_parentWindow;

@@ -51,8 +51,7 @@ void QXPeriodicTableMatrix::awakeFromNib()
     m_colorsDict = periodic_resources::readDictionary(QStringLiteral("PeriodicTableColors"));
     VK_elementColorMap = elementColorMapFromColorsDict(m_colorsDict);
     const QString defaultKey = QStringLiteral("ORVDefaultPeriodicTable");
-    changeCurrentColorSchemeWithKey(platform::Bundle::mainBundle().localizedStringForKeyValueTable(
-        defaultKey, defaultKey, QStringLiteral("PeriodicTablesPlist")));
+    changeCurrentColorSchemeWithKey(localizedString(defaultKey, QStringLiteral("PeriodicTablesPlist")));
     m_connector1 = QPainterPath();
     m_connector2 = QPainterPath();
     m_elementsArrayController.setContent(periodic_resources::readArray(QStringLiteral("Elements")));
@@ -99,30 +98,28 @@ void QXPeriodicTableMatrix::prepareCells()
 
 QStringList QXPeriodicTableMatrix::periodicTableKeys() const
 {
-    QMutexLocker lock(&m_propertyMutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_periodicTableKeys;
 }
 
 void QXPeriodicTableMatrix::setPeriodicTableKeys(const QStringList& keys)
 {
-    {
-        QMutexLocker lock(&m_propertyMutex);
-        if (keys == VK_periodicTableKeys)
-            return;
-        VK_periodicTableKeys = keys;
-    }
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (keys == VK_periodicTableKeys)
+        return;
+    VK_periodicTableKeys = keys;
     Q_EMIT periodicTableKeysChanged();
 }
 
 std::optional<QXColorScheme> QXPeriodicTableMatrix::currentColorScheme() const
 {
-    QMutexLocker lock(&m_propertyMutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_currentColorScheme;
 }
 
 void QXPeriodicTableMatrix::setCurrentColorScheme(const std::optional<QXColorScheme>& scheme)
 {
-    QMutexLocker lock(&m_propertyMutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     VK_currentColorScheme = scheme;
 }
 
@@ -190,6 +187,11 @@ void QXPeriodicTableMatrix::setStates(const QHash<int, QXStateAtTemperature>& st
     m_states = states;
 }
 
+QString QXPeriodicTableMatrix::localizedString(const QString& key, const QString& table) const
+{
+    return m_bundle ? m_bundle->localizedStringForKeyValueTable(key, key, table) : key;
+}
+
 QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& record) const
 {
     const int number = record.value(QStringLiteral("elementNumber")).toInt();
@@ -205,9 +207,7 @@ QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& reco
     const std::optional<QXColorScheme> scheme = currentColorScheme();
     if (!scheme)
         return {};
-    const auto termName = [](const QString& term) {
-        return platform::Bundle::mainBundle().localizedStringForKeyValueTable(term, term, QStringLiteral("LegendsPlist"));
-    };
+    const auto termName = [this](const QString& term) { return localizedString(term, QStringLiteral("LegendsPlist")); };
     if (!m_states.isEmpty() && scheme->name == QLatin1String(ORVStatesOfMatterPeriodicTable)) {
         const QXStateAtTemperature state = m_states.value(number);
         return stateOfMatterText(state, termName(state.term));
@@ -234,7 +234,8 @@ bool QXPeriodicTableMatrix::event(QEvent* event)
                        .arg(record.value(QStringLiteral("elementName")).toString(),
                             record.value(QStringLiteral("elementSymbol")).toString(),
                             record.value(QStringLiteral("elementNumber")).toString(),
-                            elementAtomicWeightText(record, platform::Bundle::mainBundle()));
+                            m_bundle ? elementAtomicWeightText(record, *m_bundle)
+                                     : atomicWeightText(record.value(QStringLiteral("mass"))));
     const QString word = currentTableTextOfElement(record);
     if (!word.isEmpty())
         text += u'\n' + word;

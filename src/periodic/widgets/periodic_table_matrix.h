@@ -10,10 +10,10 @@
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
 #include "periodic/widgets/periodic_table_button_cell.h"
+#include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
 
 #include <QHash>
-#include <QMutex>
 #include <QImage>
 #include <QPainterPath>
 #include <QStaticText>
@@ -41,6 +41,11 @@ public:
 
     // Registers "PeriodicTableKeyToNameLocalizer"; runs once, on first use of the class.
     static void initializeClass();
+
+    // The bundle the grid's texts come from (the default table's name, legend terms, atomic
+    // weights as written); its window controller hands it in when the form binds the grid,
+    // before awakeFromNib. Without one the texts are their keys.
+    void setBundle(const platform::Bundle& bundle) { m_bundle = bundle; }
 
     // Reads the colours and the elements, makes the default table's scheme current (without
     // recolouring) and builds the grid.
@@ -132,6 +137,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The key's text in the bundle's table; the key itself without a bundle.
+    QString localizedString(const QString& key, const QString& table) const;
     // On screen the connectors come from an image drawn once; elsewhere they are paths.
     void drawGrid(QPainter& painter, const QPalette& palette, bool onScreen) const;
     void drawConnectors(QPainter& painter, bool onScreen) const;
@@ -154,6 +161,7 @@ private:
     QXElementColorMap VK_elementColorMap;
     QList<QXFamilyLabel> m_familyLabels;
     QVariantMap m_colorsDict;
+    std::optional<platform::Bundle> m_bundle;
     QPainterPath m_connector1;
     QPainterPath m_connector2;
     // The stroked connectors, drawn once per geometry; the labels laid out once per font.
@@ -182,7 +190,6 @@ private:
     std::vector<QXPeriodicTableButtonCell> m_cells;
     QList<int> m_elementCells;
 
-    mutable QMutex m_propertyMutex;
     QSize m_cellSize;
     int m_pressedCell = -1;
     bool m_pressedInside = false;

@@ -29,6 +29,6 @@ void previewAndPrintWorksheetPicture(QWidget* parent, const QXWorksheetPicture& 
     preview.exec();
     if (!printed)
         QMessageBox::warning(parent, title,
-                             QCoreApplication::translate("QXWorksheetPicture",
+                             QCoreApplication::translate("QXPeriodicTableExport",
                                                          "Nothing was printed: the printer could not be started."));
 }

@@ -48,7 +48,7 @@ void QXPeriodicTableWindowController::initializeClass()
 }
 
 QXPeriodicTableWindowController::QXPeriodicTableWindowController(const platform::Bundle& bundle, QObject* parent)
-    : QObject(parent), m_bundle(bundle), m_informationWindowController(bundle)
+    : QObject(parent), toolbarFactory(bundle), m_bundle(bundle), m_informationWindowController(bundle)
 {
 }
 
@@ -81,7 +81,8 @@ void QXPeriodicTableWindowController::declareBindings(platform::FormBindings& bi
     bindings.outlet(QStringLiteral("window"), window);
     bindings.outlet(QStringLiteral("searchField"), searchField);
     bindings.outlet(QStringLiteral("tableMenu"), tableMenu);
-    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix);
+    bindings.outlet(QStringLiteral("periodicTableMatrix"), periodicTableMatrix,
+                    [this](QXPeriodicTableMatrix& matrix) { matrix.setBundle(m_bundle); });
     bindings.outlet(QStringLiteral("legendDrawer"), legendDrawer);
     bindings.outlet(QStringLiteral("legendTableView"), legendTableView);
     bindings.outlet(QStringLiteral("legendDescriptionTextView"), legendDescriptionTextView);
@@ -169,30 +170,26 @@ void QXPeriodicTableWindowController::fillTableMenu()
 
 void QXPeriodicTableWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!m_window) {
         // The window's tables and transformers are read with the window, so that a run that
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
         m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
-        // The form must have the window at its top and the grid inside it.
-        QWidget* topLevel = platform::loadWindowForm(
-            m_bundle, QStringLiteral("PeriodicTableMain"), *this, QStringLiteral("QXPeriodicTableWindowController"),
-            tr("Periodic Table"), [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; });
-        if (!topLevel) {
-            window = nullptr;
-            searchField = nullptr;
-            tableMenu = nullptr;
-            periodicTableMatrix = nullptr;
-            legendDrawer = nullptr;
-            legendTableView = nullptr;
-            legendDescriptionTextView = nullptr;
-            return;
-        }
-        m_window.reset(window);
-        platform::closeOnStandardKeys(*m_window);
-        windowDidLoad();
+    }
+    // The form must have the window at its top and the grid inside it.
+    const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),
+                                    tr("Periodic Table"), Qt::Window,
+                                    [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; }};
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); })) {
+        window = nullptr;
+        searchField = nullptr;
+        tableMenu = nullptr;
+        periodicTableMatrix = nullptr;
+        legendDrawer = nullptr;
+        legendTableView = nullptr;
+        legendDescriptionTextView = nullptr;
+        return;
     }
     platform::presentWindow(*m_window);
 }
@@ -238,18 +235,16 @@ std::optional<QString> QXPeriodicTableWindowController::currentPeriodicTableKey(
 
 QStringList QXPeriodicTableWindowController::currentLegendTerms() const
 {
-    QMutexLocker lock(&m_mutex);
+    QUELLIVAR_ASSERT_MAIN_THREAD();
     return VK_currentLegend;
 }
 
 void QXPeriodicTableWindowController::setCurrentLegendTerms(const QStringList& terms)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (terms == VK_currentLegend)
-            return;
-        VK_currentLegend = terms;
-    }
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (terms == VK_currentLegend)
+        return;
+    VK_currentLegend = terms;
     Q_EMIT currentLegendTermsChanged();
 }
 

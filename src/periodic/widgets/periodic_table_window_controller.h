@@ -17,7 +17,6 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QTableView>
@@ -150,9 +149,8 @@ private:
     platform::Bundle m_bundle;
     QVariantMap m_legendsDictionary;  // read with the window
     QVariantList m_elementsArray;
-    mutable QMutex m_mutex;
     QStringList VK_currentLegend;
     QXLegendTableModel m_legendModel;
     QXPeriodicTableInformationWindowController m_informationWindowController;
-    std::unique_ptr<QMainWindow> m_window;
+    std::unique_ptr<QWidget> m_window;  // the form's window
 };

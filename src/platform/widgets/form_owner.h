@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -39,6 +40,18 @@ public:
     {
         m_outlets.push_back({name, [&field](QObject* object) {
                                  field = qobject_cast<T*>(object);
+                                 return field != nullptr;
+                             }});
+    }
+    // The same, also handing the object to `bound` as it is stored: for giving a form's widget
+    // what its owner holds (a bundle) before the widget's awakeFromNib runs.
+    template <class T>
+    void outlet(const QString& name, T*& field, std::function<void(std::type_identity_t<T>&)> bound)
+    {
+        m_outlets.push_back({name, [&field, bound = std::move(bound)](QObject* object) {
+                                 field = qobject_cast<T*>(object);
+                                 if (field)
+                                     bound(*field);
                                  return field != nullptr;
                              }});
     }

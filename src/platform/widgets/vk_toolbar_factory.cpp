@@ -128,10 +128,7 @@ void VKToolbar::setItemIdentifiers(const QStringList& identifiers)
 
 std::optional<QStringList> VKToolbar::savedItemIdentifiers() const
 {
-    const QVariant saved = m_factory.userDefaults().valueForKey(settingsKey(m_identifier));
-    if (!saved.isValid())
-        return std::nullopt;
-    return saved.toStringList();
+    return m_factory.userDefaults().stringListForKey(settingsKey(m_identifier));
 }
 
 QAction* VKToolbar::actionForIdentifier(const QString& identifier) const
@@ -238,8 +235,8 @@ void VKToolbar::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- VKToolbarFactory ------------------------------------------------------------------------
 
-VKToolbarFactory::VKToolbarFactory(QObject* parent, platform::UserDefaults& defaults)
-    : QObject(parent), m_defaults(defaults)
+VKToolbarFactory::VKToolbarFactory(const platform::Bundle& bundle, QObject* parent, platform::UserDefaults& defaults)
+    : QObject(parent), m_bundle(bundle), m_defaults(defaults)
 {
 }
 
@@ -250,7 +247,7 @@ void VKToolbarFactory::setupToolbarWithIdentifier(const QString& identifier)
         return;
     auto* toolbar = new VKToolbar(identifier, *this);
 
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const platform::Bundle& bundle = m_bundle;
     const QString path = bundle.pathForResourceOfType(
         VKToolbarDescriptionResourceName(bundle.bundleIdentifier(), identifier), QStringLiteral("plist"));
     QStringList problems;
@@ -313,7 +310,7 @@ VKToolbarItem VKToolbarFactory::prototypeFor(const VKToolbarItemDescription& des
     if (description.isBare())
         return item;
 
-    const platform::Bundle bundle = platform::Bundle::mainBundle();
+    const platform::Bundle& bundle = m_bundle;
     item.label = translated(bundle, description.label);
     item.paletteLabel = description.paletteLabel ? translated(bundle, description.paletteLabel) : item.label;
     item.toolTip = translated(bundle, description.toolTip);

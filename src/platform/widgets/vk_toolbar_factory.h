@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "platform/bundle.h"
 #include "platform/toolbar_description.h"
 #include "platform/user_defaults.h"
 
@@ -124,8 +125,9 @@ private:
 class VKToolbarFactory : public QObject {
     Q_OBJECT
 public:
-    // Arrangements are kept in `defaults`, which reports a file that cannot be written.
-    explicit VKToolbarFactory(QObject* parent = nullptr,
+    // Descriptions, texts and images come from `bundle`; arrangements are kept in `defaults`,
+    // which reports a file that cannot be written.
+    explicit VKToolbarFactory(const platform::Bundle& bundle, QObject* parent = nullptr,
                               platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults());
 
     // Outlets.
@@ -170,5 +172,6 @@ private:
     mutable QMutex m_listsMutex;
     bool m_showsOnlyItemsWithActions = false;
     QPointer<VKToolbar> m_toolbar;
+    platform::Bundle m_bundle;
     platform::UserDefaults& m_defaults;
 };

@@ -42,6 +42,23 @@ private:
 
 }  // namespace
 
+QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, FormOwner& owner,
+                        const WindowForm& form, const std::function<void(QWidget&)>& didLoad)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!window) {
+        QWidget* loaded = loadWindowForm(bundle, form.name, owner, form.ownerName, form.title, form.isWindow);
+        if (!loaded)
+            return nullptr;
+        window.reset(loaded);
+        window->setWindowFlag(form.type);
+        closeOnStandardKeys(*window);
+        if (didLoad)
+            didLoad(*window);
+    }
+    return window.get();
+}
+
 void presentWindow(QWidget& window)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();

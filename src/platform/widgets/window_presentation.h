@@ -4,14 +4,37 @@
 
 #pragma once
 
+#include "platform/bundle.h"
+
 #include <QObject>
 #include <QString>
+#include <Qt>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace platform {
+
+class FormOwner;
+
+// What a window controller's window is made from: its form, the owner's class as the loader's
+// messages name it, the title of the window (for the message when it cannot open) and its type.
+struct WindowForm {
+    QString name;
+    QString ownerName;
+    QString title;
+    Qt::WindowType type = Qt::Window;
+    // Whether the loaded top level is the window the owner expects (any, unless given).
+    std::function<bool(QWidget*)> isWindow = {};
+};
+
+// The lazy half of every window controller's showWindow: the first time, loads `window` from its
+// form (with its window type and the standard closing keys; then `didLoad` finishes it); later,
+// the window already loaded. nullptr when the form cannot load (the loader has said why).
+QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, FormOwner& owner,
+                        const WindowForm& form, const std::function<void(QWidget&)>& didLoad = {});
 
 // Shows a window controller's window and brings it in front of the others with the keyboard
 // focus, whether it was hidden, behind another window or already in front.

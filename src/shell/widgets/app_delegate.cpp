@@ -6,6 +6,8 @@
 // the window's content live in app_delegate_catalogue.cpp and app_delegate_content.cpp.
 #include "shell/widgets/app_delegate.h"
 
+#include "form_blocks/chem_tool.h"
+
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
@@ -27,12 +29,15 @@
 
 Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
     : toolsTreeController(new VKNodeTreeModel(this)),
-      toolbarFactory(new VKToolbarFactory(this)),
+      toolbarFactory(new VKToolbarFactory(bundle, this)),
       blankView(std::make_unique<QWidget>()),
       m_bundle(bundle),
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
     blankView->setGeometry(0, 0, 0, 0);
+    m_showToolObservation = std::make_unique<platform::ScopedObservation>(
+        QString::fromLatin1(QXShowToolNotificationName), this,
+        [this](const platform::Notification& notification) { showToolWithValues(notification.userInfo); });
     // Queued: a write may fail on any thread, the sheet belongs to the main one.
     connect(&platform::UserDefaults::standardUserDefaults(), &platform::UserDefaults::storeFailed, this,
             &Quellivar_AppDelegate::settingsCannotBeSaved, Qt::QueuedConnection);
@@ -45,14 +50,13 @@ Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
 Quellivar_AppDelegate::~Quellivar_AppDelegate()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    // The catalogue thread may be waiting for the main thread to destroy the tools it made so
-    // far: keep serving the event loop until it has stopped. Hand-offs
-    // still queued die with this object, on this thread.
-    m_stopLoading = true;
-    while (!m_loadingFinished)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The catalogue thread never waits for the main thread: it stops at its next tool and leaves
+    // what it made here, to be destroyed on this thread. Hand-offs still queued die with this
+    // object, on this thread too.
+    stopLoadingCatalogue();
     if (m_loadingThread.joinable())
         m_loadingThread.join();
+    m_abandonedNodes.clear();
 
     saveWindowState();
     // The views shown in the window belong to the catalogue view's owner or to their tools,
@@ -187,11 +191,7 @@ void Quellivar_AppDelegate::awakeFromNib()
     restoreWindowState();
     connect(toolsOutlineView, &QTreeView::doubleClicked, this, [this] { doubleClickedTools(toolsOutlineView); });
 
-    m_loadingFinished = false;
-    m_loadingThread = std::thread([this] {
-        loadTools();
-        m_loadingFinished = true;
-    });
+    m_loadingThread = std::thread([this] { loadTools(); });
 }
 
 void Quellivar_AppDelegate::terminate(QObject*)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/bundle.h"
+#include "platform/notification_center.h"
 #include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
 #include "shell/main_window_rules.h"
@@ -60,9 +61,14 @@ public:
 
     // Body of the catalogue thread.
     void loadTools();
+    // Asks the catalogue thread to stop at its next tool; what it made so far is destroyed with
+    // this controller, on the main thread. The destructor asks too.
+    void stopLoadingCatalogue() { m_stopLoading = true; }
 
     void showMainView(QObject* sender);
     void showTool(QXChemTool* tool);
+    // Shows the catalogue's tool of the class userInfo names and hands it userInfo's values.
+    void showToolWithValues(const QVariantMap& userInfo);
     void loadToolFromMenu(QObject* sender);
     void doubleClickedTools(QObject* sender);
     void loadSelectedTool(QObject* sender);
@@ -145,6 +151,8 @@ private:
     QString m_rememberedTool;  // the tool to show once the catalogue is in, if any
     std::unique_ptr<QObject> m_windowStateFollower;  // saves the window's state as it changes
     QMetaObject::Connection m_statusConnection;
+    // Shows a tool another tool hands values to.
+    std::unique_ptr<platform::ScopedObservation> m_showToolObservation;
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     platform::Bundle m_bundle;
@@ -158,8 +166,10 @@ private:
     bool VK_mainInterfaceIsLoaded = false;
     int m_resizeAnimationMilliseconds = 180;
     std::thread m_loadingThread;
-    std::atomic<bool> m_loadingFinished{true};
     std::atomic<bool> m_stopLoading{false};
+    // What a stopped catalogue thread had made; written by it, dropped on the main thread once it
+    // has been joined.
+    VKNode::List m_abandonedNodes;
     // Last, so the window goes first: its text view and outline still show the description
     // and the catalogue until then.
     std::unique_ptr<QMainWindow> m_windowOwner;

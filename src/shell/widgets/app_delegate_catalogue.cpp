@@ -46,18 +46,20 @@ void Quellivar_AppDelegate::loadTools()
         category->setTitle(translatedTitle(bundle, categoryEntry.titleKey));
         VKNode::List tools;
         for (const QXToolEntry& toolEntry : categoryEntry.tools) {
-            if (m_stopLoading)
+            if (m_stopLoading) {
+                m_abandonedNodes = categories + tools;
                 return;
+            }
             if (!QXToolRegistry::hasToolClass(toolEntry.className)) {
                 platform::log(QStringLiteral("The catalogue names the tool class \"%1\", which does not exist; the entry is left out.")
                                   .arg(toolEntry.className));
                 continue;
             }
             // Tools own widgets: whichever thread drops the last reference, the tool is
-            // destroyed on the main thread (this thread's lists may hold it last when loading
-            // stops early).
+            // destroyed on the main thread. (This thread leaves its lists to the controller
+            // when it stops early, so it never drops the last one itself.)
             std::shared_ptr<QXChemTool> tool(
-                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName).release(),
+                QXToolRegistry::createTool(toolEntry.className, toolEntry.nibName, bundle).release(),
                 platform::MainThreadDeleter());
             if (!tool)
                 continue;
@@ -72,8 +74,10 @@ void Quellivar_AppDelegate::loadTools()
         categories.append(category);
     }
     VKNode::sortByLocalizedTitle(categories, collator);
-    if (m_stopLoading)
+    if (m_stopLoading) {
+        m_abandonedNodes = categories;
         return;
+    }
 
     // Hand-offs run on the main thread in the order queued: the outline's content first, then
     // one Tools menu category after another. They are dropped if this controller is gone.

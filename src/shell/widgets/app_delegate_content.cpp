@@ -6,6 +6,7 @@
 // resizes, and the description the drawer shows beside it.
 #include "shell/widgets/app_delegate.h"
 
+#include "platform/log.h"
 #include "platform/main_thread.h"
 #include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
@@ -72,6 +73,22 @@ void Quellivar_AppDelegate::showTool(QXChemTool* tool)
     followStatusOf(tool);
     rememberShownTool(tool);
     setCurrentDescription(tool->summary());
+}
+
+void Quellivar_AppDelegate::showToolWithValues(const QVariantMap& userInfo)
+{
+    const QString className = userInfo.value(QStringLiteral("class")).toString();
+    for (const std::shared_ptr<VKNode>& category : toolsTreeController->content()) {
+        for (const std::shared_ptr<VKNode>& node : category->children()) {
+            auto* tool = qobject_cast<QXChemTool*>(node->representedObject().get());
+            if (tool && QLatin1StringView(tool->metaObject()->className()) == className) {
+                showTool(tool);
+                tool->takeValues(userInfo.value(QStringLiteral("values")).toMap());
+                return;
+            }
+        }
+    }
+    platform::log(QStringLiteral("No tool of class %1 to hand values to.").arg(className));
 }
 
 void Quellivar_AppDelegate::followStatusOf(QXChemTool* tool)

@@ -39,24 +39,19 @@ QXHandbookWindowController::~QXHandbookWindowController() = default;
 
 bool QXHandbookWindowController::loadWindow()
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_window) {
-        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("Handbook"), *this,
-                                                     QStringLiteral("QXHandbookWindowController"),
-                                                     tr("Quellivar Handbook"));
-        if (!topLevel)
-            return false;
-        m_window.reset(topLevel);
-        m_window->setWindowFlag(Qt::Window);
-        platform::closeOnStandardKeys(*m_window);
+    const auto didLoad = [this](QWidget&) {
         if (!searchField || !pageOutlineView || !pageTextView)
-            return false;  // the loader has logged which outlet the form lacks
+            return;  // the loader has logged which outlet the form lacks
         pageOutlineView->setModel(&m_outline);
         connect(pageOutlineView->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& current) { showPageOfItem(current); });
         connect(searchField, &QLineEdit::textChanged, this, &QXHandbookWindowController::setSearchText);
-    }
-    if (!pageOutlineView)
+    };
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this,
+                                  {QStringLiteral("Handbook"), QStringLiteral("QXHandbookWindowController"),
+                                   tr("Quellivar Handbook")},
+                                  didLoad)
+        || !searchField || !pageOutlineView || !pageTextView)
         return false;
     updatePages();
     return true;
@@ -91,7 +86,8 @@ void QXHandbookWindowController::showTopic(Topic topic)
     presentPage(topic == Topic::PeriodicTable ? m_periodicTablePage : topic == Topic::MolarMass ? m_molarMassPage : 0);
     if (topic != Topic::Settings)
         return;
-    // The welcome page's paragraph on the settings, its heading at the top of the view.
+    // The welcome page's paragraph on the settings, its heading at the top of the view; a
+    // translated welcome text heads it with this word's translation.
     const QString heading = tr("Settings");
     for (QTextBlock block = pageTextView->document()->begin(); block.isValid(); block = block.next()) {
         if (block.text().trimmed() != heading)

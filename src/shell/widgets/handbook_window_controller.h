@@ -31,8 +31,9 @@ struct QXHandbookSources {
 // The handbook window ("Handbook"): an outline of pages (the welcome text, every tool's
 // description by category, the periodic table and molar mass pages from HandbookPeriodicTable.rtf
 // and HandbookMolarMass.rtf), the page chosen, and a search field that keeps only the pages
-// whose title or text holds what is typed. Showing it turns to the page of the description in
-// front of the user, so the Help key describes the tool in use.
+// whose title or text has a word starting with what is typed. Showing it turns to the page of the
+// description in front of the user, so the Help key describes the tool in use; the other windows'
+// Help key opens their own page (showTopic).
 class QXHandbookWindowController : public QObject,
                                    public platform::FormOwner,
                                    public platform::AuxiliaryWindowController {

@@ -48,26 +48,24 @@ QXPreferencesWindowController::~QXPreferencesWindowController() = default;
 
 void QXPreferencesWindowController::showWindow(QObject*)
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (!m_window) {
-        m_loading = true;
-        QWidget* topLevel = platform::loadWindowForm(m_bundle, QStringLiteral("Preferences"), *this,
-                                                     QStringLiteral("QXPreferencesWindowController"),
-                                                     tr("Preferences"));
+    // The form's own awakeFromNib call comes while it loads, before the window is whole.
+    m_loading = !m_window;
+    const auto didLoad = [this](QWidget&) {
         m_loading = false;
-        if (!topLevel)
-            return;
-        m_window.reset(topLevel);
-        m_window->setWindowFlag(Qt::Window);
-        platform::closeOnStandardKeys(*m_window);
         awakeFromNib();
         // Each slider reports its integer value as it moves.
         if (precisionControl)
             connect(precisionControl, &QSlider::valueChanged, this, [this] { modifyDecimalPrecision(precisionControl); });
         if (recentsControl)
             connect(recentsControl, &QSlider::valueChanged, this, [this] { modifyNumberOfRecentItems(recentsControl); });
-    }
-    platform::presentWindow(*m_window);
+    };
+    QWidget* shown = platform::loadWindowOnce(m_window, m_bundle, *this,
+                                              {QStringLiteral("Preferences"), QStringLiteral("QXPreferencesWindowController"),
+                                               tr("Preferences")},
+                                              didLoad);
+    m_loading = false;
+    if (shown)
+        platform::presentWindow(*shown);
 }
 
 void QXPreferencesWindowController::declareBindings(platform::FormBindings& bindings)

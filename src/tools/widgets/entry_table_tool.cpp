@@ -95,6 +95,16 @@ void QXEntryTableTool::awakeFromNib()
         showListInTable(*table.list, *table.view, table.description.columns);
         table.view->setDataSource(this);
         table.view->registerForDraggedTypes({m_transfer.pasteboardType()});
+        // A refused cell says why in the status line, as a refused field does, while it is open.
+        for (int column = 0; column < table.list->columnCount(); ++column) {
+            auto* cell = qobject_cast<QXExpressionTextFieldCell*>(table.view->itemDelegateForColumn(column));
+            if (!cell)
+                continue;
+            const QString title = table.list->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            connect(cell, &QXExpressionTextFieldCell::editorRefusalChanged, this, [this, title](const QString& reason) {
+                setStatusText(reason.isEmpty() ? QString() : tr("%1: %2").arg(title, reason));
+            });
+        }
     }
     // An answer stands only beside the entries that produced it.
     const auto entriesChanged = [this] {
@@ -271,6 +281,12 @@ bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMi
 {
     Table* table = tableOf(tableView);
     return table && m_transfer.paste(targetOf(*table), pasteboard, row);
+}
+
+QStringList QXEntryTableTool::tableViewUnreadableRows(VKTableView&)
+{
+    const QString fault = m_transfer.lastUnreadableRows();
+    return fault.isEmpty() ? QStringList() : QStringList{tr("The rows cannot be read: %1.").arg(fault)};
 }
 
 bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)

@@ -64,7 +64,6 @@ public:
 
     const QXSortDescriptors& orderHintSortDescriptors() const { return m_orderHintSortDescriptors; }
     const QXEntryList& VK_draggedArray() const { return m_transfer.draggedArray(); }
-    void VK_setDraggedArray(const QXEntryList& entries) { m_transfer.setDraggedArray(entries, nullptr); }
     const QXEntryRowTransfer& rowTransfer() const { return m_transfer; }
 
     void addRow(QObject* sender);
@@ -85,6 +84,7 @@ public:
     void tableViewCopyRowsToPasteboard(VKTableView& tableView, const QList<int>& rows,
                                        QMimeData& pasteboard) override;
     bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row) override;
+    QStringList tableViewUnreadableRows(VKTableView& tableView) override;
 
     // The columns as the list shows them: keys, translated headings, alignment.
     static QList<QXTableColumn> tableColumnsOf(const std::vector<QXEntryColumn>& columns);

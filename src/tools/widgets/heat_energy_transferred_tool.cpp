@@ -4,7 +4,6 @@
 
 #include "tools/widgets/heat_energy_transferred_tool.h"
 
-#include "platform/bundle.h"
 #include "tools/heat_formulas.h"
 
 #include <QCoreApplication>
@@ -24,13 +23,11 @@ QXQuantity temperatureOf(const QString& group, const char* which)
     return QXQuantity::scaled(group + which, QStringLiteral("degrees Celsius"));
 }
 
-// The verdict follows the heat: the h group's as shown, the others' given heat (input 0). The
-// message is the key of its text in the default string table.
+// The verdict follows the heat: the h group's as shown, the others' given heat (input 0).
 QXPanelNote verdictOf(const QString& group, bool fromResult)
 {
     return {group + QStringLiteral("EndoExoField"), [fromResult](const QXPanelValues& values) {
-                const QString key = endoExoMessage(fromResult ? values.shown.at(0) : values.inputs.at(0));
-                return platform::Bundle::mainBundle().localizedStringForKeyValueTable(key, key, QString());
+                return endoExoMessage(fromResult ? values.shown.at(0) : values.inputs.at(0));
             }};
 }
 

@@ -168,7 +168,7 @@ bool QXPanelTool::hasOutletsOf(const QXPanel& panel) const
                        [this](const QXPanelNote& panelNote) { return note(panelNote.field) != nullptr; });
 }
 
-QXExpressionTextField* QXPanelTool::refusedInput(const QXPanel& panel) const
+QXExpressionTextField* QXPanelTool::commitInputs(const QXPanel& panel)
 {
     // A disabled field takes no part in the calculation, so what it holds does not matter.
     for (const QXQuantity& input : panel.inputs) {
@@ -193,7 +193,7 @@ bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
     std::vector<double> typed;
     typed.reserve(panel.inputs.size());
     if (reading == Reading::Committed) {
-        if (QXExpressionTextField* refused = refusedInput(panel))
+        if (QXExpressionTextField* refused = commitInputs(panel))
             return refuse(tr("%1: %2").arg(titleOfField(*refused), refused->refusalReason()));
     }
     for (const QXQuantity& input : panel.inputs) {
@@ -271,8 +271,10 @@ bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
     // 6. and 7. The results, then the texts beside them.
     for (std::size_t i = 0; i < panel.results.size(); ++i)
         field(panel.results[i].field)->setDoubleValue(values.shown[i]);
-    for (const QXPanelNote& panelNote : panel.notes)
-        note(panelNote.field)->setText(panelNote.text(values));
+    for (const QXPanelNote& panelNote : panel.notes) {
+        const QString key = panelNote.messageKey(values);
+        note(panelNote.field)->setText(bundle().localizedStringForKeyValueTable(key, key, QString()));
+    }
     m_answered[std::size_t(&panel - m_panels.data())] = 1;
     setStatusText({});
     return true;
@@ -365,4 +367,25 @@ void QXPanelTool::updateStatusFromFields()
         }
     }
     setStatusText({});
+}
+
+bool QXPanelTool::takeValues(const QVariantMap& values)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!toolView())
+        return false;
+    bool taken = false;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        QXExpressionTextField* inputField = field(value.key());
+        if (!inputField || !value->canConvert<double>())
+            continue;
+        inputField->setDoubleValue(value->toDouble());
+        taken = true;
+        for (const QXPanel& panel : m_panels)
+            if (std::any_of(panel.inputs.begin(), panel.inputs.end(),
+                            [&](const QXQuantity& input) { return input.field == value.key(); }))
+                clearResults(panel);
+    }
+    updateStatusFromFields();
+    return taken;
 }

@@ -41,6 +41,9 @@ public:
     // field the minimum of its quantity in the scale its pop-up shows, and each note the height
     // of its text, so that the form does not move when the text comes and goes.
     void awakeFromNib() override;
+    // Types each value into the input field it names (building the form if need be), as if the
+    // user had: the answers of the panels using it are cleared.
+    bool takeValues(const QVariantMap& values) override;
 
 protected:
     explicit QXPanelTool(std::vector<QXPanel> panels);
@@ -60,9 +63,9 @@ private:
 
     void run(const QXPanel& panel);
     bool hasOutletsOf(const QXPanel& panel) const;
-    // The first enabled input field holding a refused entry, committing pending text; none
-    // when every entry reads.
-    QXExpressionTextField* refusedInput(const QXPanel& panel) const;
+    // Commits the pending text of each enabled input field; the first field that refuses its
+    // entry, or none when every entry reads.
+    QXExpressionTextField* commitInputs(const QXPanel& panel);
     // Calculates and writes the results; false, with the results cleared and the status text
     // saying why, when an entry does not read or the calculation fails.
     bool calculate(const QXPanel& panel, Reading reading);

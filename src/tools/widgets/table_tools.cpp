@@ -22,12 +22,6 @@ namespace {
 const QString pressureCategory = QString::fromLatin1(QXScalePressureKey);
 const QString massMolesCategory = QString::fromLatin1(QXScaleMassMolesKey);
 
-// A verdict key's text, from the default string table.
-QString localized(const QString& key)
-{
-    return platform::Bundle::mainBundle().localizedStringForKeyValueTable(key, QString(), QString());
-}
-
 template <class Entry>
 const Entry& as(const QXEntryPointer& entry)
 {
@@ -202,7 +196,7 @@ void QXEquilibriumTool::calculate(QObject*)
         const QString verdict = constant != 0 ? equilibriumComparisonKey(quotient, constant)
                                               : equilibriumVerdictKey(quotient);
         equilibriumTextField->setDoubleValue(quotient);
-        favorTextField->setText(localized(verdict));
+        favorTextField->setText(bundle().localizedStringForKeyValueTable(verdict, QString(), QString()));
         setStatusText({});
         return true;
     });

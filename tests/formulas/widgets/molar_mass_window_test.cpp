@@ -24,6 +24,11 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -46,16 +51,29 @@ protected:
     // Types the formula and presses Return, then waits until the calculation has landed.
     void calculate(const QString& formula)
     {
-        QLineEdit* edit = m_controller->formulaComboBox->lineEdit();
-        edit->clear();
-        QTest::keyClicks(edit, formula);
-        QTest::keyClick(edit, Qt::Key_Return);
+        m_controller->formulaComboBox->lineEdit()->clear();
+        type(formula);
+        press(Qt::Key_Return);
         waitForCalculations();
     }
     void waitForCalculations()
     {
-        ASSERT_TRUE(test_support::processEventsUntil([this] { return m_controller->runningCalculations() == 0; }));
+        ASSERT_TRUE(test_support::processEventsUntil([this] { return !m_controller->isCalculating(); }));
         QCoreApplication::processEvents();
+    }
+    // Types into the formula field as the keyboard does: while the list of recent formulae is
+    // open below the field, keys go to the list, which passes them on to the field.
+    void type(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClicks(keyTarget(), QString(character));
+    }
+    void press(Qt::Key key) { QTest::keyClick(keyTarget(), key); }
+    QWidget* keyTarget() const
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        return m_controller->formulaComboBox->lineEdit();
     }
     QStringList recentFormulae() const
     {
@@ -148,8 +166,10 @@ TEST_F(MolarMassWindowTest, ReasonsAndTheCopiedHeadingAreTranslated)
 
     calculate(QStringLiteral("NaCl"));
     QTest::mouseClick(m_controller->copyButton, Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text().section(QLatin1Char('\n'), 1, 1),
-              PseudoTranslation::marked(QStringLiteral("Molar mass: %1 g/mol")).arg(QStringLiteral("58.43976928")));
+    const QStringList headings = QApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0).split(u'\t');
+    ASSERT_EQ(headings.size(), 7);
+    for (const QString& heading : headings)
+        EXPECT_TRUE(heading.startsWith(QStringLiteral("[[")) && heading.endsWith(QStringLiteral("]]"))) << heading.toStdString();
 }
 
 TEST_F(MolarMassWindowTest, SpacesAroundAFormulaAreNotPartOfIt)
@@ -256,36 +276,216 @@ TEST_F(MolarMassWindowTest, RecentFormulaeSurviveARestartAndCanBePicked)
     EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 58.43976928);
 }
 
-TEST_F(MolarMassWindowTest, CopyPutsFormulaMassAndCompositionOnTheClipboard)
+// Copy gives one tab-separated table with a heading row, ready for a spreadsheet: the formula,
+// its molar mass and reciprocal with all their digits, and each element's share.
+TEST_F(MolarMassWindowTest, CopyPutsFormulaMassReciprocalAndCompositionOnTheClipboard)
 {
     EXPECT_FALSE(m_controller->copyButton->isEnabled());
     calculate(QStringLiteral("NaCl"));
     ASSERT_TRUE(m_controller->copyButton->isEnabled());
     QTest::mouseClick(m_controller->copyButton, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("NaCl\nMolar mass: 58.43976928 g/mol\n"
-                             "Na\t1\t22.98976928\t39.3393 %\nCl\t1\t35.45\t60.6607 %\n"));
+              QStringLiteral("Formula\tMolar mass (g/mol)\tAmount per gram (mol/g)\tElement\tAtoms\tAtomic weight\tMass %\n"
+                             "NaCl\t58.43976928\t0.017111634975982574584182205039670546762\tNa\t1\t22.98976928\t39.3393\n"
+                             "\t\t\tCl\t1\t35.45\t60.6607\n"));
+
+    // An ion's charge has a column of its own.
+    calculate(QStringLiteral("SO4^2-"));
+    QTest::mouseClick(m_controller->copyButton, Qt::LeftButton);
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].section(u'\t', 3, 4), QStringLiteral("Charge\tElement"));
+    EXPECT_EQ(lines[1].section(u'\t', 3, 4), QStringLiteral("2-\tS"));
+    EXPECT_EQ(lines[2].section(u'\t', 0, 4), QStringLiteral("\t\t\t\tO"));
 }
 
-// Many calculations at once: each one's widgets change on the main thread only (the
-// controller aborts otherwise), and the window ends up with one of the results and a trimmed
-// list.
+// Watches the window whenever the event loop delivers queued work or paints: the formula named in
+// the status line, both result fields and the composition table always belong to one and the
+// same calculation. (Events sent while a change is being made are not looked at.)
+class ConsistencyWatch : public QObject {
+public:
+    struct Answer {
+        const char* formula;
+        double molarMass;  // 0: the formula cannot be read
+        int elements;
+        const char* firstElement;
+    };
+    ConsistencyWatch(const QXMolarMassWindowController& controller, std::vector<Answer> answers)
+        : m_controller(controller), m_answers(std::move(answers))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ConsistencyWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ConsistencyWatch(const ConsistencyWatch&) = delete;
+    ConsistencyWatch& operator=(const ConsistencyWatch&) = delete;
+
+    // The formula the status line names ("" before the first answer).
+    QString shownFormula() const
+    {
+        const QString status = m_controller.statusField->text();
+        for (const QString& joint : {QStringLiteral(" read as: "), QStringLiteral(" could not be read: ")})
+            if (status.contains(joint))
+                return status.section(joint, 0, 0);
+        return status;
+    }
+    // The first inconsistency seen, if any.
+    QString fault() const { return m_fault; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool queued = event->type() >= QEvent::User || event->type() == QEvent::MetaCall
+                            || event->type() == QEvent::UpdateRequest;
+        if (queued && m_fault.isEmpty())
+            m_fault = check();
+        return false;
+    }
+
+private:
+    QString check() const
+    {
+        const QString formula = shownFormula();
+        if (formula.isEmpty())
+            return {};
+        const auto answer = std::find_if(m_answers.begin(), m_answers.end(),
+                                         [&](const Answer& each) { return formula == QLatin1String(each.formula); });
+        if (answer == m_answers.end())
+            return QStringLiteral("unexpected status: ") + m_controller.statusField->text();
+        QXExpressionTextField& mass = *m_controller.molarMassField;
+        QXExpressionTextField& reciprocal = *m_controller.molarSubstanceField;
+        const QTableWidget& composition = *m_controller.compositionTable;
+        const bool readable = answer->molarMass > 0;
+        const bool consistent =
+            readable ? mass.hasValue() && std::abs(mass.doubleValue() - answer->molarMass) < 1e-9
+                           && reciprocal.hasValue() && std::abs(reciprocal.doubleValue() * answer->molarMass - 1) < 1e-12
+                           && composition.rowCount() == answer->elements && composition.item(0, 0)
+                           && composition.item(0, 0)->text() == QLatin1String(answer->firstElement)
+                     : !mass.hasValue() && !reciprocal.hasValue() && composition.rowCount() == 0;
+        if (consistent)
+            return {};
+        return QStringLiteral("%1 shown beside mass %2, reciprocal %3 and %4 composition rows")
+            .arg(formula, mass.text(), reciprocal.text())
+            .arg(composition.rowCount());
+    }
+
+    const QXMolarMassWindowController& m_controller;
+    std::vector<Answer> m_answers;
+    QString m_fault;
+};
+
+// Formulae typed and sent faster than they are worked out: whatever is on screen at any moment
+// is one formula's whole answer, and the last answer shown is the last formula typed.
 TEST_F(MolarMassWindowTest, HundredConcurrentCalculationsRunClean)
 {
-    const QStringList formulae = {QStringLiteral("H2O"), QStringLiteral("Fe2(SO4)3"), QStringLiteral("NaCl"),
-                                  QStringLiteral("CuSO4[H2O]5"), QStringLiteral("Xq")};
+    const std::vector<ConsistencyWatch::Answer> answers = {{"H2O", 18.015, 2, "H"},
+                                                           {"Fe2(SO4)3", 399.858, 3, "Fe"},
+                                                           {"Xq", 0, 0, ""},
+                                                           {"CuSO4[H2O]5", 249.677, 4, "Cu"},
+                                                           {"NaCl", 58.43976928, 2, "Na"}};
+    const ConsistencyWatch watch(*m_controller, answers);
     for (int i = 0; i < 100; ++i) {
-        m_controller->formulaComboBox->setEditText(formulae[i % formulae.size()]);
-        m_controller->launchMolarMassCalculationThread(nullptr);
+        m_controller->formulaComboBox->lineEdit()->clear();
+        type(QString::fromLatin1(answers[static_cast<std::size_t>(i) % answers.size()].formula));
+        press(Qt::Key_Return);
+        // Now and then the event loop gets a turn, and an answer may land between requests.
+        if (i % 7 == 0)
+            QCoreApplication::processEvents();
     }
     waitForCalculations();
     dismissAlert();
-    // The last to land was a mass, or the failure that cleared it.
-    const double shown = m_controller->molarMassField->doubleValue();
-    EXPECT_TRUE(!m_controller->molarMassField->hasValue() || shown == 18.015 || std::abs(shown - 399.858) < 1e-9
-                || shown == 58.43976928 || std::abs(shown - 249.677) < 1e-9)
-        << shown;
-    EXPECT_EQ(recentFormulae().size(), formulae.size() - 1) << "all but the one that fails";
+    EXPECT_EQ(watch.fault(), QString());
+    EXPECT_EQ(watch.shownFormula(), QStringLiteral("NaCl")) << "the last formula typed";
+    EXPECT_DOUBLE_EQ(m_controller->molarMassField->doubleValue(), 58.43976928);
+    EXPECT_EQ(recentFormulae().last(), QStringLiteral("NaCl"));
+    EXPECT_FALSE(recentFormulae().contains(QStringLiteral("Xq")));
+}
+
+// Closing the program in the middle of a calculation: the window goes at once, without serving
+// the event loop meanwhile, and the answer that comes too late finds nobody.
+TEST_F(MolarMassWindowTest, DestroyingTheWindowMidCalculationNeitherWaitsForItNorCrashes)
+{
+    for (const char* formula : {"Xq", "Fe2(SO4)3"}) {
+        SCOPED_TRACE(formula);
+        m_controller->formulaComboBox->setEditText(QString::fromLatin1(formula));
+        m_controller->launchMolarMassCalculationThread(nullptr);
+        bool eventLoopRan = false;
+        QTimer::singleShot(0, [&eventLoopRan] { eventLoopRan = true; });
+        m_controller.reset();
+        EXPECT_FALSE(eventLoopRan) << "the destructor served the event loop";
+        QCoreApplication::processEvents();
+        m_controller = std::make_unique<QXMolarMassWindowController>(m_defaults, platform::Bundle::mainBundle());
+        m_controller->showWindow(nullptr);
+    }
+}
+
+// What was typed is what is calculated: the recent formulae are offered in a list below the
+// field, matched case by case, and Return takes an entry only when the user chose one.
+struct TypedFormula {
+    const char* name;
+    const char* recent;
+    const char* typed;
+    int entriesDown;  // Down presses in the list of recent formulae before Return
+    const char* calculated;
+    double molarMass;  // 0: the Parser Error sheet
+};
+
+class MolarMassTypingTest : public MolarMassWindowTest, public ::testing::WithParamInterface<TypedFormula> {};
+
+TEST_P(MolarMassTypingTest, ReturnCalculatesTheTypedTextUnlessAnEntryWasChosen)
+{
+    const TypedFormula& row = GetParam();
+    calculate(QString::fromUtf8(row.recent));
+    m_controller->formulaComboBox->lineEdit()->clear();
+    type(QString::fromUtf8(row.typed));
+    EXPECT_EQ(m_controller->formulaComboBox->currentText(), QString::fromUtf8(row.typed)) << "nothing inserted";
+    for (int down = 0; down < row.entriesDown; ++down)
+        press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    waitForCalculations();
+    const bool failed = m_controller->alert() != nullptr;
+    dismissAlert();
+    // Whatever focus does after the sheet (the field gets it back, then loses it) changes nothing.
+    m_controller->molarMassField->setFocus();
+    QCoreApplication::processEvents();
+    waitForCalculations();
+
+    EXPECT_EQ(m_controller->formulaComboBox->currentText(), QString::fromUtf8(row.calculated));
+    EXPECT_EQ(failed, row.molarMass == 0);
+    if (row.molarMass == 0) {
+        EXPECT_FALSE(m_controller->molarMassField->hasValue());
+        EXPECT_EQ(recentFormulae(), QStringList{QString::fromUtf8(row.recent)});
+    } else {
+        EXPECT_NEAR(m_controller->molarMassField->doubleValue(), row.molarMass, 1e-9);
+        EXPECT_EQ(recentFormulae().last(), QString::fromUtf8(row.calculated));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MolarMassTypingTest,
+    ::testing::Values(TypedFormula{"PrefixOfARecentFormula", "Fe2(SO4)3", "Fe", 0, "Fe", 55.845},
+                      TypedFormula{"HydrateWithoutItsWater", "CuSO4·5H2O", "CuSO4", 0, "CuSO4", 159.602},
+                      TypedFormula{"OtherCaseOfARecentFormula", "H2O", "h2o", 0, "h2o", 0},
+                      TypedFormula{"EntryChosenFromTheList", "Fe2(SO4)3", "Fe", 1, "Fe2(SO4)3", 399.858}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The sheet comes up with its button focused, so Return closes it; an emptied field takes the
+// sheet's reason out of the status line.
+TEST_F(MolarMassWindowTest, ReturnClosesTheParserErrorSheetAndClearingTheFormulaClearsItsReason)
+{
+    calculate(QStringLiteral("Xq"));
+    QMessageBox* alert = m_controller->alert();
+    ASSERT_TRUE(alert);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(alert));
+    EXPECT_EQ(QApplication::focusWidget(), alert->button(QMessageBox::Ok));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(test_support::processEventsUntil([this] { return !m_controller->alert(); }));
+    ASSERT_FALSE(m_controller->statusField->text().isEmpty());
+
+    QLineEdit* edit = m_controller->formulaComboBox->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(m_controller->statusField->text(), QString());
 }
 
 }  // namespace

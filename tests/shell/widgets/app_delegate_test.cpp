@@ -36,6 +36,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -647,7 +648,8 @@ protected:
 };
 
 // Quitting while the catalogue still loads: every tool made so far, with its form, is
-// destroyed on the main thread before the controller is gone.
+// destroyed on the main thread before the controller is gone, and the controller does not serve
+// the event loop meanwhile.
 TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
 {
     constexpr int kTools = 60;
@@ -673,9 +675,17 @@ TEST_F(AppDelegateTest, ClosingMidLoadDestroysEveryToolOnTheMainThread)
     QXRecordingFixtureTool::setGateOpen(false);
     startOver(bundle.path());
     ASSERT_TRUE(test_support::processEventsUntil([] { return QXRecordingFixtureTool::created >= 3; }));
-    // The gate opens while the controller is being destroyed, once it has asked the loading to stop.
-    QTimer::singleShot(0, [] { QXRecordingFixtureTool::setGateOpen(true); });
+    // The gate opens while the controller is being destroyed, once the loading has been asked to stop.
+    delegate->stopLoadingCatalogue();
+    std::thread opener([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        QXRecordingFixtureTool::setGateOpen(true);
+    });
+    bool eventLoopRan = false;
+    QTimer::singleShot(0, [&eventLoopRan] { eventLoopRan = true; });
     delegate.reset();
+    opener.join();
+    EXPECT_FALSE(eventLoopRan) << "the destructor served the event loop";
 
     EXPECT_LT(QXRecordingFixtureTool::created.load(), kTools) << "the catalogue had finished loading";
     EXPECT_TRUE(handOffs.isEmpty());

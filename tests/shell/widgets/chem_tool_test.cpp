@@ -30,7 +30,7 @@ protected:
 
     static std::unique_ptr<QXFixtureTool> create(const std::optional<QString>& nibName)
     {
-        std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(QStringLiteral("QXFixtureTool"), nibName);
+        std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(QStringLiteral("QXFixtureTool"), nibName, platform::Bundle::mainBundle());
         return std::unique_ptr<QXFixtureTool>(static_cast<QXFixtureTool*>(tool.release()));
     }
 };
@@ -54,6 +54,17 @@ TEST_F(ChemToolTest, LoadsItsFormOutletsActionsTitleAndDescription)
     ASSERT_TRUE(button);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(tool->presses, 1);
+}
+
+TEST_F(ChemToolTest, ReadsItsTitleAndFormFromTheBundleItIsGiven)
+{
+    const platform::Bundle catalogue = platform::Bundle::mainBundle();
+    platform::Bundle::setMainBundle(platform::Bundle(test_support::fixturePath(QStringLiteral("platform/toolbar")), {QStringLiteral("en")}));
+    std::unique_ptr<QXChemTool> tool =
+        QXToolRegistry::createTool(QStringLiteral("QXFixtureTool"), QStringLiteral("FixtureTool"), catalogue);
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->title(), QStringLiteral("Fixture Default"));
+    EXPECT_TRUE(tool->toolView());
 }
 
 TEST_F(ChemToolTest, WithoutNibNameFallsBackToToolViewForFormAndDescription)
@@ -111,8 +122,8 @@ TEST_F(ChemToolTest, DescriptionPrefersRtfOverRtfdFolder)
 TEST_F(ChemToolTest, RegistryRefusesUnknownClassesAndFailedSetUp)
 {
     EXPECT_FALSE(QXToolRegistry::hasToolClass(QStringLiteral("QXNoSuchTool")));
-    EXPECT_EQ(QXToolRegistry::createTool(QStringLiteral("QXNoSuchTool"), QStringLiteral("FixtureTool")), nullptr);
-    EXPECT_EQ(QXToolRegistry::createTool(QStringLiteral("QXFailingFixtureTool"), QStringLiteral("FixtureTool")), nullptr);
+    EXPECT_EQ(QXToolRegistry::createTool(QStringLiteral("QXNoSuchTool"), QStringLiteral("FixtureTool"), platform::Bundle::mainBundle()), nullptr);
+    EXPECT_EQ(QXToolRegistry::createTool(QStringLiteral("QXFailingFixtureTool"), QStringLiteral("FixtureTool"), platform::Bundle::mainBundle()), nullptr);
 }
 
 // The catalogue creates tools on its own thread: the tool's set-up runs there and may give the

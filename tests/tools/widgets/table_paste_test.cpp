@@ -10,11 +10,13 @@
 
 #include "numbers/scale_keys.h"
 #include "support/test_support.h"
+#include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -84,6 +86,25 @@ TEST(PasteText, SpreadsheetRowsWithUnitsBySymbolOrNameAndAHeadingLine)
     EXPECT_EQ(row(table, 3).at(1).toDouble(), 0.04) << "a missing unit is the row's default";
 }
 
+// A spreadsheet's column of figures fills the value column; each row keeps the default name.
+TEST(PasteText, AColumnOfNumbersFillsTheValueColumn)
+{
+    auto dalton = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+    auto equilibrium = createTool<QXEntryTableTool>("QXEquilibriumTool", "EquilibriumTool");
+    ASSERT_TRUE(dalton && equilibrium);
+    putTextOnTheClipboard(QStringLiteral("78.1\r\n20.9\r\n\r\n9.3e-1\r\n"));
+    VKTableView& pressures = *dalton->pressuresTableView();
+    pasteInto(pressures);
+    EXPECT_FALSE(problemsSheet(pressures));
+    EXPECT_EQ(names(pressures), (QStringList{"Untitled", "Untitled", "Untitled"}));
+    EXPECT_EQ(row(pressures, 0).at(1).toDouble(), 78.1);
+    EXPECT_EQ(row(pressures, 2).at(1).toDouble(), 0.93);
+
+    VKTableView& concentrations = *equilibrium->tableView(0);
+    pasteInto(concentrations);
+    EXPECT_EQ(row(concentrations, 1), (QVariantList{"Untitled", 20.9, 1.0})) << "the coefficient keeps its default";
+}
+
 TEST(PasteText, TheTablesOwnCopyPastesBackAsTheSameRows)
 {
     auto from = createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
@@ -141,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"DivisionByZero", "QXEquilibriumTool", "EquilibriumTool", "A\t0.5\t2\nB\t1/0\t1",
                        "Line 2: \u201c1/0\u201d is not a number for concentration"},
         UnreadableCase{"UnitOfAnotherCategory", "QXMoleFractionsTool", "MoleFractionsTool", "water\t1\tkPa\t18",
-                       "\u201ckPa\u201d is not a unit"}),
+                       "\u201ckPa\u201d is not a unit"},
+        UnreadableCase{"NamesWithoutValues", "QXDaltonsLawTool", "DaltonsLawTool", "N2\nO2",
+                       "Line 1 gives no partial pressure.\nLine 2 gives no partial pressure."},
+        UnreadableCase{"ARowWithoutItsValue", "QXMoleFractionsTool", "MoleFractionsTool", "water\t1\tmoles\nsalt\t\tmoles",
+                       "Line 2 gives no quantity."}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A right click offers what the Edit menu does on a focused table.
@@ -186,3 +211,41 @@ TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
 }
 
 }  // namespace
+
+// Rows of the table's own type that are no property list the program can read, dropped or
+// pasted from elsewhere, change nothing, and the sheet says what is wrong with them.
+TEST(UnreadableRows, ADropOrAPasteOfRowsNestedTooDeeplyIsToldInTheSheet)
+{
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "drop" : "paste");
+        auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+        ASSERT_TRUE(tool);
+        VKTableView& table = *tool->pressuresTableView();
+        auto* rows = new QMimeData;
+        rows->setData(QXDaltonsLawToolEntryPboardType, "<plist>" + QByteArray("<array>").repeated(200000) + "</plist>");
+        test_support::LogCapture log;
+        if (dropped) {
+            table.window()->show();
+            const QPoint point = table.viewport()->rect().center();
+            const Qt::DropActions actions = Qt::CopyAction;
+            QDragEnterEvent enter(point, actions, rows, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &enter);
+            QDragMoveEvent move(point, actions, rows, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &move);
+            QDropEvent drop(QPointF(point), actions, rows, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(table.viewport(), &drop);
+            EXPECT_FALSE(drop.isAccepted());
+            delete rows;
+        } else {
+            QApplication::clipboard()->setMimeData(rows);
+            pasteInto(table);
+        }
+        EXPECT_EQ(table.model()->rowCount(), 0);
+        QMessageBox* sheet = problemsSheet(table);
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->windowTitle(), dropped ? QStringLiteral("Drop") : QStringLiteral("Paste"));
+        EXPECT_EQ(sheet->informativeText(), QStringLiteral("The rows cannot be read: values nest deeper than 10000 levels."));
+        EXPECT_EQ(log.messages().filter(QStringLiteral("cannot be read")).size(), 1) << log.messages().join(u'\n').toStdString();
+        delete sheet;
+    }
+}

@@ -87,7 +87,7 @@ TEST(TableToolForms, AToolMadeOnTheLoadingThreadKeepsItsListsWorking)
 {
     std::unique_ptr<QXChemTool> made;
     std::unique_ptr<QThread> loader(QThread::create([&made] {
-        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"));
+        made = QXToolRegistry::createTool(QStringLiteral("QXDaltonsLawTool"), QStringLiteral("DaltonsLawTool"), platform::Bundle::mainBundle());
     }));
     loader->start();
     ASSERT_TRUE(test_support::processEventsUntil([&] { return loader->isFinished(); }));
@@ -175,6 +175,23 @@ TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
     QApplication::processEvents();
     EXPECT_GT(platform::beepCount(), beeps);
     EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5) << "the refused entry changed nothing";
+}
+
+// A refused cell says why in the status line while its editor is open, as a refused field does.
+TEST(TableEntry, ARefusedCellSaysWhyInTheStatusText)
+{
+    const auto tool = daltonsLawTool();
+    VKTableView& pressures = *tool->pressuresTableView();
+    addRow(pressures, QStringLiteral("N2"));
+    editCell(pressures, 0, 1, QStringLiteral("2*(3"));
+    auto* editor = qobject_cast<QXExpressionTextField*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor) << "Return on a refused entry keeps the editor open";
+    ASSERT_TRUE(editor->isRefused());
+    EXPECT_EQ(tool->statusText(), "Partial Pressure: " + editor->refusalReason());
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tool->statusText(), QString()) << "the reason goes with the editor";
 }
 
 TEST(TableEntry, DeletingWithNothingSelectedSoundsTheAlert)

@@ -38,7 +38,7 @@ void ShippedBundle::SetUp()
 
 std::unique_ptr<QXChemTool> createShownTool(const QString& className, const QString& nibName)
 {
-    std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName);
+    std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName, platform::Bundle::mainBundle());
     if (tool && tool->toolView()) {
         tool->toolView()->show();
         if (!QTest::qWaitForWindowExposed(tool->toolView()))
@@ -85,7 +85,7 @@ bool pick(QComboBox& menu, const QString& scale)
                                             const std::vector<MenuOutlet>& menus, std::unique_ptr<QXChemTool>* loaded)
 {
     test_support::LogCapture log;
-    std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName);
+    std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName, platform::Bundle::mainBundle());
     if (!tool)
         return ::testing::AssertionFailure() << "no tool " << className.toStdString();
     QWidget* view = tool->toolView();

@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QMenu>
 #include <QScrollBar>
@@ -111,7 +114,7 @@ protected:
 
 TEST_F(ToolSwitchingTest, EveryToolFollowsEveryOtherAndItself)
 {
-    ASSERT_EQ(tools.size(), 23u);  // the shipped catalogue
+    ASSERT_EQ(tools.size(), 27u);  // the shipped catalogue
     for (const MenuTool& from : tools) {
         for (const MenuTool& to : tools) {
             choose(from);
@@ -234,6 +237,57 @@ TEST_F(ToolSwitchingTest, TheStatusLineSaysWhyAnAnswerIsMissing)
     EXPECT_TRUE(delegate->statusLine().isEmpty());
     choose(boyle);
     EXPECT_EQ(delegate->statusLine(), "Initial pressure P1: " + p1->refusalReason());
+}
+
+}  // namespace
+
+// ---- One tool handing its answer to another
+
+namespace {
+
+MenuTool toolTitled(const std::vector<MenuTool>& tools, const QString& title)
+{
+    for (const MenuTool& tool : tools)
+        if (tool.item->text() == title)
+            return tool;
+    return {nullptr, nullptr};
+}
+
+// A balanced equation with two reactants goes into the limiting reagents tool: its coefficients
+// and molar masses fill the form, and the window shows that tool.
+TEST_F(ToolSwitchingTest, TheBalancerHandsItsEquationToLimitingReagents)
+{
+    const MenuTool balancer = toolTitled(tools, QStringLiteral("Equation Balancer"));
+    const MenuTool limiting = toolTitled(tools, QStringLiteral("Limiting Reagents"));
+    ASSERT_TRUE(balancer.item && limiting.item);
+    choose(balancer);
+    auto* balancerTool = qobject_cast<QXChemTool*>(balancer.item->data().value<QObject*>());
+    ASSERT_TRUE(balancerTool);
+    auto* equation = balancerTool->toolView()->findChild<QLineEdit*>(QStringLiteral("equationField"));
+    ASSERT_TRUE(equation);
+    QTest::keyClicks(equation, QStringLiteral("Fe2O3 + CO -> Fe + CO2"));
+    QTest::keyClick(equation, Qt::Key_Return);
+    auto* products = balancerTool->toolView()->findChild<QComboBox*>(QStringLiteral("productPopUp"));
+    ASSERT_TRUE(products && products->count() == 2);
+    products->setCurrentIndex(1);  // CO2
+    auto* use = balancerTool->toolView()->findChild<QPushButton*>(QStringLiteral("useInLimitingReagentsButton"));
+    ASSERT_TRUE(use && use->isEnabled());
+    QTest::mouseClick(use, Qt::LeftButton);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(showsItsForm(limiting));
+    QWidget* form = delegate->window->centralWidget();
+    const auto valueOf = [form](const char* name) {
+        auto* field = form->findChild<QXExpressionTextField*>(QString::fromLatin1(name));
+        return field ? field->doubleValue() : std::nan("");
+    };
+    EXPECT_EQ(valueOf("reactant1CoefficientTextField"), 1);
+    EXPECT_EQ(valueOf("reactant2CoefficientTextField"), 3);
+    EXPECT_EQ(valueOf("productCoefficientTextField"), 3);
+    // Fe2O3, CO and CO2 from the atomic weights.
+    EXPECT_NEAR(valueOf("reactant1MolarMassTextField"), 159.687, 1e-9);
+    EXPECT_NEAR(valueOf("reactant2MolarMassTextField"), 28.010, 1e-9);
+    EXPECT_NEAR(valueOf("productMolarMassTextField"), 44.009, 1e-9);
 }
 
 }  // namespace
