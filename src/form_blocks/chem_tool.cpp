@@ -20,7 +20,6 @@ QXChemTool::QXChemTool() = default;
 QXChemTool::~QXChemTool()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    delete m_toolView;
 }
 
 bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
@@ -65,7 +64,7 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
 QWidget* QXChemTool::toolView()
 {
     if (m_formLoaded)
-        return m_toolView;
+        return m_toolView.get();
     QUELLIVAR_ASSERT_MAIN_THREAD();
     m_formLoaded = true;
     // The form's top-level widget is the tool's view.
@@ -78,7 +77,7 @@ QWidget* QXChemTool::toolView()
         platform::logFileFault(m_formPath, failure, QStringLiteral("the tool shows no form"));
         platform::beep();
     }
-    return m_toolView;
+    return m_toolView.get();
 }
 
 QString QXChemTool::title() const

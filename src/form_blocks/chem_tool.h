@@ -25,7 +25,7 @@
 // the catalogue: a program showing one tool never holds the widgets of the other two dozen.
 // Its description is read the same way, when first shown.
 // Posted on the main thread to show the catalogue's tool of a class with values for its inputs:
-// userInfo "class" names the class, "values" maps input outlets to numbers (one tool handing
+// userInfo "class" names the class, "values" maps input outlets to numbers or texts (one tool handing
 // its answer to another: a balanced equation's coefficients and molar masses to the limiting
 // reagents tool).
 inline constexpr const char* QXShowToolNotificationName = "QXShowToolWithValues";
@@ -64,8 +64,8 @@ public:
 
     void declareBindings(platform::FormBindings& bindings) override;
 
-    // Takes values (input outlet -> number) into the inputs they name, clearing the answers they
-    // change; false when the tool takes none of them.
+    // Takes values (input outlet -> number or text) into the inputs they name, clearing the
+    // answers they change; false when the tool takes none of them.
     virtual bool takeValues(const QVariantMap& values);
     QObject* actionContext() override { return this; }
 
@@ -84,7 +84,8 @@ private:
     QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
-    QWidget* m_toolView = nullptr;  // none when the form failed to load
+    // The tool's own view, which a window only borrows; none when the form failed to load.
+    std::unique_ptr<QWidget> m_toolView;
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
     QString m_statusText;

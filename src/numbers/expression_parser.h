@@ -466,14 +466,17 @@ private:
             return std::nullopt;
         const bool negative = hasSign && *cursor != Char('+');
         cursor += hasSign ? 1 : 0;
-        if (cursor == m_end || !isDigit(*cursor)) {
-            raiseParseError(tr("parse error: %1 is not a number (its exponent has no digits)")
-                                .arg(textOf(m_tokenBegin, cursor)));
-        }
+        if (cursor == m_end || !isDigit(*cursor))
+            raiseExponentWithoutDigits(cursor);
         std::int64_t value = 0;
         for (; cursor != m_end && isDigit(*cursor); ++cursor)
             value = std::min(value * 10 + (*cursor - Char('0')), kExponentLimit);
         return Exponent{negative ? -value : value, cursor};
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseExponentWithoutDigits(const Char* end) const
+    {
+        raiseParseError(tr("parse error: %1 is not a number (its exponent has no digits)").arg(textOf(m_tokenBegin, end)));
     }
 
     // An operator or bracket where a number belongs.

@@ -77,8 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"ChargesInBraces", "Fe{3+} + e{-} -> Fe{2+}", eb::Medium::AsWritten, "Fe{3+} + e{-} → Fe{2+}"},
         // The zinc half-reaction of the Daniell cell.
         BalanceCase{"ZincHalfReaction", "Zn^2+ + e^- -> Zn", eb::Medium::AsWritten, "Zn^2+ + 2 e^- → Zn"},
-        BalanceCase{"Hydrate", "CuSO4·5H2O -> CuSO4 + H2O", eb::Medium::AsWritten,
-                    "CuSO4·5H2O → CuSO4 + 5 H2O"},
+        BalanceCase{"Hydrate", "CuSO4.5H2O -> CuSO4 + H2O", eb::Medium::AsWritten,
+                    "CuSO4.5H2O → CuSO4 + 5 H2O"},
+        // Gypsum to plaster of Paris: a hydrate's decimal coefficient, exactly.
+        BalanceCase{"HydrateDecimalCounts", "CaSO4·2H2O -> CaSO4·0.5H2O + H2O", eb::Medium::AsWritten,
+                    "2 CaSO4·2H2O → 2 CaSO4·0.5H2O + 3 H2O"},
         // Permanganate and oxalate in basic solution, the skeleton of the half-reaction
         // method's worked examples (OpenStax Chemistry 2e, 17.1).
         BalanceCase{"PermanganateOxalateInBase", "MnO4^- + C2O4^2- -> MnO2 + CO2", eb::Medium::Basic,

@@ -59,12 +59,10 @@ Quellivar_AppDelegate::~Quellivar_AppDelegate()
     m_abandonedNodes.clear();
 
     saveWindowState();
-    // The views shown in the window belong to the catalogue view's owner or to their tools,
-    // not to the window.
+    // The views shown in the window belong to this controller (the catalogue view) or to their
+    // tools, not to the window.
     if (window)
         window->takeCentralWidget();
-    if (mainView && !mainView->parent())
-        delete mainView;
 }
 
 void Quellivar_AppDelegate::addWindowController(const QString& action,
@@ -84,11 +82,10 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
     if (path.isEmpty())
         path = QDir(formBundle.directory()).filePath(QStringLiteral("MainWindow.ui"));
     QString failure;
-    QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"), &failure);
-    if (topLevel && topLevel != window) {
+    std::unique_ptr<QWidget> topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"), &failure);
+    if (topLevel && topLevel.get() != window) {
         // The form must have the main window at its top.
-        delete topLevel;
-        topLevel = nullptr;
+        topLevel.reset();
         window = nullptr;
         mainView = nullptr;
         toolsMenu = nullptr;
@@ -101,7 +98,8 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
         platform::logFileFault(path, failure, QStringLiteral("Quellivar cannot start"));
         return false;
     }
-    m_windowOwner.reset(window);
+    m_windowOwner.reset(static_cast<QMainWindow*>(topLevel.release()));  // `window` itself
+    m_mainViewOwner.reset(mainView);
     QMetaObject::invokeMethod(this, [this] { applicationDidFinishLaunching(nullptr); }, Qt::QueuedConnection);
     return true;
 }

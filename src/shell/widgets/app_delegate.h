@@ -170,6 +170,8 @@ private:
     // What a stopped catalogue thread had made; written by it, dropped on the main thread once it
     // has been joined.
     VKNode::List m_abandonedNodes;
+    // The catalogue view: the window's content only while it is shown.
+    std::unique_ptr<QWidget> m_mainViewOwner;
     // Last, so the window goes first: its text view and outline still show the description
     // and the catalogue until then.
     std::unique_ptr<QMainWindow> m_windowOwner;

@@ -92,7 +92,9 @@ void Quellivar_AppDelegate::loadTools()
         showRememberedTool(categories);
         Q_EMIT catalogueContentSet();
     }, Qt::QueuedConnection);
-    for (const std::shared_ptr<VKNode>& category : categories)
+    // Read-only: the main thread shares this list by now, and a non-const walk would detach it
+    // under the copy the main thread is making.
+    for (const std::shared_ptr<VKNode>& category : std::as_const(categories))
         QMetaObject::invokeMethod(this, [this, category] { addCategoryToToolsMenu(category); },
                                   Qt::QueuedConnection);
 }

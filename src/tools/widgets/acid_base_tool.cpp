@@ -25,11 +25,6 @@ enum Addition { AddNothing, AddAcid, AddBase };
 
 const QString pKwStem = QStringLiteral("acidBasePKw");
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QXAcidBaseTool", text);
-}
-
 std::vector<QXQuantity> plains(std::initializer_list<const char*> stems)
 {
     std::vector<QXQuantity> quantities;
@@ -70,11 +65,11 @@ Answer solutionAnswer(const std::vector<double>& in)
 QString shortcutNote(const Answer& answer)
 {
     if (!std::isfinite(answer.approximatePH))
-        return tr("The textbook shortcut does not apply here.");
+        return QXAcidBaseTool::tr("The textbook shortcut does not apply here.");
     const QString pH = QString::number(answer.approximatePH, 'f', 2);
     const QString share = QString::number(100 * answer.approximationShare, 'g', 2);
-    return answer.approximationHolds ? tr("The textbook shortcut gives pH %1; its 5 % test holds (%2 %).").arg(pH, share)
-                                     : tr("The textbook shortcut gives pH %1; its 5 % test fails (%2 %).").arg(pH, share);
+    return answer.approximationHolds ? QXAcidBaseTool::tr("The textbook shortcut gives pH %1; its 5 % test holds (%2 %).").arg(pH, share)
+                                     : QXAcidBaseTool::tr("The textbook shortcut gives pH %1; its 5 % test fails (%2 %).").arg(pH, share);
 }
 
 enum BufferInput { BPKa, BAcid, BBase, BVolume, BAddition, BAddedConcentration, BAddedVolume, BPKw, BufferInputCount };
@@ -95,8 +90,8 @@ QString bufferNote(const std::vector<double>& in)
         return shortcutNote(answer);
     const QString moles = QString::number(answer.excessStrong, 'g', 3);
     return static_cast<int>(in[BAddition]) == AddBase
-               ? tr("Past the buffer's capacity: the excess strong base, %1 mol, sets the pH.").arg(moles)
-               : tr("Past the buffer's capacity: the excess strong acid, %1 mol, sets the pH.").arg(moles);
+               ? QXAcidBaseTool::tr("Past the buffer's capacity: the excess strong base, %1 mol, sets the pH.").arg(moles)
+               : QXAcidBaseTool::tr("Past the buffer's capacity: the excess strong acid, %1 mol, sets the pH.").arg(moles);
 }
 
 std::vector<QXPanel> acidBasePanels()

@@ -60,6 +60,8 @@ void QXEmpiricalFormulaTool::awakeFromNib()
             showAsResult(*result);
     if (multiplierField)
         multiplierField->setShowsWholeNumbersPlainly(true);
+    if (molarMassField)
+        molarMassField->setReadsFormulas(true);
     if (basisRadioButtons) {
         selectRadioButtonWithTag(*basisRadioButtons, PercentagesTag);
         for (QAbstractButton* button : basisRadioButtons->findChildren<QAbstractButton*>())

@@ -128,13 +128,17 @@ void QXEquationBalancerTool::useInLimitingReagents(QObject*)
     const Term& r2 = m_equation->reactants[1];
     const Term& product = m_equation->products[std::size_t(productPopUp->currentIndex())];
     const auto coefficient = [](const Term& term) { return term.coefficient.get_d(); };
+    // A molar-mass field reads the formula itself; the electron has none to give.
+    const auto molarMass = [](const Term& term) {
+        return term.species.counts.isEmpty() ? QVariant(term.species.molarMass) : QVariant(term.species.formula);
+    };
     const QVariantMap values{
         {QStringLiteral("reactant1CoefficientTextField"), coefficient(r1)},
         {QStringLiteral("reactant2CoefficientTextField"), coefficient(r2)},
         {QStringLiteral("productCoefficientTextField"), coefficient(product)},
-        {QStringLiteral("reactant1MolarMassTextField"), r1.species.molarMass},
-        {QStringLiteral("reactant2MolarMassTextField"), r2.species.molarMass},
-        {QStringLiteral("productMolarMassTextField"), product.species.molarMass},
+        {QStringLiteral("reactant1MolarMassTextField"), molarMass(r1)},
+        {QStringLiteral("reactant2MolarMassTextField"), molarMass(r2)},
+        {QStringLiteral("productMolarMassTextField"), molarMass(product)},
     };
     platform::NotificationCenter::defaultCenter().postNotificationNameObject(
         QString::fromLatin1(QXShowToolNotificationName), this,

@@ -49,7 +49,7 @@ QXPanel limitingReagentsPanel()
         inputs.push_back(QXQuantity::named(reactant(number, "MassTextField"), reactant(number, "MassScalePopUpButton"), grams));
     }
     for (const char* name : {"reactant1MolarMassTextField", "reactant2MolarMassTextField", "productMolarMassTextField"})
-        inputs.push_back(QXQuantity::named(QString::fromLatin1(name)));
+        inputs.push_back(QXQuantity::molarMass(QString::fromLatin1(name)));
     for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
         inputs.push_back(QXQuantity::coefficient(QString::fromLatin1(name)));
 

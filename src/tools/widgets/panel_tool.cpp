@@ -80,7 +80,15 @@ void QXPanelTool::awakeFromNib()
                 coefficient->setMinimum(QXValueMinimum::positive());
                 coefficient->setDoubleValue(1);
             }
+            if (input.isMolarMass)
+                if (QXExpressionTextField* molarMass = field(input.field))
+                    molarMass->setReadsFormulas(true);
         }
+        // Whatever converts through a molar mass finds it in a field that takes a formula.
+        for (const auto* quantities : {&panel.inputs, &panel.results})
+            for (const QXQuantity& quantity : *quantities)
+                if (QXExpressionTextField* molarMass = field(quantity.molarMassField))
+                    molarMass->setReadsFormulas(true);
         for (const QXPanelNote& panelNote : panel.notes)
             if (QLabel* label = note(panelNote.field))
                 reserveHeightOfNote(*label);
@@ -377,9 +385,18 @@ bool QXPanelTool::takeValues(const QVariantMap& values)
     bool taken = false;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         QXExpressionTextField* inputField = field(value.key());
-        if (!inputField || !value->canConvert<double>())
+        if (!inputField)
             continue;
-        inputField->setDoubleValue(value->toDouble());
+        if (value->typeId() == QMetaType::QString) {
+            // Text, such as a formula for a molar mass, is read as if typed.
+            inputField->setText(value->toString());
+            inputField->setModified(true);
+            inputField->commitEditing();
+        } else if (value->canConvert<double>()) {
+            inputField->setDoubleValue(value->toDouble());
+        } else {
+            continue;
+        }
         taken = true;
         for (const QXPanel& panel : m_panels)
             if (std::any_of(panel.inputs.begin(), panel.inputs.end(),

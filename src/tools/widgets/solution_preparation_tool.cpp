@@ -27,7 +27,7 @@ QXSolutionPreparationTool::QXSolutionPreparationTool()
     : QXPanelTool({{QStringLiteral("calculateMass:"),
                     {QXQuantity::choice(targetGroup), QXQuantity::plain(QStringLiteral("preparationConcentration")),
                      QXQuantity::scaled(volumeStem, QStringLiteral("millilitres")),
-                     QXQuantity::plain(QStringLiteral("preparationMolarMass")),
+                     QXQuantity::molarMass(QStringLiteral("preparationMolarMassField")),
                      QXQuantity::plain(QStringLiteral("preparationPurity"))},
                     {QXQuantity::scaled(QStringLiteral("preparationMass"), QStringLiteral("grams"))},
                     [](const std::vector<double>& in) -> std::vector<double> {
@@ -74,8 +74,13 @@ QString QXSolutionPreparationTool::instruction(const QXPanelValues& values) cons
     QXScalePopUpButton* volumeMenu = menu(volumeStem + QStringLiteral("Menu"));
     QXExpressionTextField* volumeField = field(volumeStem + QStringLiteral("Field"));
     const QXScaleSymbolTable& symbols = sharedScaleSymbols();
-    return tr("Weigh %1 %2, dissolve, and make up to %3 %4.")
-        .arg(formatter.stringForObjectValue(values.shown.at(0)), symbols.value(massMenu->scale(), massMenu->scale()),
-             // The volume as typed, without the display's trailing zeros: "250 mL".
-             QString::number(volumeField->doubleValue(), 'g', 12), symbols.value(volumeMenu->scale(), volumeMenu->scale()));
+    QXExpressionTextField* molarMass = field(QStringLiteral("preparationMolarMassField"));
+    const QString substance = molarMass && molarMass->isEnabled() ? molarMass->formula() : QString();
+    const QString mass = formatter.stringForObjectValue(values.shown.at(0)) + u' '
+                         + symbols.value(massMenu->scale(), massMenu->scale());
+    // The volume as typed, without the display's trailing zeros: "250 mL".
+    const QString volume = QString::number(volumeField->doubleValue(), 'g', 12) + u' '
+                           + symbols.value(volumeMenu->scale(), volumeMenu->scale());
+    return substance.isEmpty() ? tr("Weigh %1, dissolve, and make up to %2.").arg(mass, volume)
+                               : tr("Weigh %1 %2, dissolve, and make up to %3.").arg(mass, substance, volume);
 }

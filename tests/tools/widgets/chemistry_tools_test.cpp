@@ -10,7 +10,9 @@
 
 #include "form_blocks/expression_text_field.h"
 #include "support/qstring_printer.h"
+#include "tables/tool_entries.h"
 #include "tools/widgets/empirical_formula_tool.h"
+#include "tools/widgets/table_tools.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -148,10 +150,15 @@ TEST(SolutionPreparationForm, GivesTheMassToWeighAndTheInstruction)
     ASSERT_TRUE(tool);
     ASSERT_TRUE(tool_driver::fillIn(*tool, {{"preparationConcentration", "1.000", nullptr},
                                             {"preparationVolume", "250", "millilitres"},
-                                            {"preparationMolarMass", "58.44", nullptr}}));
+                                            {"preparationMolarMass", "NaCl", nullptr}}));
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
-    EXPECT_NEAR(valueOf(*tool, "preparationMassField"), 14.61, 1e-9);
-    EXPECT_TRUE(noteOf(*tool, "preparationInstructionNote").startsWith(QStringLiteral("Weigh 14.6 g"))) << noteOf(*tool, "preparationInstructionNote").toStdString();
+    // 1.000 mol/L × 0.250 L × 58.43976928 g/mol.
+    EXPECT_NEAR(valueOf(*tool, "preparationMassField"), 14.60994232, 1e-8);
+    EXPECT_EQ(noteOf(*tool, "preparationInstructionNote"), QStringLiteral("Weigh 14.6 g NaCl, dissolve, and make up to 250 mL."));
+    // A molar mass typed as a number names no substance.
+    ASSERT_TRUE(tool_driver::fillIn(*tool, {{"preparationMolarMass", "58.44", nullptr}}));
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
+    EXPECT_EQ(noteOf(*tool, "preparationInstructionNote"), QStringLiteral("Weigh 14.6 g, dissolve, and make up to 250 mL."));
     // A mass concentration needs no molar mass, and a purity above 100 % is refused.
     choose(*tool, "preparationMassConcentrationRadioButton");
     EXPECT_FALSE(control<QXExpressionTextField>(*tool, "preparationMolarMassField")->isEnabled());
@@ -225,6 +232,21 @@ TEST(EmpiricalFormulaForm, ReadsTheFormulaFromTheTable)
     ASSERT_TRUE(tool_driver::press(*masses, QStringLiteral("calculateButton")));
     EXPECT_EQ(control<QLineEdit>(*masses, "empiricalFormulaField")->text(), dash);
     EXPECT_EQ(masses->statusText(), QStringLiteral("“Xx” is not an element symbol."));
+}
+
+// ---- A molar-mass column takes a formula
+
+TEST(MoleFractionsForm, TheMolarMassColumnReadsAFormula)
+{
+    auto tool = table_driver::createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
+    ASSERT_TRUE(tool);
+    VKTableView& table = *tool->entriesTableView();
+    table_driver::addFilledRow(table, QStringLiteral("water"),
+                               {36.03, table_driver::scaleIndex(QStringLiteral("Mass-Moles"), QStringLiteral("grams")),
+                                QStringLiteral("H2O")});
+    const QXEntryList rows = tool->entriesArrayController()->arrangedObjects();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_NEAR(static_cast<const QXMoleFractionsToolEntry&>(*rows.front()).molarMass(), 18.015, 1e-12);
 }
 
 }  // namespace

@@ -178,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         MolesCase{"ZeroMolarMassGivesNoAmount", false, "5", "0", "grams", "millimoles", notANumber},
         MolesCase{"ZeroOverZeroGivesNoAmount", false, "0", "0", "grams", "moles", notANumber},
         MolesCase{"TwoMolesOfWater", true, "2", "18.015", "moles", "grams", 36.03},
+        // The molar mass as a formula: H2O is 18.015 g/mol.
+        MolesCase{"TwoMolesOfWaterByItsFormula", true, "2", "H2O", "moles", "grams", 36.03},
         MolesCase{"MillimolesIntoKilograms", true, "500", "58.44", "millimoles", "kilograms", 0.02922},
         MolesCase{"ZeroMolarMassGivesNoMass", true, "3", "0", "moles", "grams", 0.0}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Line 2 gives no quantity."}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A right click offers what the Edit menu does on a focused table.
+// A right click offers what the Edit menu does on a focused table, Copy with Headings too.
 TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
 {
     auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
@@ -200,7 +200,7 @@ TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
         QApplication::processEvents();
     };
     choose(QStringLiteral("Paste"));
-    EXPECT_EQ(offered, (QStringList{"Copy (disabled)", "Paste", "Select All (disabled)"}));
+    EXPECT_EQ(offered, (QStringList{"Copy (disabled)", "Copy with Headings (disabled)", "Paste", "Select All (disabled)"}));
     EXPECT_EQ(names(table), (QStringList{"N2", "O2"}));
 
     choose(QStringLiteral("Select All"));
@@ -208,6 +208,14 @@ TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
     putTextOnTheClipboard(QString());
     choose(QStringLiteral("Copy"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("N2\t1\tkilopascals (kPa)\nO2\t2\tkilopascals (kPa)\n"));
+    choose(QStringLiteral("Copy with Headings"));
+    const QString withHeadings = QApplication::clipboard()->text();
+    EXPECT_EQ(withHeadings, QStringLiteral("Gas\tPartial Pressure\tUnit\nN2\t1\tkilopascals (kPa)\nO2\t2\tkilopascals (kPa)\n"));
+
+    // Pasted back, the headings are passed over.
+    table.clearSelection();
+    pasteInto(table);
+    EXPECT_EQ(names(table), (QStringList{"N2", "O2", "N2", "O2"}));
 }
 
 }  // namespace

@@ -284,7 +284,9 @@ TEST_F(ToolSwitchingTest, TheBalancerHandsItsEquationToLimitingReagents)
     EXPECT_EQ(valueOf("reactant1CoefficientTextField"), 1);
     EXPECT_EQ(valueOf("reactant2CoefficientTextField"), 3);
     EXPECT_EQ(valueOf("productCoefficientTextField"), 3);
-    // Fe2O3, CO and CO2 from the atomic weights.
+    // Fe2O3, CO and CO2 from the atomic weights, read from the formulas the fields show.
+    EXPECT_EQ(form->findChild<QXExpressionTextField*>(QStringLiteral("reactant1MolarMassTextField"))->text(),
+              QStringLiteral("Fe2O3"));
     EXPECT_NEAR(valueOf("reactant1MolarMassTextField"), 159.687, 1e-9);
     EXPECT_NEAR(valueOf("reactant2MolarMassTextField"), 28.010, 1e-9);
     EXPECT_NEAR(valueOf("productMolarMassTextField"), 44.009, 1e-9);
