@@ -403,6 +403,34 @@ TEST(CalcProgramTest, AMissingDataFolderIsNamed)
     EXPECT_EQ(eval.out(), QByteArray("3\n")) << "eval needs no data";
 }
 
+// The command line reads and writes the point whatever the locale, so scripts work everywhere.
+TEST(CalcProgramTest, KeepsThePointUnderAGermanLocale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"eval", "1.5"}, 0, "1.5\n", ""},
+        {{"eval", "1.000"}, 0, "1\n", ""},
+        {{"eval", "1,5"}, 1, "", "quellivar-calc: parse error: 1,5 is not a number (the decimal point is \".\")\n"},
+        {{"convert", "Pressure", "1.5", "atm", "kPa"}, 0, "151.9875\n", ""},
+    };
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(process.exitCode(), c.status);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(c.out));
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(c.err));
+    }
+}
+
 TEST(CalcProgramTest, ListsTheShippedCategories)
 {
     const platform::Bundle shipped(test_support::shippedBundleDirectory(), {QStringLiteral("en")});
