@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -420,14 +421,13 @@ TEST(CalcProgramTest, KeepsThePointUnderAGermanLocale)
         {{"convert", "Pressure", "1.5", "atm", "kPa"}, 0, "151.9875\n", ""},
     };
     for (const auto& c : cases) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), c.arguments);
+        test_support::ChildProcess process(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), c.arguments,
+                                           environment.toStringList());
         ASSERT_TRUE(process.waitForFinished(30000));
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         EXPECT_EQ(process.exitCode(), c.status);
-        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(c.out));
-        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError()), QString::fromUtf8(c.err));
+        EXPECT_EQ(QString::fromUtf8(process.out()), QString::fromUtf8(c.out));
+        EXPECT_EQ(QString::fromUtf8(process.err()), QString::fromUtf8(c.err));
     }
 }
 
