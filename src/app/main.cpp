@@ -75,7 +75,10 @@ int main(int argc, char* argv[])
     platform::installQtTranslations(QLocale::system(), &application);
     // Fields and tables write and read numbers with the decimal mark of the locale Qt read from
     // LC_ALL, LC_NUMERIC or LANG.
-    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::forLocale(QLocale::system()));
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::forLocale(QLocale::system()));
+    qCInfo(lcStartup, "numbers are written with the decimal mark \"%c\"",
+           formatter.numberFormat().decimalMark().toLatin1());
     QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {
