@@ -574,10 +574,12 @@ private:
                 point = cursor;
             marks += *cursor == Char('.') || *cursor == Char(',');
         }
-        const QString numeral = textOf(m_tokenBegin, end);
-        if (marks > 1)
-            raiseParseError(tr("parse error: %1 is not a number (it has more than one decimal mark)").arg(numeral));
+        if (marks > 1) {
+            raiseParseError(tr("parse error: %1 is not a number (it has more than one decimal mark)")
+                                .arg(textOf(m_tokenBegin, end)));
+        }
         if (point != nullptr && mayGroupThousands(m_tokenBegin, point, end)) {
+            const QString numeral = textOf(m_tokenBegin, end);
             raiseParseError(tr("parse error: %1 is ambiguous (write %2 or %3)")
                                 .arg(numeral, QString(numeral).remove(QLatin1Char('.')),
                                      QString(numeral).replace(QLatin1Char('.'), QLatin1Char(','))));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,8 @@ TEST_P(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
 {
     test_support::LogCapture log;
     {
-        platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+        const QTemporaryDir settings;  // a file of its own: runs side by side never share one
+        platform::UserDefaults defaults(settings.filePath(QStringLiteral("forms.ini")));
         QuellivarComposition program(platform::Bundle::mainBundle(), defaults);
         Quellivar_AppDelegate& delegate = program.delegate;
         ASSERT_TRUE(delegate.loadMainInterface());
@@ -118,7 +120,8 @@ TEST_P(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
 TEST_P(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
 {
     test_support::LogCapture log;
-    platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+    const QTemporaryDir settings;  // a file of its own: runs side by side never share one
+    platform::UserDefaults defaults(settings.filePath(QStringLiteral("forms.ini")));
     QXPreferencesWindowController preferences(defaults, platform::Bundle::mainBundle());
     preferences.showWindow(nullptr);
     EXPECT_TRUE(preferences.window() && preferences.precisionTextField && preferences.recentsTextField &&

@@ -4,8 +4,8 @@
 
 // The program takes its decimal mark from the locale Qt reads at start: LC_ALL, else LC_NUMERIC,
 // else LANG, also where the C library has no such locale installed.
-#include <QElapsedTimer>
-#include <QProcess>
+#include "support/child_process.h"
+
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
@@ -25,21 +25,14 @@ QByteArray decimalMarkUnder(const QList<std::pair<QString, QString>>& variables)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellivar.startup.info=true"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setReadChannel(QProcess::StandardError);  // what waitForReadyRead() waits for
-    process.start(QStringLiteral(QUELLIVAR_BUILD_DIR "/bin/quellivar"), QStringList());
-    EXPECT_TRUE(process.waitForStarted());
+    test_support::ChildProcess process(QStringLiteral(QUELLIVAR_BUILD_DIR "/bin/quellivar"), {},
+                                       environment.toStringList());
+    EXPECT_TRUE(process.started());
     const QByteArray line = "numbers are written with the decimal mark \"";
-    QByteArray log;
-    QElapsedTimer clock;
-    clock.start();
-    while (!log.contains(line) && process.state() == QProcess::Running && clock.elapsed() < 60000) {
-        process.waitForReadyRead(1000);
-        log += process.readAllStandardError();
-    }
+    process.waitFor([&] { return process.err().contains(line); }, 60000);
     process.kill();
     process.waitForFinished(30000);
+    const QByteArray log = process.err();
     const qsizetype at = log.indexOf(line);
     return at < 0 ? log : log.mid(at + line.size(), 1);
 }
