@@ -35,14 +35,15 @@ QString fullValue(double value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return QXExpressionFormatter::sharedInstance().numberFormat().written(
+        QString::fromLatin1(buffer, result.ptr - buffer));
 }
 
 // The formatter refuses what the evaluator cannot read without a word: the evaluator's reason.
 QString refusalOf(const QString& text)
 {
     try {
-        QXExpressionEvaluator::evaluateExpression(text);
+        QXExpressionEvaluator::evaluateExpression(text, QXExpressionFormatter::sharedInstance().numberFormat());
     } catch (const QXException& failure) {
         return failure.reason();
     }

@@ -6,13 +6,16 @@
 
 #include "tables/sequential_indices.h"
 
+#include "numbers/expression_formatter.h"
+
 #include "platform/log.h"
 
 #include <QLocale>
 
 QString textForCopiedNumber(double value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return QXExpressionFormatter::sharedInstance().numberFormat().written(
+        QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 QXEntryRowTransfer::QXEntryRowTransfer(QString pasteboardType, const QXEntryClass& entryClass)

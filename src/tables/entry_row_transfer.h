@@ -13,7 +13,8 @@
 #include <functional>
 
 // A number as rows copied as text carry it: the shortest text that reads back as the same
-// double (0.30000000000000004, 123456789.12345679, 0.1), so a paste loses no digit.
+// double (0.30000000000000004, 123456789.12345679, 0.1), so a paste loses no digit, with the
+// decimal mark the fields show.
 QString textForCopiedNumber(double value);
 
 // Where a drop would land: onto a row, or between rows (values as the table reports them).

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,8 @@ TEST_P(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
 {
     test_support::LogCapture log;
     {
-        platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+        const QTemporaryDir settings;  // a file of its own: runs side by side never share one
+        platform::UserDefaults defaults(settings.filePath(QStringLiteral("forms.ini")));
         QuellivarComposition program(platform::Bundle::mainBundle(), defaults);
         Quellivar_AppDelegate& delegate = program.delegate;
         ASSERT_TRUE(delegate.loadMainInterface());
@@ -144,7 +146,8 @@ TEST_P(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
 TEST_P(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
 {
     test_support::LogCapture log;
-    platform::UserDefaults defaults(QDir::temp().filePath(QStringLiteral("quellivar-forms-test.ini")));
+    const QTemporaryDir settings;  // a file of its own: runs side by side never share one
+    platform::UserDefaults defaults(settings.filePath(QStringLiteral("forms.ini")));
     QXPreferencesWindowController preferences(defaults, platform::Bundle::mainBundle());
     preferences.showWindow(nullptr);
     EXPECT_TRUE(preferences.window() && preferences.precisionTextField && preferences.recentsTextField &&

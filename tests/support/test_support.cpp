@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace test_support {
 
@@ -199,6 +200,16 @@ bool writeFile(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+::testing::AssertionResult sameValue(double expected, double actual)
+{
+    const bool same = std::isnan(expected) ? std::isnan(actual)
+                      : std::isinf(expected) ? expected == actual
+                                             : std::abs(actual - expected) <= 1e-12 * std::max(1.0, std::abs(expected));
+    if (same)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
 }
 
 bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <latch>
 #include <string>
@@ -86,6 +88,10 @@ QStringList clippedTexts(const QWidget& window);
 
 // Writes a file of the given bytes; false when it cannot be written.
 bool writeFile(const QString& path, const QByteArray& contents);
+
+// Equal within 1e-12 relative (an absolute 1e-12 near zero); infinities and not-a-number must
+// match exactly.
+::testing::AssertionResult sameValue(double expected, double actual);
 
 // Runs the event loop until the predicate holds or the timeout (ms) passes; returns the predicate.
 bool processEventsUntil(const std::function<bool()>& predicate, int timeoutMs = 5000);

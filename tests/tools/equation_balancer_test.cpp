@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Large coefficients: the oxidation of octane.
         BalanceCase{"OctaneWithEquals", "C8H18 + O2 = CO2 + H2O", eb::Medium::AsWritten,
                     "2 C8H18 + 25 O2 → 16 CO2 + 18 H2O"},
+        // Potassium ferrocyanide and permanganate, the standard hard exercise of nine species.
+        BalanceCase{"FerrocyanideAndPermanganate",
+                    "K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O", eb::Medium::AsWritten,
+                    "10 K4Fe(CN)6 + 122 KMnO4 + 299 H2SO4 → 162 KHSO4 + 5 Fe2(SO4)3 + 122 MnSO4 + 60 HNO3 + 60 CO2 + 188 H2O"},
         BalanceCase{"TypedCoefficientsAndStatesAreIgnored", "2 H2(g) + 3O2(g) <=> H2O(l)", eb::Medium::AsWritten,
                     "2 H2(g) + O2(g) → 2 H2O(l)"},
         // The dichromate titration of iron(II) (Harris, Quantitative Chemical Analysis, the

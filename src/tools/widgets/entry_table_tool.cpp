@@ -24,7 +24,7 @@ namespace {
 // Numbers line up at the right, names and units at the left.
 Qt::Alignment alignmentOf(QXColumnCell cell)
 {
-    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::Coefficient;
+    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::Coefficient || cell == QXColumnCell::MolarMass;
     return (isNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
@@ -139,8 +139,11 @@ void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableVie
     for (int i = 0; i < int(columns.size()); ++i) {
         const QXEntryColumn& column = columns[std::size_t(i)];
         QAbstractItemDelegate* cell = nullptr;
-        if (column.cell == QXColumnCell::Number)
-            cell = new QXExpressionTextFieldCell(&view);
+        if (column.cell == QXColumnCell::Number || column.cell == QXColumnCell::MolarMass) {
+            auto* expressionCell = new QXExpressionTextFieldCell(&view);
+            expressionCell->setReadsFormulas(column.cell == QXColumnCell::MolarMass);
+            cell = expressionCell;
+        }
         else if (column.cell == QXColumnCell::Coefficient)
             cell = new QXCoefficientCell(&view);
         else if (column.cell == QXColumnCell::Scale)

@@ -22,6 +22,7 @@ enum class QXColumnCell {
     Name,    // text edited in place
     Number,  // an expression cell: typed arithmetic, negative values refused
     Coefficient,  // an expression cell that shows a whole coefficient without decimals
+    MolarMass,    // an expression cell that also reads a formula: H2O holds 18.015
     Scale,   // the scale pop-up cell of the column's category
 };
 

@@ -10,7 +10,9 @@
 
 #include "form_blocks/expression_text_field.h"
 #include "support/qstring_printer.h"
+#include "tables/tool_entries.h"
 #include "tools/widgets/empirical_formula_tool.h"
+#include "tools/widgets/table_tools.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +232,21 @@ TEST(EmpiricalFormulaForm, ReadsTheFormulaFromTheTable)
     ASSERT_TRUE(tool_driver::press(*masses, QStringLiteral("calculateButton")));
     EXPECT_EQ(control<QLineEdit>(*masses, "empiricalFormulaField")->text(), dash);
     EXPECT_EQ(masses->statusText(), QStringLiteral("“Xx” is not an element symbol."));
+}
+
+// ---- A molar-mass column takes a formula
+
+TEST(MoleFractionsForm, TheMolarMassColumnReadsAFormula)
+{
+    auto tool = table_driver::createTool<QXMoleFractionsTool>("QXMoleFractionsTool", "MoleFractionsTool");
+    ASSERT_TRUE(tool);
+    VKTableView& table = *tool->entriesTableView();
+    table_driver::addFilledRow(table, QStringLiteral("water"),
+                               {36.03, table_driver::scaleIndex(QStringLiteral("Mass-Moles"), QStringLiteral("grams")),
+                                QStringLiteral("H2O")});
+    const QXEntryList rows = tool->entriesArrayController()->arrangedObjects();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_NEAR(static_cast<const QXMoleFractionsToolEntry&>(*rows.front()).molarMass(), 18.015, 1e-12);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMimeData>
@@ -309,6 +310,20 @@ TEST_F(ToolSwitchingTest, TheBalancerHandsItsEquationToLimitingReagents)
     EXPECT_NEAR(valueOf("reactant1MolarMassTextField"), 159.687, 1e-9);
     EXPECT_NEAR(valueOf("reactant2MolarMassTextField"), 28.010, 1e-9);
     EXPECT_NEAR(valueOf("productMolarMassTextField"), 44.009, 1e-9);
+
+    // The verdict names the reactants by their formulas: 1 mol of CO against 1 mol of Fe2O3.
+    for (const char* amount : {"reactant1MolesTextField", "reactant2MolesTextField"}) {
+        auto* field = form->findChild<QXExpressionTextField*>(QString::fromLatin1(amount));
+        ASSERT_TRUE(field);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    auto* calculate = form->findChild<QPushButton*>(QStringLiteral("calculateButton"));
+    ASSERT_TRUE(calculate);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("limitingReagentFormulaTextField"))->text(), QStringLiteral("CO"));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("excessReagentFormulaTextField"))->text(), QStringLiteral("Fe2O3"));
 }
 
 }  // namespace
