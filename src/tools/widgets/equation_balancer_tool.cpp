@@ -4,10 +4,12 @@
 
 #include "tools/widgets/equation_balancer_tool.h"
 
+#include "form_blocks/result_field.h"
 #include "numbers/expression_formatter.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/alert.h"
 #include "tools/widgets/result_table.h"
+#include "tools/widgets/stacked_panels.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
 #include <QAbstractButton>
@@ -42,8 +44,12 @@ void QXEquationBalancerTool::awakeFromNib()
         for (QAbstractButton* button : mediumRadioButtons->findChildren<QAbstractButton*>())
             connect(button, &QAbstractButton::toggled, this, [this] { clearAnswer(); });
     }
-    if (equationField)
+    if (equationField) {
         connect(equationField, &QLineEdit::textEdited, this, [this] { clearAnswer(); });
+        lineUpStackedPanels(*equationField->window());
+    }
+    if (balancedEquationField)
+        showAsResult(*balancedEquationField);
     if (speciesTable)
         prepareResultTable(*speciesTable, {tr("Species"), tr("Side"), tr("Coefficient"), tr("Molar mass (g/mol)")});
     clearAnswer();

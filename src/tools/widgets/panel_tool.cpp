@@ -15,6 +15,7 @@
 #include "platform/widgets/alert.h"
 #include "tools/result_check.h"
 #include "tools/widgets/field_title.h"
+#include "tools/widgets/stacked_panels.h"
 #include "form_blocks/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
@@ -99,6 +100,12 @@ void QXPanelTool::awakeFromNib()
             watchChanges(panel);
         }
     }
+    // The form is the window of its fields until the tool takes it as its view.
+    for (const auto& [outlet, inputField] : m_fields)
+        if (inputField) {
+            lineUpStackedPanels(*inputField->window());
+            break;
+        }
 }
 
 void QXPanelTool::bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp)

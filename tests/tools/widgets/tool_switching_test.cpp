@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +28,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -131,12 +138,25 @@ TEST_F(ToolSwitchingTest, EveryToolFollowsEveryOtherAndItself)
 
 namespace {
 
-// The room a window has on a 1366×768 or a 1280×800 screen, less a top panel and the window's
-// title bar and frame.
-constexpr int laptopWidth = 1280 - 2 * 8;
-constexpr int laptopHeight = 768 - 32 - 40;
+// The laptop check runs in English and in German, whose words are longer.
+class ToolsOnALaptopScreen : public ToolSwitchingTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QLatin1String(GetParam()) != QLatin1String("en"))
+            translation.emplace(QString::fromLatin1(GetParam()));
+        start();
+    }
+    void TearDown() override
+    {
+        ToolSwitchingTest::TearDown();
+        translation.reset();
+    }
 
-TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
+    std::optional<test_support::ShippedTranslation> translation;
+};
+
+TEST_P(ToolsOnALaptopScreen, EveryToolFitsWithTheDrawerOpenAndEveryTextHasItsRoom)
 {
     ASSERT_TRUE(delegate->descriptionDrawer);
     for (const MenuTool& tool : tools) {
@@ -145,8 +165,61 @@ TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
             delegate->toggleDescriptionDrawer(nullptr);
         QApplication::processEvents();
         const QSize needed = delegate->window->minimumSizeHint().expandedTo(delegate->window->minimumSize());
-        EXPECT_LE(needed.width(), laptopWidth) << tool.item->text().toStdString();
-        EXPECT_LE(needed.height(), laptopHeight) << tool.item->text().toStdString();
+        EXPECT_LE(needed.width(), test_support::screenRoomWidth) << tool.item->text().toStdString();
+        EXPECT_LE(needed.height(), test_support::screenRoomHeight) << tool.item->text().toStdString();
+        EXPECT_EQ(test_support::clippedTexts(*delegate->window), QStringList()) << tool.item->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ToolsOnALaptopScreen, ::testing::Values("en", "de"),
+                         [](const auto& row) { return std::string(row.param); });
+
+// Panels stacked one above the other line their fields up: the second column of every panel of one
+// width in a column of the form starts at the same place, whatever the length of its labels.
+TEST_F(ToolSwitchingTest, StackedPanelsLineTheirFieldsUp)
+{
+    for (const MenuTool& tool : tools) {
+        choose(tool);
+        QWidget* view = qobject_cast<QXChemTool*>(tool.item->data().value<QObject*>())->toolView();
+        ASSERT_TRUE(view);
+        std::map<std::tuple<QWidget*, int, int>, std::vector<std::pair<QString, int>>> stacks;  // parent, left, width
+        for (QGroupBox* panel : view->findChildren<QGroupBox*>()) {
+            auto* grid = qobject_cast<QGridLayout*>(panel->layout());
+            if (!grid || !panel->isVisible())
+                continue;
+            int fieldsLeft = INT_MAX;
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                if (QWidget* widget = grid->itemAt(i)->widget(); widget && column == 1 && widget->isVisible())
+                    fieldsLeft = std::min(fieldsLeft, widget->mapTo(view, QPoint(0, 0)).x());
+            }
+            if (fieldsLeft != INT_MAX)
+                stacks[{panel->parentWidget(), panel->x(), panel->width()}].push_back({panel->objectName(), fieldsLeft});
+        }
+        for (const auto& [place, panels] : stacks)
+            for (const auto& [name, left] : panels)
+                EXPECT_EQ(left, panels.front().second)
+                    << tool.item->text().toStdString() << ": " << name.toStdString() << " against "
+                    << panels.front().first.toStdString();
+    }
+}
+
+// Every field that shows an answer looks like one, a formula or an equation as much as a number:
+// the window's background, and the tab key passes it.
+TEST_F(ToolSwitchingTest, EveryAnswerFieldLooksLikeOne)
+{
+    for (const MenuTool& tool : tools) {
+        choose(tool);
+        QWidget* view = qobject_cast<QXChemTool*>(tool.item->data().value<QObject*>())->toolView();
+        ASSERT_TRUE(view);
+        for (QLineEdit* field : view->findChildren<QLineEdit*>()) {
+            if (!field->isReadOnly() || qobject_cast<QComboBox*>(field->parentWidget()))
+                continue;
+            const std::string name = tool.item->text().toStdString() + ": " + field->objectName().toStdString();
+            EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window)) << name;
+            EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus) << name;
+        }
     }
 }
 
