@@ -73,12 +73,30 @@ QWidget* QXChemTool::toolView()
                                                      : objectName();
     QString failure;
     m_toolView = platform::loadForm(m_formPath, *this, ownerName, &failure);
-    if (!m_toolView) {
+    if (m_toolView) {
+        m_keptForm.restoreInto(*m_toolView);
+        m_keptForm = {};
+    } else {
         platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(m_nibName, title()));
         platform::logFileFault(m_formPath, failure, QStringLiteral("the tool shows no form"));
         platform::beep();
     }
     return m_toolView;
+}
+
+void QXChemTool::giveBackView()
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!m_toolView)
+        return;
+    m_keptForm = platform::FormState(*m_toolView);
+    delete m_toolView;
+    m_toolView = nullptr;
+    m_formLoaded = false;
+    platform::FormBindings bindings;
+    declareBindings(bindings);
+    for (const platform::FormBindings::Outlet& outlet : bindings.outlets())
+        outlet.connect(nullptr);
 }
 
 QString QXChemTool::title() const

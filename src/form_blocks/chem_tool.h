@@ -6,6 +6,7 @@
 
 #include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
+#include "platform/widgets/form_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,9 @@
 // declareBindings() (calling the base first) and may prepare their own fields in init().
 // The form's widgets are built when the view is first asked for, so that start-up pays only for
 // the catalogue: a program showing one tool never holds the widgets of the other two dozen.
-// Its description is read the same way, when first shown.
+// Its description is read the same way, when first shown. A tool that is not on screen gives its
+// form back (giveBackView()), keeping what the user typed and chose; the next toolView() builds
+// the form again with it, so that it looks as it was left.
 class QXChemTool : public QObject, public platform::FormOwner {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ public:
     // The form's top-level view, built on the main thread on the first call; none when the form
     // fails to load (logged, with a beep, on that call). Later calls return the same view.
     QWidget* toolView();
+    // Deletes the form, keeping the state of its widgets for the next toolView(), and empties the
+    // outlets. Nothing when no form is built. Not from a signal of the form's own widgets.
+    void giveBackView();
     QString title() const;
     void setTitle(const QString& title);
     // The description text, read on the main thread on the first call (empty when the tool has
@@ -74,6 +80,7 @@ private:
     QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
     QWidget* m_toolView = nullptr;  // none when the form failed to load
+    platform::FormState m_keptForm;  // what the form given back last showed
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
     QString m_statusText;

@@ -6,6 +6,7 @@
 // resizes, and the description the drawer shows beside it.
 #include "shell/widgets/app_delegate.h"
 
+#include "platform/freed_memory.h"
 #include "platform/main_thread.h"
 #include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
@@ -52,6 +53,7 @@ void Quellivar_AppDelegate::showMainView(QObject*)
     setContentView(mainView);
     setMainInterfaceLoaded(true);
     followStatusOf(nullptr);
+    setToolOnScreen(nullptr);
     rememberShownTool(nullptr);
     setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
                                                     : std::make_shared<QTextDocument>());
@@ -70,6 +72,7 @@ void Quellivar_AppDelegate::showTool(QXChemTool* tool)
     setContentView(view);
     setMainInterfaceLoaded(false);
     followStatusOf(tool);
+    setToolOnScreen(tool);
     rememberShownTool(tool);
     setCurrentDescription(tool->summary());
 }
@@ -82,6 +85,18 @@ void Quellivar_AppDelegate::followStatusOf(QXChemTool* tool)
     m_statusLine->setText(tool ? tool->statusText() : QString());
     if (tool)
         m_statusConnection = connect(tool, &QXChemTool::statusTextChanged, m_statusLine, &QLabel::setText);
+}
+
+void Quellivar_AppDelegate::setToolOnScreen(QXChemTool* tool)
+{
+    if (m_toolOnScreen == tool)
+        return;
+    QXChemTool* previous = m_toolOnScreen;
+    m_toolOnScreen = tool;
+    if (previous) {
+        previous->giveBackView();
+        platform::returnFreedMemory();
+    }
 }
 
 QString Quellivar_AppDelegate::statusLine() const
