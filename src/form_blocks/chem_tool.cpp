@@ -93,6 +93,9 @@ void QXChemTool::giveBackView()
     delete m_toolView;
     m_toolView = nullptr;
     m_formLoaded = false;
+    // The description goes too (with the layout the drawer gave it), read again when next shown.
+    if (!m_summaryPath.isEmpty())
+        VK_summary.reset();
     platform::FormBindings bindings;
     declareBindings(bindings);
     for (const platform::FormBindings::Outlet& outlet : bindings.outlets())

@@ -47,7 +47,8 @@ public:
     // fails to load (logged, with a beep, on that call). Later calls return the same view.
     QWidget* toolView();
     // Deletes the form, keeping the state of its widgets for the next toolView(), and empties the
-    // outlets. Nothing when no form is built. Not from a signal of the form's own widgets.
+    // outlets; lets go of the description read from its file. Nothing when no form is built.
+    // Not from a signal of the form's own widgets.
     void giveBackView();
     QString title() const;
     void setTitle(const QString& title);

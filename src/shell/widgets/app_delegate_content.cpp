@@ -11,6 +11,8 @@
 #include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
 
+#include <QPixmapCache>
+
 namespace {
 
 // The size a view asks for: its own when it has one (from its form, or the user's last resize),
@@ -95,6 +97,8 @@ void Quellivar_AppDelegate::setToolOnScreen(QXChemTool* tool)
     m_toolOnScreen = tool;
     if (previous) {
         previous->giveBackView();
+        // The style's pictures of the form's controls (frames, arrows, at each size) go too.
+        QPixmapCache::clear();
         platform::returnFreedMemory();
     }
 }
