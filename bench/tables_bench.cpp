@@ -68,7 +68,7 @@ void DropHundredRows(benchmark::State& state)
         list.setContent(entries);
         const QXEntryListTarget target{&list, [&list](const QXSortDescriptors& d) { list.setSortDescriptors(d); }};
         state.ResumeTiming();
-        transfer.acceptDrop(target, pasteboard, int(entries.size() / 2), nullptr);
+        transfer.acceptDrop(target, pasteboard, int(entries.size() / 2));
     }
 }
 BENCHMARK(DropHundredRows)->Arg(1000)->Arg(10000);

@@ -41,12 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     QXDecimalNumber sum = QXDecimalNumber::zero();
     double percent = 0.0;
+    bool wholeCounts = true;
     for (const QXElementShare& share : result.composition) {
         sum = sum.adding(share.mass);
         percent += share.percent.value_or(0.0);
+        wholeCounts &= share.count.isIntegral();
     }
-    // Decimal sums round at 38 digits; counts of ordinary size keep every digit.
-    if (sum.compare(reading.atomsMass) != 0 && reading.atomsMass.description().size() < 30)
+    // Decimal sums and products round at 38 digits: whole counts of ordinary size keep every
+    // digit, a long decimal coefficient may leave the two sums apart in the last ones.
+    if (wholeCounts && sum.compare(reading.atomsMass) != 0 && reading.atomsMass.description().size() < 30)
+        std::abort();
+    const double mass = reading.atomsMass.doubleValue();
+    if (std::isfinite(mass) && std::fabs(sum.doubleValue() - mass) > 1e-12 * std::fabs(mass))
         std::abort();
     if (!reading.atomsMass.isZero() && std::isfinite(percent) && std::fabs(percent - 100.0) > 1e-6)
         std::abort();

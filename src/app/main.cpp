@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/composition.h"
 #include "app/font_configuration_warmup.h"
+#include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
 #include "platform/freed_memory.h"
@@ -74,6 +75,12 @@ int main(int argc, char* argv[])
     qCInfo(lcStartup, "data folder %s (found from the program's own folder %s)", qUtf8Printable(bundle.directory()),
            qUtf8Printable(QCoreApplication::applicationDirPath()));
     platform::installQtTranslations(QLocale::system(), &application);
+    // Fields and tables write and read numbers with the decimal mark of the locale Qt read from
+    // LC_ALL, LC_NUMERIC or LANG.
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::forLocale(QLocale::system()));
+    qCInfo(lcStartup, "numbers are written with the decimal mark \"%c\"",
+           formatter.numberFormat().decimalMark().toLatin1());
     QCoreApplication::installTranslator(new platform::BundleTranslator(bundle, &application));
     QuellivarComposition::registerClasses();
     const auto trace = [started](const char* phase) {

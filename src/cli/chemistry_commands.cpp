@@ -80,25 +80,20 @@ int empirical(const CalcArguments& arguments, CalcStreams& streams)
     }
 }
 
-// The constants given for a weak acid or base, as the acid's Ka values or the base's Kb.
-std::vector<double> constantsOf(const CalcArguments& arguments, bool forAcid, double pKw)
+// The one constant option given, with its values (several only for --ka).
+std::pair<acid_base::ConstantForm, std::vector<double>> givenConstants(const CalcArguments& arguments)
 {
-    std::vector<double> ka;
-    if (const std::optional<QString> list = arguments.value("--ka"))
-        for (const QString& part : list->split(u','))
-            ka.push_back(numberOf(part));
-    if (const std::optional<double> p = optionalNumber(arguments, "--pka"))
-        ka.push_back(acid_base::kOf(*p));
-    std::vector<double> kb;
-    if (const std::optional<double> k = optionalNumber(arguments, "--kb"))
-        kb.push_back(k.value());
-    if (const std::optional<double> p = optionalNumber(arguments, "--pkb"))
-        kb.push_back(acid_base::kOf(*p));
-    // The other constant of the conjugate pair, Ka Kb = Kw.
-    std::vector<double>& wanted = forAcid ? ka : kb;
-    for (const double k : forAcid ? kb : ka)
-        wanted.push_back(acid_base::conjugateConstant(k, pKw));
-    return wanted;
+    using acid_base::ConstantForm;
+    for (const auto& [option, form] : {std::pair{"--ka", ConstantForm::Ka}, std::pair{"--pka", ConstantForm::PKa},
+                                       std::pair{"--kb", ConstantForm::Kb}, std::pair{"--pkb", ConstantForm::PKb}}) {
+        if (const std::optional<QString> text = arguments.value(option)) {
+            std::vector<double> values;
+            for (const QString& part : text->split(u','))
+                values.push_back(numberOf(part));
+            return {form, values};
+        }
+    }
+    return {ConstantForm::Ka, {}};
 }
 
 int ph(const CalcArguments& arguments, CalcStreams& streams)
@@ -125,12 +120,11 @@ int ph(const CalcArguments& arguments, CalcStreams& streams)
             const double c = numberOf(*arguments.value(acid ? "--acid" : "--base"));
             if (strong)
                 answer = acid ? acid_base::strongAcid(c, pKw) : acid_base::strongBase(c, pKw);
-            else if (acid)
-                answer = acid_base::weakAcid(c, constantsOf(arguments, true, pKw), pKw);
-            else if (const std::vector<double> kb = constantsOf(arguments, false, pKw); kb.size() == 1)
-                answer = acid_base::weakBase(c, kb.front(), pKw);
-            else
-                return calcUsageError(streams, QStringLiteral("a base takes one constant"));
+            else {
+                const auto [form, values] = givenConstants(arguments);
+                const std::vector<double> weakConstants = acid_base::constantsFor(acid, form, values, pKw);
+                answer = acid ? acid_base::weakAcid(c, weakConstants, pKw) : acid_base::weakBase(c, weakConstants.front(), pKw);
+            }
         }
         const acid_base::Scale& s = answer.scale;
         streams.out.write(QString::number(s.pH, 'f', 2) + u'\n');

@@ -20,7 +20,6 @@ QXChemTool::QXChemTool() = default;
 QXChemTool::~QXChemTool()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    delete m_toolView;
 }
 
 bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
@@ -65,7 +64,7 @@ bool QXChemTool::initWithNibName(const std::optional<QString>& nibName)
 QWidget* QXChemTool::toolView()
 {
     if (m_formLoaded)
-        return m_toolView;
+        return m_toolView.get();
     QUELLIVAR_ASSERT_MAIN_THREAD();
     m_formLoaded = true;
     // The form's top-level widget is the tool's view.
@@ -81,7 +80,7 @@ QWidget* QXChemTool::toolView()
         platform::logFileFault(m_formPath, failure, QStringLiteral("the tool shows no form"));
         platform::beep();
     }
-    return m_toolView;
+    return m_toolView.get();
 }
 
 void QXChemTool::giveBackView()
@@ -90,8 +89,11 @@ void QXChemTool::giveBackView()
     if (!m_toolView)
         return;
     m_keptForm = platform::FormState(*m_toolView);
-    delete m_toolView;
-    m_toolView = nullptr;
+    // Deleted once control is back in the event loop that runs now: the call may come from one of
+    // the form's own controls (a tool handing its answer to another), whose handler is still on the
+    // stack, and a resize animation's event loop inside it leaves the form alone.
+    m_toolView->hide();
+    m_toolView.release()->deleteLater();
     m_formLoaded = false;
     // The description goes too (with the layout the drawer gave it), read again when next shown.
     if (!m_summaryPath.isEmpty())
@@ -140,3 +142,8 @@ void QXChemTool::setSummary(std::shared_ptr<QTextDocument> summary)
 }
 
 void QXChemTool::declareBindings(platform::FormBindings&) {}
+
+bool QXChemTool::takeValues(const QVariantMap&)
+{
+    return false;
+}

@@ -12,10 +12,17 @@
 #include <QPointer>
 #include <QString>
 #include <QTextDocument>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+
+// Posted on the main thread to show the catalogue's tool of a class with values for its inputs:
+// userInfo "class" names the class, "values" maps input outlets to numbers or texts (one tool handing
+// its answer to another: a balanced equation's coefficients and molar masses to the limiting
+// reagents tool).
+inline constexpr const char* QXShowToolNotificationName = "QXShowToolWithValues";
 
 // The base of every calculator tool: one form (loaded by name with the tool as owner; its
 // top-level widget, named "toolView", becomes the tool's view), a title
@@ -46,9 +53,9 @@ public:
     // The form's top-level view, built on the main thread on the first call; none when the form
     // fails to load (logged, with a beep, on that call). Later calls return the same view.
     QWidget* toolView();
-    // Deletes the form, keeping the state of its widgets for the next toolView(), and empties the
-    // outlets; lets go of the description read from its file. Nothing when no form is built.
-    // Not from a signal of the form's own widgets.
+    // Lets the form go (deleted later, with deleteLater()), keeping the state of its widgets for
+    // the next toolView(), and empties the outlets at once; lets go of the description read from
+    // its file. Nothing when no form is built.
     void giveBackView();
     QString title() const;
     void setTitle(const QString& title);
@@ -63,6 +70,10 @@ public:
     void setStatusText(const QString& text);
 
     void declareBindings(platform::FormBindings& bindings) override;
+
+    // Takes values (input outlet -> number or text) into the inputs they name, clearing the
+    // answers they change; false when the tool takes none of them.
+    virtual bool takeValues(const QVariantMap& values);
     QObject* actionContext() override { return this; }
 
 Q_SIGNALS:
@@ -80,7 +91,8 @@ private:
     QString m_formPath;  // the form toolView() loads, where the bundle has it or would have it
     QString m_summaryPath;  // the description summary() reads; empty when there is none
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
-    QWidget* m_toolView = nullptr;  // none when the form failed to load
+    // The tool's own view, which a window only borrows; none when the form failed to load.
+    std::unique_ptr<QWidget> m_toolView;
     platform::FormState m_keptForm;  // what the form given back last showed
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;

@@ -4,6 +4,8 @@
 
 #include "form_blocks/expression_text_field.h"
 
+#include "formulas/molar_mass_entry.h"
+
 #include "numbers/expression_evaluator.h"
 #include "numbers/expression_formatter.h"
 #include "numbers/qx_exception.h"
@@ -33,14 +35,15 @@ QString fullValue(double value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return QXExpressionFormatter::sharedInstance().numberFormat().written(
+        QString::fromLatin1(buffer, result.ptr - buffer));
 }
 
 // The formatter refuses what the evaluator cannot read without a word: the evaluator's reason.
 QString refusalOf(const QString& text)
 {
     try {
-        QXExpressionEvaluator::evaluateExpression(text);
+        QXExpressionEvaluator::evaluateExpression(text, QXExpressionFormatter::sharedInstance().numberFormat());
     } catch (const QXException& failure) {
         return failure.reason();
     }
@@ -69,8 +72,59 @@ QXExpressionTextField::QXExpressionTextField(QWidget* parent)
 QXExpressionTextField::~QXExpressionTextField() = default;
 
 
+bool QXExpressionTextField::readText(const QString& text, Reading* reading, QString* reason) const
+{
+    const QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    const auto arithmetic = [&](const QString& typed, double* value, QString* error) {
+        if (formatter.getObjectValueForStringRangeError(typed, value, error, m_minimum))
+            return true;
+        if (error->isEmpty())
+            *error = refusalOf(typed);
+        return false;
+    };
+    Reading read;
+    QString error;
+    bool accepted = false;
+    if (m_readsFormulas) {
+        const QXMolarMassEntry entry = QXMolarMassEntry::read(text, arithmetic);
+        accepted = entry.molarMass.has_value();
+        if (accepted)
+            read = {*entry.molarMass, entry.formula, entry.reading};
+        else
+            error = entry.failure;
+        // A formula's mass meets the minimum too; the arithmetic checks its own.
+        if (accepted && !entry.formula.isEmpty() && m_minimum.excludes(read.value)) {
+            accepted = false;
+            error = m_minimum.refusal();
+        }
+    } else {
+        accepted = arithmetic(text, &read.value, &error);
+    }
+    if (!accepted) {
+        if (reason)
+            *reason = error;
+        return false;
+    }
+    if (reading)
+        *reading = read;
+    return true;
+}
+
+void QXExpressionTextField::takeReading(const Reading& reading)
+{
+    m_value = reading.value;
+    m_formula = reading.formula;
+    m_formulaReading = reading.formulaReading;
+}
+
+void QXExpressionTextField::setReadsFormulas(bool reads)
+{
+    m_readsFormulas = reads;
+}
+
 void QXExpressionTextField::setDoubleValue(double value)
 {
+    m_formula.clear();
     m_value = value;
     m_hasValue = true;
     setRefused(false);
@@ -79,6 +133,7 @@ void QXExpressionTextField::setDoubleValue(double value)
 
 void QXExpressionTextField::clearValue()
 {
+    m_formula.clear();
     m_value = std::numeric_limits<double>::quiet_NaN();
     m_hasValue = false;
     setRefused(false);
@@ -102,12 +157,9 @@ std::optional<double> QXExpressionTextField::valueOfText(QString* reason) const
         }
         return m_value;
     }
-    double value = 0.0;
-    QString error;
-    if (QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error, m_minimum))
-        return value;
-    if (reason)
-        *reason = error.isEmpty() ? refusalOf(text()) : error;
+    Reading reading;
+    if (readText(text(), &reading, reason))
+        return reading.value;
     return std::nullopt;
 }
 
@@ -123,19 +175,16 @@ bool QXExpressionTextField::commitEditing()
             platform::beep();
         return !m_refused;
     }
-    double value = 0.0;
+    Reading reading;
     QString error;
-    if (!QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error,
-                                                                                m_minimum)) {
-        if (error.isEmpty())
-            error = refusalOf(text());
+    if (!readText(text(), &reading, &error)) {
         // The text stays for correction; it counts as handled until the user edits it again.
         setModified(false);
         setRefused(true, error);
         platform::beep();
         return false;
     }
-    m_value = value;
+    takeReading(reading);
     setRefused(false);
     showValueKeepingUndo();
     return true;
@@ -154,16 +203,15 @@ void QXExpressionTextField::checkValueAgainstMinimum()
         return;  // being typed: checked when it is committed
     if (m_refused && !m_valueRefused) {
         // Refused text on display: it is read again, and taken when the new minimum allows it.
-        double value = 0.0;
+        Reading reading;
         QString error;
-        if (QXExpressionFormatter::sharedInstance().getObjectValueForStringRangeError(text(), &value, &error,
-                                                                                    m_minimum)) {
-            m_value = value;
+        if (readText(text(), &reading, &error)) {
+            takeReading(reading);
             m_hasValue = true;
             setRefused(false);
             showValueKeepingUndo();
         } else {
-            setRefused(true, error.isEmpty() ? refusalOf(text()) : error);
+            setRefused(true, error);
         }
         return;
     }
@@ -209,6 +257,7 @@ bool QXExpressionTextField::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         // A refused entry says why instead of showing a value the text on display is not.
         const QString value = m_refused ? tr("Refused: %1").arg(m_refusalReason)
+                              : m_hasValue && !m_formula.isEmpty() ? m_formulaReading
                               : m_hasValue ? tr("Full value: %1").arg(fullValue(m_value))
                                            : tr("No value: the answer could not be worked out from the entries.");
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
@@ -250,7 +299,7 @@ void QXExpressionTextField::focusOutEvent(QFocusEvent* event)
 void QXExpressionTextField::startEditingFromFullValue()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (isReadOnly() || isModified() || m_refused || !m_hasValue || !std::isfinite(m_value))
+    if (isReadOnly() || isModified() || m_refused || !m_hasValue || !std::isfinite(m_value) || !m_formula.isEmpty())
         return;
     // Only a display that rounds the value away is replaced: "0.0" stays for 0, "1.0" becomes
     // "0.95" when 0.95 is held.
@@ -317,6 +366,8 @@ QString QXExpressionTextField::displayedText() const
 {
     if (!m_hasValue)
         return QStringLiteral("\u2014");
+    if (!m_formula.isEmpty())
+        return m_formula;
     if (m_wholeNumbersPlainly && std::isfinite(m_value) && m_value == std::trunc(m_value) && std::fabs(m_value) < 1e15)
         return QString::number(qint64(m_value));
     return QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value);

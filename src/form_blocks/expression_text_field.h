@@ -59,6 +59,14 @@ public:
     // it was not.
     const QString& refusalReason() const { return m_refusalReason; }
 
+    // A molar-mass field: text that reads as a chemical formula is one ("H2O" is 18.015 g/mol),
+    // other text arithmetic; a formula stays on display as typed, its tooltip giving the mass
+    // and how it was read.
+    void setReadsFormulas(bool reads);
+    bool readsFormulas() const { return m_readsFormulas; }
+    // The formula the value was read from; empty when it was typed as a number.
+    const QString& formula() const { return m_formula; }
+
     // The least value the field accepts (0 unless set). A value already in the field that the
     // new minimum excludes is marked refused, as if it had been typed; refused text on display is
     // read again, and accepted when the new minimum allows it (a unit changed after a refusal).
@@ -101,10 +109,23 @@ private:
     // Marks the value on display refused when the minimum excludes it, and clears such a mark
     // when it no longer does.
     void checkValueAgainstMinimum();
+    // Reads text as the field does (arithmetic, or a formula where it reads formulas): the value
+    // and, for a formula, the formula and its reading; false with the reason when refused.
+    struct Reading {
+        double value = 0.0;
+        QString formula;
+        QString formulaReading;
+    };
+    bool readText(const QString& text, Reading* reading, QString* reason) const;
+    // Takes a reading as the field's value.
+    void takeReading(const Reading& reading);
 
     double m_value = 0.0;
     bool m_hasValue = true;
     bool m_wholeNumbersPlainly = false;
+    bool m_readsFormulas = false;
+    QString m_formula;
+    QString m_formulaReading;
     bool m_refused = false;
     bool m_valueRefused = false;  // the refusal concerns the value, not text being typed
     QString m_refusalReason;

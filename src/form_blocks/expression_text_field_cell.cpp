@@ -45,6 +45,7 @@ QWidget* QXExpressionTextFieldCell::createEditor(QWidget* parent, const QStyleOp
     rememberView(option.widget);
     auto* editor = new QXExpressionTextField(parent);
     editor->setFrame(false);
+    editor->setReadsFormulas(m_readsFormulas);
     auto refused = std::make_shared<bool>(false);
     connect(editor, &QXExpressionTextField::refusalChanged, this, [this, editor, refused] {
         *refused = editor->isRefused();

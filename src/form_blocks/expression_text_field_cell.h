@@ -22,6 +22,10 @@ public:
     explicit QXExpressionTextFieldCell(QObject* parent = nullptr);
     ~QXExpressionTextFieldCell() override;
 
+    // The editor reads a chemical formula as its molar mass ("H2O" holds 18.015), as a
+    // molar-mass field does; the cell keeps the mass.
+    void setReadsFormulas(bool reads) { m_readsFormulas = reads; }
+
     // Values that read as numbers are formatted; anything else shows as the base delegate does.
     QString displayText(const QVariant& value, const QLocale& locale) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -48,5 +52,6 @@ private:
     void rememberView(const QWidget* widget) const;
 
     mutable QList<QPointer<QAbstractItemView>> m_views;
+    bool m_readsFormulas = false;
     platform::ScopedObservation m_formatterObservation;
 };

@@ -12,6 +12,7 @@
 #include "form_blocks/vk_table_view_data_source.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
 {
@@ -50,12 +53,57 @@ VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
     verticalHeader()->hide();
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
+
+    addKeyCommand({}, {QKeySequence::MoveToPreviousLine}, &VKTableView::scrollLineUp);
+    addKeyCommand({}, {QKeySequence::MoveToNextLine}, &VKTableView::scrollLineDown);
+    addKeyCommand({}, {QKeySequence::MoveToStartOfDocument, QKeySequence(Qt::Key_Home)},
+                  &VKTableView::scrollToBeginningOfDocument);
+    addKeyCommand({}, {QKeySequence::MoveToEndOfDocument, QKeySequence(Qt::Key_End)}, &VKTableView::scrollToEndOfDocument);
+    addKeyCommand({}, {QKeySequence(Qt::Key_Space)}, &VKTableView::addRow);
+    addKeyCommand({}, {QKeySequence::Delete, QKeySequence(Qt::Key_Backspace)}, &VKTableView::deleteRows);
+    addKeyCommand({}, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, &VKTableView::pressReturn);
+    m_editCommands = {{addKeyCommand(tr("Copy"), QKeySequence::keyBindings(QKeySequence::Copy), &VKTableView::copy),
+                       QStringLiteral("copy:")},
+                      {addKeyCommand(tr("Copy with Headings"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                                     &VKTableView::copyWithHeadings),
+                       QStringLiteral("copyWithHeadings:")},
+                      {addKeyCommand(tr("Paste"), QKeySequence::keyBindings(QKeySequence::Paste), &VKTableView::paste),
+                       QStringLiteral("paste:")},
+                      {addKeyCommand(tr("Select All"), QKeySequence::keyBindings(QKeySequence::SelectAll),
+                                     &VKTableView::selectAllRows),
+                       QStringLiteral("selectAll:")}};
+}
+
+QAction* VKTableView::addKeyCommand(const QString& title, const QList<QKeySequence>& keys, void (VKTableView::*perform)())
+{
+    auto* action = new QAction(title, this);
+    action->setShortcuts(keys);
+    // Only shown, never registered with the window: the table dispatches its own keys (see
+    // event()), so the window's shortcuts for the same keys are never ambiguous with these.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, perform);
+    m_keyCommands.append(action);
+    return action;
+}
+
+QAction* VKTableView::keyCommandFor(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* action : m_keyCommands) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (std::any_of(keys.cbegin(), keys.cend(), [&](const QKeySequence& sequence) {
+                return sequence.matches(pressed) == QKeySequence::ExactMatch;
+            }))
+            return action;
+    }
+    return nullptr;
 }
 
 void VKTableView::setController(QXArrayController* controller)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     m_controller = controller;
+    m_list = qobject_cast<QXSortingArrayController*>(controller);
     setModel(controller);
     if (controller)
         setSelectionModel(controller->selectionModel());
@@ -74,101 +122,24 @@ int VKTableView::selectedRow() const
 
 // Key handling --------------------------------------------------------------------------------
 
+bool VKTableView::event(QEvent* event)
+{
+    // Like a text field, the focused table takes its own keys before the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && keyCommandFor(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void VKTableView::keyPressEvent(QKeyEvent* event)
 {
-    m_consumedKeyDown = false;
-    const bool interpreted = interpretKeyEvent(event);
-    // One space is taken whole: it never reaches type-selection or an editor.
-    if (interpreted && event->text() == QStringLiteral(" ") && event->modifiers() == Qt::NoModifier)
+    if (QAction* command = keyCommandFor(*event)) {
+        command->trigger();
+        event->accept();
         return;
-    if (!m_consumedKeyDown)
-        QTableView::keyPressEvent(event);
-}
-
-bool VKTableView::interpretKeyEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const char* command = nullptr;
-    if (event->matches(QKeySequence::MoveToPreviousLine))
-        command = "moveUp:";
-    else if (event->matches(QKeySequence::MoveToNextLine))
-        command = "moveDown:";
-    else if (event->matches(QKeySequence::MoveToStartOfDocument) || (key == Qt::Key_Home && modifiers == Qt::NoModifier))
-        command = "scrollToBeginningOfDocument:";
-    else if (event->matches(QKeySequence::MoveToEndOfDocument) || (key == Qt::Key_End && modifiers == Qt::NoModifier))
-        command = "scrollToEndOfDocument:";
-    else if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier)
-        command = "deleteBackward:";
-    else if (event->matches(QKeySequence::Delete))
-        command = "deleteForward:";
-    else if (event->matches(QKeySequence::Copy))
-        command = "copy:";
-    else if (event->matches(QKeySequence::Paste))
-        command = "paste:";
-    else if (key == Qt::Key_Escape)
-        command = "cancelOperation:";
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        command = "insertNewline:";
-    else if (key == Qt::Key_Tab)
-        command = "insertTab:";
-
-    if (command) {
-        m_consumedKeyDown = doCommandBySelector(QString::fromLatin1(command));
-        // Return that no responder takes does what it does in the form's fields: it presses
-        // the form's default button (its Calculate). The Return that ends a cell's edit, which
-        // its editor passes on to the table, only ends the edit.
-        if (!m_consumedKeyDown && qstrcmp(command, "insertNewline:") == 0 && state() != EditingState)
-            m_consumedKeyDown = pressDefaultButton();
-        return true;
     }
-    const QString text = event->text();
-    if (!text.isEmpty() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        && text.at(0).isPrint()) {
-        insertText(text);
-        return true;
-    }
-    return false;
-}
-
-namespace {
-
-// The member a selector names: "moveUp:" is moveUp(QObject*), or moveUp() for the Edit menu's
-// slots; "delete:", whose label is a C++ keyword, is deleteRows(QObject*).
-bool tryToPerform(QObject* responder, const QString& command, QObject* sender)
-{
-    QByteArray name = command.toLatin1();
-    if (name.endsWith(':'))
-        name.chop(1);
-    if (name == "delete")
-        name = "deleteRows";
-    const QMetaObject* meta = responder->metaObject();
-    if (meta->indexOfMethod(name + "(QObject*)") >= 0)
-        return QMetaObject::invokeMethod(responder, name.constData(), Qt::DirectConnection,
-                                         Q_ARG(QObject*, sender));
-    if (meta->indexOfMethod(name + "()") >= 0)
-        return QMetaObject::invokeMethod(responder, name.constData(), Qt::DirectConnection);
-    return false;
-}
-
-}  // namespace
-
-bool VKTableView::doCommandBySelector(const QString& command)
-{
-    for (QObject* responder = this; responder; responder = responder->parent()) {
-        if (tryToPerform(responder, command, nullptr))
-            return true;
-    }
-    return false;
-}
-
-void VKTableView::insertText(const QString& text)
-{
-    if (text == QStringLiteral(" ")) {
-        if (m_dataSource && m_dataSource->implementsAddRowToTableView())
-            m_dataSource->addRowToTableView(*this);
-    }
-    // Other text goes on to the standard key handling, which type-selects with it.
+    QTableView::keyPressEvent(event);
 }
 
 // Commands ------------------------------------------------------------------------------------
@@ -185,17 +156,13 @@ void VKTableView::scrollToRowSelectRow(int row, bool select)
     scrollTo(index);
 }
 
-void VKTableView::moveUp(QObject* sender)
+void VKTableView::addRow()
 {
-    scrollLineUp(sender);
+    if (m_dataSource && m_dataSource->implementsAddRowToTableView())
+        m_dataSource->addRowToTableView(*this);
 }
 
-void VKTableView::moveDown(QObject* sender)
-{
-    scrollLineDown(sender);
-}
-
-void VKTableView::scrollLineUp(QObject*)
+void VKTableView::scrollLineUp()
 {
     const int rows = model() ? model()->rowCount() : 0;
     int target = selectedRow();
@@ -206,7 +173,7 @@ void VKTableView::scrollLineUp(QObject*)
         scrollToRowSelectRow(target, true);
 }
 
-void VKTableView::scrollLineDown(QObject*)
+void VKTableView::scrollLineDown()
 {
     const int rows = model() ? model()->rowCount() : 0;
     const int selected = selectedRow();
@@ -215,13 +182,13 @@ void VKTableView::scrollLineDown(QObject*)
         scrollToRowSelectRow(target, true);
 }
 
-void VKTableView::scrollToBeginningOfDocument(QObject*)
+void VKTableView::scrollToBeginningOfDocument()
 {
     if (model() && model()->rowCount() >= 1)
         scrollToRowSelectRow(0, false);
 }
 
-void VKTableView::scrollToEndOfDocument(QObject*)
+void VKTableView::scrollToEndOfDocument()
 {
     const int rows = model() ? model()->rowCount() : 0;
     if (rows >= 1)
@@ -245,20 +212,18 @@ bool VKTableView::pressDefaultButton()
     return false;
 }
 
-void VKTableView::deleteRows(QObject*)
+void VKTableView::pressReturn()
+{
+    // Return does what it does in the form's fields: it presses the form's default button (its
+    // Calculate); without one it activates the current row, as the standard table does.
+    if (!pressDefaultButton() && currentIndex().isValid())
+        Q_EMIT activated(currentIndex());
+}
+
+void VKTableView::deleteRows()
 {
     if (m_dataSource && m_dataSource->implementsDeleteRowsFromTableView())
         m_dataSource->deleteRowsFromTableView(*this);
-}
-
-void VKTableView::deleteBackward(QObject* sender)
-{
-    deleteRows(sender);
-}
-
-void VKTableView::deleteForward(QObject* sender)
-{
-    deleteRows(sender);
 }
 
 // Copy and paste ------------------------------------------------------------------------------
@@ -276,6 +241,16 @@ QList<int> VKTableView::selectedRows() const
 
 void VKTableView::copy()
 {
+    copyRows(false);
+}
+
+void VKTableView::copyWithHeadings()
+{
+    copyRows(true);
+}
+
+void VKTableView::copyRows(bool withHeadings)
+{
     QList<int> rows = selectedRows();
     if (rows.isEmpty() && model()) {
         for (int row = 0; row < model()->rowCount(); ++row)
@@ -285,11 +260,12 @@ void VKTableView::copy()
         platform::beep();
         return;
     }
-    auto* pasteboard = new QMimeData;
-    if (m_dataSource)
-        m_dataSource->tableViewCopyRowsToPasteboard(*this, rows, *pasteboard);
-    pasteboard->setText(tabSeparatedText(rows));
-    QApplication::clipboard()->setMimeData(pasteboard);
+    // The rows as the model writes them (for this program's tables), and as text for others.
+    std::unique_ptr<QMimeData> pasteboard(model()->mimeData(indexesOfRows(rows)));
+    if (!pasteboard)
+        pasteboard = std::make_unique<QMimeData>();
+    pasteboard->setText(tabSeparatedText(rows, withHeadings));
+    QApplication::clipboard()->setMimeData(pasteboard.release());
 }
 
 void VKTableView::paste()
@@ -297,7 +273,7 @@ void VKTableView::paste()
     const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
     const QList<int> rows = selectedRows();
     const int row = rows.isEmpty() ? (model() ? model()->rowCount() : 0) : rows.last() + 1;
-    if (!pasteboard || !m_dataSource) {
+    if (!pasteboard || !takesRows()) {
         platform::beep();
         return;
     }
@@ -306,22 +282,30 @@ void VKTableView::paste()
         pasteText(pasteboard->text(), row);
         return;
     }
-    if (m_dataSource->tableViewPasteRowsAtRow(*this, *pasteboard, row))
-        return;
-    if (const QStringList unreadable = m_dataSource->tableViewUnreadableRows(*this); !unreadable.isEmpty())
-        showPasteProblems(unreadable);
-    else
+    insertRows(*pasteboard, row, false);
+}
+
+bool VKTableView::insertRows(const QMimeData& pasteboard, int row, bool dropped)
+{
+    if (model()->dropMimeData(&pasteboard, Qt::CopyAction, row, 0, QModelIndex()))
+        return true;
+    const QString fault = m_list->rowTransfer()->lastUnreadableRows();
+    if (fault.isEmpty())
         platform::beep();
+    else
+        showPasteProblems({tr("The rows cannot be read: %1.").arg(fault)}, dropped);
+    return false;
 }
 
 bool VKTableView::canPerformEditCommand(const QString& command) const
 {
     const bool hasRows = model() && model()->rowCount() > 0;
-    if (command == QLatin1String("copy:") || command == QLatin1String("selectAll:"))
+    if (command == QLatin1String("copy:") || command == QLatin1String("copyWithHeadings:")
+        || command == QLatin1String("selectAll:"))
         return hasRows;
     if (command == QLatin1String("paste:")) {
         const QMimeData* pasteboard = QApplication::clipboard()->mimeData();
-        return m_dataSource && pasteboard && (carriesRegisteredType(pasteboard) || pasteboard->hasText());
+        return takesRows() && pasteboard && (carriesRegisteredType(pasteboard) || pasteboard->hasText());
     }
     return false;
 }
@@ -344,21 +328,19 @@ QList<QXTextColumn> VKTableView::textColumns() const
 
 void VKTableView::pasteText(const QString& text, int row)
 {
-    if (!m_controller || m_draggedTypes.isEmpty()) {
-        platform::beep();
-        return;
-    }
     const QXTextRows read = recordsFromTabSeparatedText(text, textColumns(), m_controller->objectClass());
     if (!read.problems.isEmpty()) {
         showPasteProblems(read.problems);
         return;
     }
-    // The rows travel on as the data source's own, so that one path checks and inserts them.
+    // The rows travel on as the table's own, so that one path checks and inserts them.
     QMimeData rows;
-    rows.setData(m_draggedTypes.first(),
+    rows.setData(m_list->rowTransfer()->pasteboardType(),
                  propertyListForRecords(QVariantList(read.records.cbegin(), read.records.cend())));
-    if (read.records.isEmpty() || !m_dataSource->tableViewPasteRowsAtRow(*this, rows, row))
+    if (read.records.isEmpty())
         platform::beep();
+    else
+        insertRows(rows, row, false);
 }
 
 void VKTableView::showPasteProblems(const QStringList& problems, bool dropped)
@@ -383,16 +365,14 @@ void VKTableView::contextMenuEvent(QContextMenuEvent* event)
 {
     // The Edit menu's table commands, where the pointer is.
     QMenu menu(this);
-    const auto offer = [this, &menu](const QString& title, const QString& command, QKeySequence::StandardKey key,
-                                     void (VKTableView::*perform)()) {
-        QAction* action = menu.addAction(title, this, perform);
-        action->setShortcut(key);
+    for (const auto& [action, command] : std::as_const(m_editCommands)) {
         action->setEnabled(canPerformEditCommand(command));
-    };
-    offer(tr("Copy"), QStringLiteral("copy:"), QKeySequence::Copy, &VKTableView::copy);
-    offer(tr("Paste"), QStringLiteral("paste:"), QKeySequence::Paste, &VKTableView::paste);
-    offer(tr("Select All"), QStringLiteral("selectAll:"), QKeySequence::SelectAll, &VKTableView::selectAllRows);
+        menu.addAction(action);
+    }
     menu.exec(event->globalPos());
+    // The keys reach every command again, whatever the menu showed.
+    for (const auto& command : std::as_const(m_editCommands))
+        command.first->setEnabled(true);
     event->accept();
 }
 
@@ -401,11 +381,17 @@ void VKTableView::selectAllRows()
     selectAll();
 }
 
-QString VKTableView::tabSeparatedText(const QList<int>& rows) const
+QString VKTableView::tabSeparatedText(const QList<int>& rows, bool withHeadings) const
 {
     // Spreadsheets take one line per row and a tab between cells: names as typed, numbers at
-    // full precision, scales by their titles.
+    // full precision, scales by their titles; the headings, when asked for, first.
     QString text;
+    if (withHeadings) {
+        QStringList headings;
+        for (const QXTextColumn& column : textColumns())
+            headings.append(column.title);
+        text += headings.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
     for (int row : rows) {
         QStringList cells;
         for (int column = 0; column < model()->columnCount(); ++column) {
@@ -456,13 +442,14 @@ QPointer<VKTableView>& activeDragSource()
 void VKTableView::startDrag(Qt::DropActions)
 {
     const QList<int> rows = selectedRows();
-    if (rows.isEmpty() || !m_dataSource)
+    if (rows.isEmpty() || !takesRows())
         return;
-    auto* pasteboard = new QMimeData;
-    if (!m_dataSource->tableViewWriteRowsWithIndexesToPasteboard(*this, rows, *pasteboard)) {
-        delete pasteboard;
+    std::unique_ptr<QMimeData> pasteboard(model()->mimeData(indexesOfRows(rows)));
+    if (!pasteboard)
         return;
-    }
+    // A drop back into this table moves: the dragged entries leave once the copies are in.
+    const QXEntryList dragged = m_list->selectedObjects();
+    m_movedWithin = false;
     // The drag image: the dragged rows as they are drawn.
     QRect area;
     for (int row : rows)
@@ -470,7 +457,7 @@ void VKTableView::startDrag(Qt::DropActions)
     area &= viewport()->rect();
 
     auto* drag = new QDrag(this);
-    drag->setMimeData(pasteboard);
+    drag->setMimeData(pasteboard.release());  // the drag owns its data
     if (!area.isEmpty()) {
         QPixmap image = viewport()->grab(area);
         QPixmap faded(image.size());
@@ -489,9 +476,8 @@ void VKTableView::startDrag(Qt::DropActions)
     // The platform's drag loop disposes of the drag itself; anything else leaves it to us.
     if (running)
         running->deleteLater();
-    // The data source may have gone with its form while the drag ran.
-    if (m_dataSource)
-        m_dataSource->tableViewDraggingEnded(*this);
+    if (std::exchange(m_movedWithin, false) && m_list)
+        m_list->removeObjects(dragged);
 }
 
 void VKTableView::setDragRunner(DragRunner runner)
@@ -512,12 +498,22 @@ const QObject* VKTableView::sourceOf(const QDropEvent* event) const
     return activeDragSource().data();
 }
 
+bool VKTableView::takesRows() const
+{
+    return m_list && m_list->rowTransfer();
+}
+
 bool VKTableView::carriesRegisteredType(const QMimeData* pasteboard) const
 {
-    if (!pasteboard)
-        return false;
-    return std::any_of(m_draggedTypes.cbegin(), m_draggedTypes.cend(),
-                       [pasteboard](const QString& type) { return pasteboard->hasFormat(type); });
+    return pasteboard && takesRows() && pasteboard->hasFormat(m_list->rowTransfer()->pasteboardType());
+}
+
+QModelIndexList VKTableView::indexesOfRows(const QList<int>& rows) const
+{
+    QModelIndexList indexes;
+    for (int row : rows)
+        indexes.append(model()->index(row, 0));
+    return indexes;
 }
 
 std::pair<int, QXTableViewDropOperation> VKTableView::dropTargetAt(const QPoint& pos) const
@@ -536,19 +532,31 @@ std::pair<int, QXTableViewDropOperation> VKTableView::dropTargetAt(const QPoint&
     return {index.row(), QXTableViewDropOperation::On};
 }
 
+std::pair<int, QModelIndex> VKTableView::dropPlaceAt(const QPoint& pos) const
+{
+    // Between rows: an insertion row and no parent; onto a row: that row's index as the parent.
+    const auto [row, operation] = dropTargetAt(pos);
+    if (operation == QXTableViewDropOperation::On)
+        return {-1, model()->index(row, 0)};
+    return {row, QModelIndex()};
+}
+
 bool VKTableView::validateDrag(QDropEvent* event)
 {
-    if (!m_dataSource || !carriesRegisteredType(event->mimeData()))
+    if (!carriesRegisteredType(event->mimeData()))
         return false;
-    const auto [row, operation] = dropTargetAt(event->position().toPoint());
-    const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
-    return m_dataSource->tableViewValidateDropProposedRowProposedDropOperation(*this, info, row, operation)
-           != QXDragOperation::None;
+    const auto [row, parent] = dropPlaceAt(event->position().toPoint());
+    return model()->canDropMimeData(event->mimeData(), dropActionFor(event), row, 0, parent);
+}
+
+Qt::DropAction VKTableView::dropActionFor(const QDropEvent* event) const
+{
+    return sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction;
 }
 
 void VKTableView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!m_dataSource || !carriesRegisteredType(event->mimeData())) {
+    if (!carriesRegisteredType(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -557,7 +565,7 @@ void VKTableView::dragEnterEvent(QDragEnterEvent* event)
 
 void VKTableView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!m_dataSource || !carriesRegisteredType(event->mimeData())) {
+    if (!carriesRegisteredType(event->mimeData())) {
         event->ignore();
         return;
     }
@@ -567,27 +575,23 @@ void VKTableView::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
         return;
     }
-    event->setDropAction(sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction);
+    event->setDropAction(dropActionFor(event));
     event->accept();
 }
 
 void VKTableView::dropEvent(QDropEvent* event)
 {
-    const bool valid = validateDrag(event);
     bool accepted = false;
-    if (valid) {
-        const auto [row, operation] = dropTargetAt(event->position().toPoint());
-        const VKDraggingInfo info{event->mimeData(), sourceOf(event)};
-        accepted = m_dataSource->tableViewAcceptDropRowDropOperation(*this, info, row, operation);
-        if (const QStringList unreadable = accepted ? QStringList() : m_dataSource->tableViewUnreadableRows(*this);
-            !unreadable.isEmpty())
-            showPasteProblems(unreadable, true);
+    if (validateDrag(event)) {
+        const int row = dropPlaceAt(event->position().toPoint()).first;
+        accepted = insertRows(*event->mimeData(), row, true);
+        m_movedWithin = accepted && dropActionFor(event) == Qt::MoveAction;
     }
     stopAutoScroll();
     setState(QAbstractItemView::NoState);
     viewport()->update();
     if (accepted) {
-        event->setDropAction(sourceOf(event) == this ? Qt::MoveAction : Qt::CopyAction);
+        event->setDropAction(dropActionFor(event));
         event->accept();
     } else {
         event->ignore();

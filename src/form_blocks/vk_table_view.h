@@ -15,16 +15,20 @@
 class QDrag;
 
 class QXArrayController;
+class QXSortingArrayController;
 class VKTableViewDataSource;
 
-// The table of an editable entry list. Keys become commands or text: the space bar asks the
-// data source to add a row, Delete and Backspace to delete the selected rows, Up and Down move a
-// single selection one row, Home and End show the first or last row, Tab and Shift+Tab move on
-// to the next or previous control. A command the table does not perform is offered to each
-// enclosing widget in turn; Return that nobody takes presses the form's default button, and any
-// other key whose command nobody performs gets the standard table handling. Rows are dragged and dropped through the data source, which
-// decides what a drag writes and what a drop does; copy puts the selected rows (all rows when
-// none is selected) on the clipboard, as rows of the data source's type and as tab-separated text.
+// The table of an editable entry list. Its key commands are actions of the table on the standard
+// keys, taken while the table itself has the keyboard focus (a cell's editor keeps its own keys):
+// the space bar asks the data source to add a row, Delete and Backspace to delete the selected
+// rows, Up and Down move a single selection one row, Home and End show the first or last row,
+// Return presses the form's default button, and Copy, Copy with Headings, Paste and Select All act
+// on the rows. Tab and Shift+Tab move on to the next or previous control; any other key gets the
+// standard table handling. Rows are dragged, dropped, copied and pasted through the model (an
+// entry list with its tool's row transfer): a drag writes the selected rows, a drop between rows
+// inserts them, and a drop back into the same table removes the dragged rows afterwards (a move);
+// copy puts the selected rows (all rows when none is selected) on the clipboard, as rows of the
+// list's type and as tab-separated text.
 class VKTableView : public QTableView {
     Q_OBJECT
 
@@ -38,37 +42,20 @@ public:
     void setController(QXArrayController* controller);
     QXArrayController* controller() const { return m_controller; }
 
-    // Drops are considered only when they carry one of these formats.
-    void registerForDraggedTypes(const QStringList& types) { m_draggedTypes = types; }
-    const QStringList& registeredDraggedTypes() const { return m_draggedTypes; }
-
     // The selected row: the one selected last in a multiple selection, -1 for none.
     int selectedRow() const;
-
-    // Whether the command of the key being handled was performed by some responder.
-    bool consumedKeyDown() const { return m_consumedKeyDown; }
-
-    // Offers command (a selector such as "moveUp:") to the table and then to each enclosing
-    // widget; the first that implements it performs it. True when one did.
-    bool doCommandBySelector(const QString& command);
-    // A key's text: one space asks the data source for a new row; other text is left to the
-    // standard handling (type-selection).
-    void insertText(const QString& text);
 
     // Makes row the only selected row when select is set, and scrolls it into view.
     void scrollToRowSelectRow(int row, bool select);
 
-    // Commands; each takes the object that sent it.
-    Q_INVOKABLE void moveUp(QObject* sender);
-    Q_INVOKABLE void moveDown(QObject* sender);
-    Q_INVOKABLE void scrollLineUp(QObject* sender);
-    Q_INVOKABLE void scrollLineDown(QObject* sender);
-    Q_INVOKABLE void scrollToBeginningOfDocument(QObject* sender);
-    Q_INVOKABLE void scrollToEndOfDocument(QObject* sender);
-    // The standard delete action ("delete:"): the data source deletes the selected rows.
-    Q_INVOKABLE void deleteRows(QObject* sender);
-    Q_INVOKABLE void deleteBackward(QObject* sender);
-    Q_INVOKABLE void deleteForward(QObject* sender);
+    // The commands the keys reach.
+    void scrollLineUp();
+    void scrollLineDown();
+    void scrollToBeginningOfDocument();
+    void scrollToEndOfDocument();
+    // Asks the data source to add a row, or to delete the selected rows.
+    void addRow();
+    void deleteRows();
 
     // Where a drop at pos (viewport coordinates) would land: the insertion row and whether it
     // lands between rows or onto a row.
@@ -85,14 +72,18 @@ public:
     Q_INVOKABLE bool canPerformEditCommand(const QString& command) const;
 
 public Q_SLOTS:
-    // The Edit menu's commands. Paste takes rows of the data source's type, or tab-separated
-    // text (the table's own copy, or a spreadsheet's rows of name, value and unit), inserted
-    // after the selected rows (at the end with none); text with a row that cannot be read is
-    // pasted not at all, and a sheet names the rows and what is wrong with them.
+    // The Edit menu's commands. Copy with headings puts the columns' headings first. Paste takes
+    // rows of the data source's type, or tab-separated text (the table's own copy, or a
+    // spreadsheet's rows of name, value and unit), inserted after the selected rows (at the end
+    // with none); text with a row that cannot be read is pasted not at all, and a sheet names
+    // the rows and what is wrong with them.
     void copy();
+    void copyWithHeadings();
     void paste();
 
 protected:
+    // The table's own key commands come before the window's shortcuts for the same keys.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Offers Copy, Paste and Select All.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -102,16 +93,31 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The key's command, or its text; false when the key is neither.
-    bool interpretKeyEvent(QKeyEvent* event);
+    // One key command: an action of the table on keys, shown in the context menu when titled.
+    QAction* addKeyCommand(const QString& title, const QList<QKeySequence>& keys, void (VKTableView::*perform)());
+    // The key command a key press reaches, or nullptr.
+    QAction* keyCommandFor(const QKeyEvent& key) const;
+    void pressReturn();
+    void copyRows(bool withHeadings);
+    // Whether the list takes rows (a list with the tool's row transfer), and whether pasteboard
+    // carries rows of its type.
+    bool takesRows() const;
     bool carriesRegisteredType(const QMimeData* pasteboard) const;
+    QModelIndexList indexesOfRows(const QList<int>& rows) const;
+    // Inserts pasteboard's rows at row through the model; a refusal sounds the alert or, when
+    // the rows could not be read, says so in the sheet of a paste or (dropped) a drop.
+    bool insertRows(const QMimeData& pasteboard, int row, bool dropped);
     // Clicks the default button of the nearest enclosing form that has one; false for none.
     bool pressDefaultButton();
-    // Validates a drag over the table; false when the data source refuses it here.
+    // Where a drop at pos lands, as the model takes it: a row and a parent.
+    std::pair<int, QModelIndex> dropPlaceAt(const QPoint& pos) const;
+    // Validates a drag over the table; false when the model refuses it here.
     bool validateDrag(QDropEvent* event);
+    // A drag from this table moves its rows; one from elsewhere copies them.
+    Qt::DropAction dropActionFor(const QDropEvent* event) const;
     // The rows copy and drag act on.
     QList<int> selectedRows() const;
-    QString tabSeparatedText(const QList<int>& rows) const;
+    QString tabSeparatedText(const QList<int>& rows, bool withHeadings) const;
     // The shown columns as text rows fill them, in order.
     QList<QXTextColumn> textColumns() const;
     void pasteText(const QString& text, int row);
@@ -123,8 +129,11 @@ private:
 
     VKTableViewDataSource* m_dataSource = nullptr;
     QXArrayController* m_controller = nullptr;
-    QStringList m_draggedTypes;
-    bool m_consumedKeyDown = false;
+    QXSortingArrayController* m_list = nullptr;  // the controller, when it is an entry list
+    bool m_movedWithin = false;  // the running drag was dropped back into this table
+    QList<QAction*> m_keyCommands;
+    // The commands the context menu offers, with the Edit menu's names.
+    QList<std::pair<QAction*, QString>> m_editCommands;
 };
 
 // The widget classes of entry tables, creatable from forms. Call once on the main thread.

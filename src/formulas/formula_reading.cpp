@@ -16,12 +16,12 @@
 
 namespace {
 
-// The reader works as a formula was once worked out: turned into a sum over atomic masses
-// ('Fe2(SO4)3' is 55.845 × 2 + (32.06 + 15.999 × 4) × 3) and evaluated left to right with the
-// decimal arithmetic. It still adds and multiplies in that order, so every digit of a result
-// and every message stays as it was, but it evaluates as it reads. Faults are told in the order
-// of the old steps: first any fault of the text itself (in reading order), then unbalanced
-// brackets, then an unknown symbol, then what the arithmetic refuses.
+// A formula stands for a sum over atomic masses: 'Fe2(SO4)3' is 55.845 × 2 + (32.06 + 15.999 × 4)
+// × 3. The reader evaluates that sum as it reads, with the decimal arithmetic, adding and
+// multiplying left to right as the expression evaluator would, so a result has the digits that
+// evaluator gives and a fault of the sum is told in its words. Faults come in this order: the
+// first fault of the text itself in reading order, then unbalanced brackets, then a symbol the
+// table lacks (or a negative multiplier), then what the arithmetic refuses.
 
 constexpr int kMaximumDepth = 1000;  // brackets, those the reader adds for adducts included
 
@@ -197,7 +197,6 @@ class Evaluation {
 public:
     Evaluation() { m_levels.emplace_back(); }
 
-    bool stopped() const { return m_stopped; }
     const QString& failure() const { return m_failure; }
 
     void leadingMultiplier(const QXDecimalNumber& value, QStringView text)
@@ -376,7 +375,7 @@ public:
             reading.failure = reason("the formula names no element");
             return reading;
         }
-        if (m_electrons > 0)
+        if (m_electron)
             return electrons();
         if (m_balance != 0) {
             reading.failure = reason("unbalanced brackets");
@@ -457,6 +456,11 @@ private:
                 const QStringView numeral = m_text.mid(start, m_at - start);
                 if (isZeroNumeral(numeral))
                     return fail("a count of zero ('%1') at position %2", numeral.toString(), positionText(start));
+                // Only a part after a hydrate dot can start here with a number: its coefficient
+                // and a space were read before it.
+                if (m_partStart)
+                    return fail("a second count '%1' at position %2: a hydrate's count is one number, as in CuSO4·5H2O",
+                                numeral.toString(), positionText(start));
                 m_evaluation.count(numeral);
                 took();
             } else if (c.isUpper()) {
@@ -655,7 +659,7 @@ private:
             return false;
         if (m_charge != QXDecimalNumber::one().negated())
             return fail("an electron's charge is 1-, as in e^- (at position %1)", positionText(start));
-        m_electrons = 1;
+        m_electron = true;
         m_anyToken = true;
         return true;
     }
@@ -689,7 +693,7 @@ private:
     QString m_leadingText;
     std::optional<QXDecimalNumber> m_leading;
     QXDecimalNumber m_charge;
-    int m_electrons = 0;
+    bool m_electron = false;  // the formula is electrons alone
 };
 
 }  // namespace

@@ -38,7 +38,6 @@ public:
     QXCompiledConversion() : QXCompiledConversion(QString()) {}
     explicit QXCompiledConversion(const QString& format);
 
-    const QString& format() const { return m_format; }
     // Whether the format became a program (false: it is evaluated as text, or it is unusable).
     bool isCompiled() const { return !m_steps.empty(); }
 

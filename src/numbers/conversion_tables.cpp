@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 using Conversions = QHash<QString, QHash<QString, std::array<QXCompiledConversion, 2>>>;
@@ -21,13 +20,13 @@ using Conversions = QHash<QString, QHash<QString, std::array<QXCompiledConversio
 // Entries of the wrong shape are left out (and named in faults), as if the table lacked them.
 Conversions conversionsFromPropertyList(const QVariant& plist, QStringList* faults)
 {
-    Conversions formats;
+    Conversions conversions;
     if (!plist.isValid())
-        return formats;
+        return conversions;
     if (plist.typeId() != QMetaType::QVariantMap) {
         if (faults != nullptr)
             faults->append(QStringLiteral("the top level is not a dictionary; the table is empty"));
-        return formats;
+        return conversions;
     }
     const QVariantMap categories = plist.toMap();
     for (auto category = categories.cbegin(); category != categories.cend(); ++category) {
@@ -36,7 +35,7 @@ Conversions conversionsFromPropertyList(const QVariant& plist, QStringList* faul
                 faults->append(QStringLiteral("category \"%1\" is not a dictionary").arg(category.key()));
             continue;
         }
-        QHash<QString, std::array<QXCompiledConversion, 2>>& scales = formats[category.key()];
+        QHash<QString, std::array<QXCompiledConversion, 2>>& scales = conversions[category.key()];
         const QVariantMap entries = category->toMap();
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
             const QVariantList pair = entry->toList();
@@ -51,7 +50,7 @@ Conversions conversionsFromPropertyList(const QVariant& plist, QStringList* faul
             scales.insert(entry.key(), {QXCompiledConversion(pair[0].toString()), QXCompiledConversion(pair[1].toString())});
         }
     }
-    return formats;
+    return conversions;
 }
 
 [[noreturn]] void raiseInvalid(const QString& reason)
@@ -111,12 +110,12 @@ const std::array<QXCompiledConversion, 2>& QXConversionTables::conversionsOf(con
     const auto scales = m_conversions.constFind(category);
     if (scales == m_conversions.cend())
         raiseUnknownCategory(category, scale);
-    const auto formats = scales->constFind(scale);
-    if (formats == scales->cend()) {
+    const auto found = scales->constFind(scale);
+    if (found == scales->cend()) {
         raiseInvalid(QCoreApplication::translate("QXCalculator", "unknown scale \"%1\" in category \"%2\"")
                          .arg(scale, category));
     }
-    return *formats;
+    return *found;
 }
 
 void QXConversionTables::raiseUnknownCategory(const QString& category, const QString& scale) const

@@ -10,10 +10,10 @@ static_assert(QXExpressionEvaluator::maximumNestingDepth
               == qx_expression::Parser<char>::maximumNestingDepth);
 static_assert(QXExpressionEvaluator::asciiPadding == qx_digits::kPadding);
 
-QXDecimalNumber QXExpressionEvaluator::evaluateExpression(const QString& expression)
+QXDecimalNumber QXExpressionEvaluator::evaluateExpression(const QString& expression, QXNumberFormat format)
 {
     const auto* const text = reinterpret_cast<const char16_t*>(expression.constData());
-    return qx_expression::Parser<char16_t>(text, text + expression.size()).evaluate();
+    return qx_expression::Parser<char16_t>(text, text + expression.size(), format).evaluate();
 }
 
 QXDecimalNumber QXExpressionEvaluator::evaluateAsciiExpression(std::string_view expression)

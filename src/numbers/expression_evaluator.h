@@ -5,6 +5,7 @@
 #pragma once
 
 #include "numbers/decimal_number.h"
+#include "numbers/number_format.h"
 
 #include <QString>
 
@@ -23,7 +24,9 @@ public:
     // Brackets may nest this deep; deeper text fails with a parse error of its own.
     static constexpr int maximumNestingDepth = 1000;
 
-    static QXDecimalNumber evaluateExpression(const QString& expression);
+    // Numbers in the text are written in `format`; the point's is that of the command line.
+    static QXDecimalNumber evaluateExpression(const QString& expression,
+                                              QXNumberFormat format = QXNumberFormat::point());
     // The same for text made only of ASCII characters (the command line's fast path); a byte
     // outside ASCII counts as a stray character.
     static QXDecimalNumber evaluateAsciiExpression(std::string_view expression);

@@ -83,7 +83,7 @@ bool QXExpressionFormatter::getObjectValueForStringRangeError(const QString& tex
 {
     QString canonical;
     try {
-        canonical = QXExpressionEvaluator::evaluateExpression(text).description();
+        canonical = QXExpressionEvaluator::evaluateExpression(text, numberFormat()).description();
     } catch (const QXException&) {
         // Refused without a message: the field keeps its previous value.
         return false;
@@ -135,12 +135,28 @@ QString QXExpressionFormatter::stringForObjectValue(double value) const
         isZero = false;
     }
     const bool negative = std::signbit(value) && !isZero;
-    return QString::fromLatin1((negative ? "-" : "") + shown);
+    return numberFormat().written(QString::fromLatin1((negative ? "-" : "") + shown));
 }
 
 void QXExpressionFormatter::updateFormat(qint64 precision)
 {
     m_decimalPlaces.store(clampedDecimalPlaces(precision));
+    postUpdate();
+}
+
+void QXExpressionFormatter::setNumberFormat(QXNumberFormat format)
+{
+    m_decimalComma.store(format.usesComma());
+    postUpdate();
+}
+
+QXNumberFormat QXExpressionFormatter::numberFormat() const
+{
+    return m_decimalComma.load() ? QXNumberFormat::comma() : QXNumberFormat::point();
+}
+
+void QXExpressionFormatter::postUpdate()
+{
     platform::NotificationCenter::defaultCenter().postNotificationNameObject(
         QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName), this);
 }

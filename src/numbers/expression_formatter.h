@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "numbers/number_format.h"
 #include "numbers/value_minimum.h"
 
 #include <QString>
@@ -23,9 +24,9 @@ inline constexpr const char* QXExpressionFormatterUpdatedNotificationName =
     "QXExpressionFormatterUpdatedNotification";
 
 // The one formatter behind every numeric field: it reads typed text as an arithmetic expression
-// and shows values with a fixed number of decimal places ("0.0000"). Values below the field's
-// minimum (0 unless the field says otherwise) are refused. All operations are safe from any
-// thread.
+// and shows values with a fixed number of decimal places ("0.0000"), both in its number format
+// (the point until the program installs its locale's). Values below the field's minimum (0
+// unless the field says otherwise) are refused. All operations are safe from any thread.
 class QXExpressionFormatter {
 public:
     // The single instance; created on first use (from any thread) and never freed.
@@ -34,7 +35,7 @@ public:
     QXExpressionFormatter(const QXExpressionFormatter&) = delete;
     QXExpressionFormatter& operator=(const QXExpressionFormatter&) = delete;
 
-    // Evaluates text. On success stores the evaluated number (not a rounded one) in *value and
+    // Evaluates text, its numbers written in numberFormat(). On success stores the evaluated number (not a rounded one) in *value and
     // returns true. A text the evaluator rejects is refused with *error left untouched; a value
     // below the minimum, or one that is not a number, is refused with a description in *error.
     // value and error may be null.
@@ -42,7 +43,7 @@ public:
                                            const QXValueMinimum& minimum = QXValueMinimum::zero()) const;
 
     // The value rounded half away from zero to decimalPlaces(), with at least one digit before
-    // the point, "." as the point and no grouping, whatever the locale. "-0.00" shows as "0.00";
+    // the mark, numberFormat()'s mark and never a thousands separator. "-0.00" shows as "0.00";
     // infinities show as "∞" and "-∞", not-a-number as "NaN". A magnitude of
     // QXExpressionFormatterScientificMagnitude or more, or one that is not zero but would show
     // below 0.1, is written in scientific notation with as many decimals: "1.6022e-19",
@@ -56,6 +57,11 @@ public:
     // format and posts QXExpressionFormatterUpdatedNotificationName.
     void updateFormat(qint64 precision);
 
+    // Installs the number format shown and read, and posts
+    // QXExpressionFormatterUpdatedNotificationName.
+    void setNumberFormat(QXNumberFormat format);
+    QXNumberFormat numberFormat() const;
+
     // "0." followed by decimalPlaces() zeros.
     QString format() const;
     int decimalPlaces() const;
@@ -64,5 +70,8 @@ private:
     QXExpressionFormatter() = default;
     ~QXExpressionFormatter() = default;
 
+    void postUpdate();
+
     std::atomic<int> m_decimalPlaces{QXExpressionFormatterMinimumLength};
+    std::atomic<bool> m_decimalComma{false};
 };

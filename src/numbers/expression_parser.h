@@ -8,6 +8,7 @@
 #include "numbers/digit_run.h"
 #include "numbers/expression_characters.h"
 #include "numbers/expression_names.h"
+#include "numbers/number_format.h"
 #include "numbers/qx_exception.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <string>
 #include <utility>
 
 // The evaluator's grammar over a run of characters: UTF-16 code units (char16_t) for text
@@ -38,7 +40,13 @@ public:
     // Brackets may nest this deep; deeper text fails with a parse error of its own.
     static constexpr int maximumNestingDepth = 1000;
 
-    Parser(const Char* begin, const Char* end) : m_begin(begin), m_end(end), m_tokenBegin(begin) {}
+    // A number's decimal mark is the format's. With the comma, "." is one too where it cannot
+    // be taken for a thousands separator: "1.5" is 1,5, but "1.000" is refused. No function
+    // takes more than one argument, so "," has no other use.
+    Parser(const Char* begin, const Char* end, QXNumberFormat format = QXNumberFormat::point())
+        : m_begin(begin), m_end(end), m_tokenBegin(begin), m_decimalComma(format.usesComma())
+    {
+    }
 
     // The value of the whole text; the empty or blank text is 0.
     QXDecimalNumber evaluate()
@@ -220,7 +228,7 @@ private:
     {
         const Char* const start = m_tokenBegin;
         const auto whole = qx_digits::readDigitRun<reach>(start, m_begin, m_end, 0);
-        const bool hasPoint = whole.terminator == U'.';
+        const bool hasPoint = whole.terminator == U'.' || (m_decimalComma && whole.terminator == U',');
         // Without a point the fraction is an empty run: its value is the whole part's, its length 0.
         const Char* const fractionBegin = whole.end + (hasPoint ? 1 : 0);
         const auto fraction = qx_digits::readDigitRun<reach>(fractionBegin, m_begin, m_end, whole.value);
@@ -228,9 +236,21 @@ private:
         // letter after it may start an exponent.
         const bool more = fraction.terminator < 128 && classOf(static_cast<char>(fraction.terminator)) >= kNumber;
         const auto length = fraction.end - start;
-        // At most 19 digits, and at least one.
-        return {!more && length <= 19 && length > (hasPoint ? 1 : 0), fraction.value,
+        // At most 19 digits, and at least one; a "." that may group thousands is looked at again.
+        const bool simple = !more && length <= 19 && length > (hasPoint ? 1 : 0)
+                            && !(m_decimalComma && whole.terminator == U'.'
+                                 && mayGroupThousands(start, whole.end, fraction.end));
+        return {simple, fraction.value,
                 static_cast<int>(fraction.end - fractionBegin), more ? numberTokenEnd(fraction.end) : fraction.end};
+    }
+
+    // Whether the "." at `point`, in the numeral [begin, end) of digits and that one mark, may
+    // be a thousands separator as a comma's locale writes it: one to three digits, the first
+    // not 0, before it and three after it ("1.000", "12.345").
+    static bool mayGroupThousands(const Char* begin, const Char* point, const Char* end)
+    {
+        const auto before = point - begin;
+        return before >= 1 && before <= 3 && *begin != Char('0') && end - point == 4;
     }
 
     // The end of the run of number characters from `from` on.
@@ -431,12 +451,22 @@ private:
     {
         requireNumeral(numeralEnd);
         const Char* end = numeralEnd;
+        // The numeral's reader takes the point only: a comma is written as one.
+        std::basic_string<Char> pointed;
+        const Char* numeralBegin = m_tokenBegin;
+        const Char* pointedEnd = numeralEnd;
+        if (m_decimalComma && std::find(m_tokenBegin, numeralEnd, Char(',')) != numeralEnd) {
+            pointed.assign(m_tokenBegin, numeralEnd);
+            std::replace(pointed.begin(), pointed.end(), Char(','), Char('.'));
+            numeralBegin = pointed.data();
+            pointedEnd = numeralBegin + pointed.size();
+        }
         QXDecimalNumber value;
         if (const std::optional<Exponent> exponent = readExponent(numeralEnd)) {
             end = exponent->end;
-            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeralEnd, exponent->value);
+            value = QXDecimalNumber::decimalNumberWithNumeral(numeralBegin, pointedEnd, exponent->value);
         } else {
-            value = QXDecimalNumber::decimalNumberWithNumeral(m_tokenBegin, numeralEnd);
+            value = QXDecimalNumber::decimalNumberWithNumeral(numeralBegin, pointedEnd);
         }
         if (value.isNaN() && m_notANumeral == nullptr) {  // a point without digits
             m_notANumeral = m_tokenBegin;
@@ -466,14 +496,17 @@ private:
             return std::nullopt;
         const bool negative = hasSign && *cursor != Char('+');
         cursor += hasSign ? 1 : 0;
-        if (cursor == m_end || !isDigit(*cursor)) {
-            raiseParseError(tr("parse error: %1 is not a number (its exponent has no digits)")
-                                .arg(textOf(m_tokenBegin, cursor)));
-        }
+        if (cursor == m_end || !isDigit(*cursor))
+            raiseExponentWithoutDigits(cursor);
         std::int64_t value = 0;
         for (; cursor != m_end && isDigit(*cursor); ++cursor)
             value = std::min(value * 10 + (*cursor - Char('0')), kExponentLimit);
         return Exponent{negative ? -value : value, cursor};
+    }
+
+    [[noreturn, gnu::cold, gnu::noinline]] void raiseExponentWithoutDigits(const Char* end) const
+    {
+        raiseParseError(tr("parse error: %1 is not a number (its exponent has no digits)").arg(textOf(m_tokenBegin, end)));
     }
 
     // An operator or bracket where a number belongs.
@@ -509,10 +542,13 @@ private:
         raiseParseError(tr("parse error: unexpected %1 after %2").arg(textOf(m_tokenBegin, end), lastConsumed()));
     }
 
-    // The numeral reader would stop at a "," or a second "."; what it left unread must not be
-    // dropped in silence. A decimal comma is the usual slip, so its message names the point.
+    // The numeral reader would stop at a second mark, or at a "," where the point is the mark;
+    // what it left unread must not be dropped in silence. Where the point is the mark a decimal
+    // comma is the usual slip, so its message names the point.
     [[gnu::noinline]] void requireNumeral(const Char* end) const
     {
+        if (m_decimalComma)
+            return requireCommaNumeral(end);
         int points = 0;
         for (const Char* cursor = m_tokenBegin; cursor != end; ++cursor) {
             if (*cursor == Char(',')) {
@@ -524,6 +560,29 @@ private:
         if (points > 1) {
             raiseParseError(tr("parse error: %1 is not a number (it has more than one \".\")")
                                 .arg(textOf(m_tokenBegin, end)));
+        }
+    }
+
+    // requireNumeral() where the comma is the mark: one mark at most, and no "." that a reader
+    // may take for a thousands separator, whose message offers both readings.
+    void requireCommaNumeral(const Char* end) const
+    {
+        const Char* point = nullptr;
+        int marks = 0;
+        for (const Char* cursor = m_tokenBegin; cursor != end; ++cursor) {
+            if (*cursor == Char('.'))
+                point = cursor;
+            marks += *cursor == Char('.') || *cursor == Char(',');
+        }
+        if (marks > 1) {
+            raiseParseError(tr("parse error: %1 is not a number (it has more than one decimal mark)")
+                                .arg(textOf(m_tokenBegin, end)));
+        }
+        if (point != nullptr && mayGroupThousands(m_tokenBegin, point, end)) {
+            const QString numeral = textOf(m_tokenBegin, end);
+            raiseParseError(tr("parse error: %1 is ambiguous (write %2 or %3)")
+                                .arg(numeral, QString(numeral).remove(QLatin1Char('.')),
+                                     QString(numeral).replace(QLatin1Char('.'), QLatin1Char(','))));
         }
     }
 
@@ -558,6 +617,7 @@ private:
     char m_token = kEndToken;
     const Char* m_tokenBegin;  // where the lookahead token starts
     int m_depth = 0;
+    const bool m_decimalComma;
     // The first numeral without digits, if any.
     const Char* m_notANumeral = nullptr;
     const Char* m_notANumeralEnd = nullptr;

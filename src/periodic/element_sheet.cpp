@@ -178,8 +178,6 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
                             bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale)
 {
     QXElementSheet sheet;
-    // The sheet's labels and words, in the user's language.
-    const auto tr = [](const char* text) { return QXElementSheet::tr(text); };
     const auto field = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
     const auto term = [&](const char* tableKey) {
         const QString value = field(tableKey);
@@ -205,56 +203,56 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     };
     const auto inScale = [&scale](double kelvin) { return scale.text(kelvin); };
 
-    sheet.title = tr("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
-    add("name", tr("name"), field("elementName"));
-    add("symbol", tr("symbol"), field("elementSymbol"));
-    add("number", tr("number"), field("elementNumber"));
+    sheet.title = QXElementSheet::tr("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
+    add("name", QXElementSheet::tr("name"), field("elementName"));
+    add("symbol", QXElementSheet::tr("symbol"), field("elementSymbol"));
+    add("number", QXElementSheet::tr("number"), field("elementNumber"));
     blank();
-    add("mass", tr("mass"), elementAtomicWeightText(record, bundle));
+    add("mass", QXElementSheet::tr("mass"), elementAtomicWeightText(record, bundle));
     if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
         sheet.rows.last().number = mass.toDouble();
-    add("crystalStructure", tr("crystal structure"), term(ORVCrystalStructuresPeriodicTable));
-    add("electronBlock", tr("electron block"), term(ORVElectronBlocksPeriodicTable));
-    add("radioactivity", tr("radioactivity"), term(ORVRadioactivityPeriodicTable));
-    add("stateOfMatter", tr("state of matter (at STP)"), term(ORVStatesOfMatterPeriodicTable));
+    add("crystalStructure", QXElementSheet::tr("crystal structure"), term(ORVCrystalStructuresPeriodicTable));
+    add("electronBlock", QXElementSheet::tr("electron block"), term(ORVElectronBlocksPeriodicTable));
+    add("radioactivity", QXElementSheet::tr("radioactivity"), term(ORVRadioactivityPeriodicTable));
+    add("stateOfMatter", QXElementSheet::tr("state of matter (at STP)"), term(ORVStatesOfMatterPeriodicTable));
     blank();
 
     const QXElementProperties none;
     const QXElementProperties& p = properties ? *properties : none;
-    add("electronConfiguration", tr("electron configuration"),
+    add("electronConfiguration", QXElementSheet::tr("electron configuration"),
         p.electronConfiguration.isEmpty() ? kNoValue : electronConfigurationText(p.electronConfiguration));
-    addFigure("electronegativity", tr("electronegativity (Pauling)"), p.electronegativity, "", withUnit(""));
-    addFigure("ionizationEnergy", tr("first ionisation energy"), p.ionizationEnergy, "eV", withUnit("eV"));
-    addFigure("electronAffinity", tr("electron affinity"), p.electronAffinity, "eV", withUnit("eV"));
-    addFigure("covalentRadius", tr("covalent radius"), p.covalentRadius, "Å", withUnit("Å"));
-    addFigure("vanDerWaalsRadius", tr("van der Waals radius"), p.vanDerWaalsRadius, "Å", withUnit("Å"));
+    addFigure("electronegativity", QXElementSheet::tr("electronegativity (Pauling)"), p.electronegativity, "", withUnit(""));
+    addFigure("ionizationEnergy", QXElementSheet::tr("first ionisation energy"), p.ionizationEnergy, "eV", withUnit("eV"));
+    addFigure("electronAffinity", QXElementSheet::tr("electron affinity"), p.electronAffinity, "eV", withUnit("eV"));
+    addFigure("covalentRadius", QXElementSheet::tr("covalent radius"), p.covalentRadius, "Å", withUnit("Å"));
+    addFigure("vanDerWaalsRadius", QXElementSheet::tr("van der Waals radius"), p.vanDerWaalsRadius, "Å", withUnit("Å"));
     // Helium's melting point is measured under pressure: at standard pressure it never solidifies.
     const std::optional<double> solidifiesAt = solidificationPressure(number);
-    addFigure("meltingPoint", tr("melting point"), p.meltingPoint, "K", [&](double kelvin) {
-        return solidifiesAt ? tr("%1 at %2 MPa; does not solidify at standard pressure")
+    addFigure("meltingPoint", QXElementSheet::tr("melting point"), p.meltingPoint, "K", [&](double kelvin) {
+        return solidifiesAt ? QXElementSheet::tr("%1 at %2 MPa; does not solidify at standard pressure")
                                   .arg(scale.text(kelvin), QString::number(*solidifiesAt))
                             : scale.text(kelvin);
     });
-    addFigure("boilingPoint", tr("boiling point"), p.boilingPoint, "K", inScale);
+    addFigure("boilingPoint", QXElementSheet::tr("boiling point"), p.boilingPoint, "K", inScale);
     // An estimate only for bulk figures: the discovery year is a record.
-    QXElementSheetRow discovered{QStringLiteral("discoveryYear"), tr("discovered"), kNoValue, std::nullopt, {}, false};
+    QXElementSheetRow discovered{QStringLiteral("discoveryYear"), QXElementSheet::tr("discovered"), kNoValue, std::nullopt, {}, false};
     if (p.discoveryYear && *p.discoveryYear > 0) {
         discovered.value = QString::number(*p.discoveryYear);
         discovered.number = *p.discoveryYear;
     } else if (p.discoveryYear && number <= 92) {  // a year of 0 marks an element known since antiquity
-        discovered.value = tr("known since antiquity");
+        discovered.value = QXElementSheet::tr("known since antiquity");
         discovered.number = 0;
     }
     sheet.rows.append(discovered);
-    add("discoverers", tr("discovered by"),
+    add("discoverers", QXElementSheet::tr("discovered by"),
         p.discoverers.isEmpty() ? kNoValue : p.discoverers.join(QStringLiteral(", ")));
-    add("discoveryCountries", tr("discovered in"), countriesText(p.discoveryCountries));
-    add("nameOrigin", tr("name origin"), p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
+    add("discoveryCountries", QXElementSheet::tr("discovered in"), countriesText(p.discoveryCountries));
+    add("nameOrigin", QXElementSheet::tr("name origin"), p.nameOrigin.isEmpty() ? kNoValue : p.nameOrigin);
     blank();
-    add("sources", tr("sources"),
-        propertiesAvailable ? tr("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
+    add("sources", QXElementSheet::tr("sources"),
+        propertiesAvailable ? QXElementSheet::tr("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
                                  "Blue Obelisk Data Repository (bodr, MIT licence)")
-                            : tr("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
+                            : QXElementSheet::tr("atomic weights: IUPAC/CIAAW 2021 with the 2024 revisions; element properties: "
                                  "not available (the Blue Obelisk Data Repository, package bodr, could not be read)"));
     return sheet;
 }

@@ -249,6 +249,15 @@ QVariant UserDefaults::valueForKey(const QString& key) const
     return effectiveValue(key);
 }
 
+std::optional<QStringList> UserDefaults::stringListForKey(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_settings->contains(key))
+        return std::nullopt;
+    const std::optional<QVariant> list = readAs(m_settings->value(key), QMetaType::fromType<QStringList>());
+    return list ? std::optional<QStringList>(list->toStringList()) : std::nullopt;
+}
+
 void UserDefaults::setValueForKey(const QString& key, const QVariant& value)
 {
     if (!value.isValid()) {

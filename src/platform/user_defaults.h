@@ -38,6 +38,9 @@ public:
     // favour of the initial value, and logged once per key and value.
     QVariant valueForKey(const QString& key) const;
     void setValueForKey(const QString& key, const QVariant& value);
+    // A key without an initial value read as a list of texts by the same rule (an empty text is
+    // an empty list, other text a list of one); none when nothing is stored or it is no list.
+    std::optional<QStringList> stringListForKey(const QString& key) const;
     // Forgets the stored value, so the initial value shows again.
     void removeValueForKey(const QString& key);
 

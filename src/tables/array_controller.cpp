@@ -4,6 +4,8 @@
 
 #include "tables/array_controller.h"
 
+#include "tables/entry_row_transfer.h"
+
 #include "tables/sequential_indices.h"
 
 #include <QHash>
@@ -258,11 +260,6 @@ Qt::DropActions QXArrayController::supportedDragActions() const
     return Qt::CopyAction | Qt::MoveAction;
 }
 
-bool QXArrayController::canDropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) const
-{
-    return true;
-}
-
 int QXArrayController::rowOfObject(const QXEntry* entry) const
 {
     for (int row = 0; row < m_arranged.size(); ++row) {
@@ -306,4 +303,47 @@ void QXSortingArrayController::objectDidEndEditing(const QXEntryPointer& entry)
 {
     assignSequentialIndices(arrangedObjects());
     QXArrayController::objectDidEndEditing(entry);
+}
+
+QStringList QXSortingArrayController::mimeTypes() const
+{
+    return m_transfer ? QStringList{m_transfer->pasteboardType()} : QStringList();
+}
+
+QMimeData* QXSortingArrayController::mimeData(const QModelIndexList& indexes) const
+{
+    if (!m_transfer)
+        return nullptr;
+    QList<int> rows;
+    for (const QModelIndex& index : indexes)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    auto data = std::make_unique<QMimeData>();
+    if (rows.isEmpty() || !m_transfer->writeRowsWithIndexes(*this, rows, *data))
+        return nullptr;
+    return data.release();
+}
+
+bool QXSortingArrayController::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                               const QModelIndex& parent) const
+{
+    return m_transfer && data && data->hasFormat(m_transfer->pasteboardType())
+           && (action == Qt::CopyAction || action == Qt::MoveAction) && row <= rowCount()
+           && QXEntryRowTransfer::validateDrop(parent.isValid() ? QXTableViewDropOperation::On
+                                                                : QXTableViewDropOperation::Above)
+                  != QXDragOperation::None;
+}
+
+bool QXSortingArrayController::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                            const QModelIndex& parent)
+{
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    // Any drop switches the list to the order the user arranges.
+    const QXEntryListTarget target{this, [this](const QXSortDescriptors& descriptors) {
+                                       if (sortDescriptors() != descriptors)
+                                           setSortDescriptors(descriptors);
+                                   }};
+    return m_transfer->acceptDrop(target, *data, row < 0 ? rowCount() : row);
 }

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QString>
 
+class QXEntryRowTransfer;
+
 // One column of an entry table: the entry key it shows and edits, and its heading.
 struct QXTableColumn {
     QString key;
@@ -79,9 +81,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::DropActions supportedDropActions() const override;
     Qt::DropActions supportedDragActions() const override;
-    // Which drops a table takes is its own and its data source's decision (VKTableView).
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
 
     // The row of entry in the arranged list, or -1.
     int rowOfObject(const QXEntry* entry) const;
@@ -105,15 +104,34 @@ private:
 // The list controller of the table tools: it keeps each entry's orderHint equal to its place in
 // the arranged list, renumbering after an add, a single removal, an insertion at arranged
 // indexes and the end of an edit (before the re-sort that follows it). Removing several entries
-// at once leaves the numbers as they are; the next renumbering closes the gaps.
+// at once leaves the numbers as they are; the next renumbering closes the gaps. Its rows are
+// dragged, dropped, copied and pasted as the tool's row transfer writes and reads them: under
+// its pasteboard type, dropped between rows only, and a drop inserts new entries (a move within
+// the table removes the dragged ones afterwards, where the drag started).
 class QXSortingArrayController : public QXArrayController {
     Q_OBJECT
 
 public:
     using QXArrayController::QXArrayController;
 
+    // The tool's row transfer, which outlives the list; without one the list takes no drops.
+    void setRowTransfer(const QXEntryRowTransfer* transfer) { m_transfer = transfer; }
+    const QXEntryRowTransfer* rowTransfer() const { return m_transfer; }
+
+    QStringList mimeTypes() const override;
+    // The rows of indexes, under the transfer's type; nullptr without a transfer.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    // Rows of the transfer's type, between rows (an invalid parent) or after the last.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
     void addObject(const QXEntryPointer& entry) override;
     void removeObject(const QXEntryPointer& entry) override;
     bool insertObjectsAtArrangedObjectIndexes(const QXEntryList& entries, const QList<int>& indexes) override;
     void objectDidEndEditing(const QXEntryPointer& entry) override;
+
+private:
+    const QXEntryRowTransfer* m_transfer = nullptr;
 };

@@ -6,13 +6,16 @@
 
 #include "tables/sequential_indices.h"
 
+#include "numbers/expression_formatter.h"
+
 #include "platform/log.h"
 
 #include <QLocale>
 
 QString textForCopiedNumber(double value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return QXExpressionFormatter::sharedInstance().numberFormat().written(
+        QString::number(value, 'g', QLocale::FloatingPointShortest));
 }
 
 QXEntryRowTransfer::QXEntryRowTransfer(QString pasteboardType, const QXEntryClass& entryClass)
@@ -37,7 +40,7 @@ bool QXEntryRowTransfer::deleteRows(QXArrayController& list) const
 }
 
 bool QXEntryRowTransfer::writeRowsWithIndexes(const QXArrayController& list, const QList<int>& rows,
-                                              QMimeData& pasteboard)
+                                              QMimeData& pasteboard) const
 {
     QXEntryList entries;
     for (int row : rows) {
@@ -45,8 +48,6 @@ bool QXEntryRowTransfer::writeRowsWithIndexes(const QXArrayController& list, con
             return false;
         entries.append(list.arrangedObjects().at(row));
     }
-    VK_draggedArray = entries;
-    m_draggedFrom = &list;
     copyEntryRows(entries, pasteboard);
     return true;
 }
@@ -64,26 +65,12 @@ QXDragOperation QXEntryRowTransfer::validateDrop(QXTableViewDropOperation propos
     return proposed == QXTableViewDropOperation::Above ? QXDragOperation::Move : QXDragOperation::None;
 }
 
-bool QXEntryRowTransfer::acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard,
-                                    int row, const QXArrayController* dragSource)
+bool QXEntryRowTransfer::acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const
 {
     m_lastUnreadableRows.clear();
     if (pasteboard.formats().isEmpty())
         return false;
-    if (pasteboard.hasFormat(m_pasteboardType)) {
-        if (!insertPasteboardRows(target, pasteboard, row))
-            return false;
-        if (dragSource == target.list && m_draggedFrom == target.list)
-            target.list->removeObjects(VK_draggedArray);
-        draggingEnded();
-    }
-    return true;
-}
-
-bool QXEntryRowTransfer::paste(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const
-{
-    m_lastUnreadableRows.clear();
-    return pasteboard.hasFormat(m_pasteboardType) && insertPasteboardRows(target, pasteboard, row);
+    return !pasteboard.hasFormat(m_pasteboardType) || insertPasteboardRows(target, pasteboard, row);
 }
 
 bool QXEntryRowTransfer::insertPasteboardRows(const QXEntryListTarget& target,
@@ -120,8 +107,3 @@ bool QXEntryRowTransfer::insertDataFromArrayAtIndex(const QXEntryListTarget& tar
     return list.insertObjectsAtArrangedObjectIndexes(entries, indexes);
 }
 
-void QXEntryRowTransfer::draggingEnded()
-{
-    VK_draggedArray.clear();
-    m_draggedFrom = nullptr;
-}

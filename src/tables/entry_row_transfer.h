@@ -13,7 +13,8 @@
 #include <functional>
 
 // A number as rows copied as text carry it: the shortest text that reads back as the same
-// double (0.30000000000000004, 123456789.12345679, 0.1), so a paste loses no digit.
+// double (0.30000000000000004, 123456789.12345679, 0.1), so a paste loses no digit, with the
+// decimal mark the fields show.
 QString textForCopiedNumber(double value);
 
 // Where a drop would land: onto a row, or between rows (values as the table reports them).
@@ -28,11 +29,9 @@ struct QXEntryListTarget {
     std::function<void(const QXSortDescriptors&)> setSortDescriptors;
 };
 
-// The row transfer a table tool does as the data source of its tables: adding and deleting on
-// request, writing dragged rows to a pasteboard under the tool's type, and inserting dropped or
-// pasted rows at the insertion line. Rows dragged out of a list are remembered while the drag
-// lasts; a drop removes them only when it comes from that same list (a move), so a drop from
-// elsewhere, or into another list of the tool, copies.
+// The row transfer of a table tool's lists: adding and deleting on request, writing rows to a
+// pasteboard under the tool's type, and inserting dropped or pasted rows at the insertion line.
+// A drop only inserts; a move within a table removes the dragged rows where the drag started.
 class QXEntryRowTransfer {
 public:
     QXEntryRowTransfer(QString pasteboardType, const QXEntryClass& entryClass);
@@ -47,25 +46,18 @@ public:
     // Removes the selected entries; false when none is selected (the caller sounds the alert).
     bool deleteRows(QXArrayController& list) const;
 
-    // Starts a drag of the rows (arranged indexes): remembers their entries and writes them to
-    // the pasteboard. False when a row is out of range.
-    bool writeRowsWithIndexes(const QXArrayController& list, const QList<int>& rows,
-                              QMimeData& pasteboard);
+    // Writes the rows (arranged indexes) to the pasteboard. False when a row is out of range.
+    bool writeRowsWithIndexes(const QXArrayController& list, const QList<int>& rows, QMimeData& pasteboard) const;
     // Writes the entries' records as the pasteboard's only type; nothing for no entries.
     void copyEntryRows(const QXEntryList& entries, QMimeData& pasteboard) const;
 
     static QXDragOperation validateDrop(QXTableViewDropOperation proposed);
 
-    // A drop of pasteboard at insertion row into target. dragSource is the list the drag came
-    // from when it came from one of the tool's own tables, else nullptr. A pasteboard without
-    // formats is refused; one without the tool's type is accepted and changes nothing; a
-    // malformed row list or a row outside 0..rows is refused and changes nothing. After the
-    // rows are inserted, the remembered entries are removed when dragSource is target, and
-    // forgotten in every case.
-    bool acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard, int row,
-                    const QXArrayController* dragSource);
-    // Inserts pasted rows at row as new entries, removing nothing. Refused like a drop.
-    bool paste(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
+    // A drop or paste of pasteboard at insertion row into target: its rows become new entries,
+    // and nothing is removed. A pasteboard without formats is refused; one without the tool's
+    // type is accepted and changes nothing; a malformed row list or a row outside 0..rows is
+    // refused and changes nothing.
+    bool acceptDrop(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
     // Why the last drop or paste refused rows it could not read as a property list at all, for
     // the user; empty when it read them (or refused them for what they hold).
     const QString& lastUnreadableRows() const { return m_lastUnreadableRows; }
@@ -75,18 +67,11 @@ public:
     bool insertDataFromArrayAtIndex(const QXEntryListTarget& target, const QList<QVariantMap>& records,
                                     int index) const;
 
-    // The drag in progress ended, dropped or not: its entries are forgotten.
-    void draggingEnded();
-
-    const QXEntryList& draggedArray() const { return VK_draggedArray; }
-
 private:
     bool insertPasteboardRows(const QXEntryListTarget& target, const QMimeData& pasteboard, int row) const;
 
     QString m_pasteboardType;
     const QXEntryClass* m_entryClass;
     QXRecordCheck m_recordCheck;
-    QXEntryList VK_draggedArray;
-    const QXArrayController* m_draggedFrom = nullptr;
     mutable QString m_lastUnreadableRows;
 };

@@ -75,7 +75,7 @@ std::optional<QVariant> valueOfCell(const QString& cell, const QXTextColumn& col
         || !std::isfinite(number) || number < 0) {
         if (reason.isEmpty()) {
             try {
-                QXExpressionEvaluator::evaluateExpression(cell);
+                QXExpressionEvaluator::evaluateExpression(cell, QXExpressionFormatter::sharedInstance().numberFormat());
             } catch (const QXException& failure) {
                 reason = failure.reason();
             }

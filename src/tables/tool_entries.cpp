@@ -66,3 +66,14 @@ const QXEntryClass& QXMoleFractionsToolResult::objectClass()
         factoryOf<QXMoleFractionsToolResult>());
     return entryClass;
 }
+
+QXEmpiricalFormulaToolEntry::QXEmpiricalFormulaToolEntry() : QXEntry(objectClass()) {}
+
+const QXEntryClass& QXEmpiricalFormulaToolEntry::objectClass()
+{
+    static const QXEntryClass entryClass(QStringLiteral("QXEmpiricalFormulaToolEntry"),
+                                         {{QXEmpiricalFormulaToolElementKey, QXEntryValueKind::String, QString()},
+                                          {QXEmpiricalFormulaToolValueKey, QXEntryValueKind::Real, 0.0}},
+                                         factoryOf<QXEmpiricalFormulaToolEntry>());
+    return entryClass;
+}

@@ -6,8 +6,8 @@
 
 #include "tables/entry.h"
 
-// The entries of the three table tools and the mole fractions tool's result rows, with their
-// keys and pasteboard types.
+// The entries of the table tools (the empirical formula tool's elements among them) and the mole
+// fractions tool's result rows, with their keys and pasteboard types.
 
 inline const QString QXDaltonsLawToolGasNameKey = QStringLiteral("gasName");
 inline const QString QXDaltonsLawToolPressureValueKey = QStringLiteral("pressureValue");
@@ -27,6 +27,9 @@ inline const QString QXMoleFractionsToolSoluteScaleKey = QStringLiteral("soluteS
 inline const QString QXMoleFractionsToolMolarMassKey = QStringLiteral("molarMass");
 inline const QString QXMoleFractionsToolOrderHintKey = QStringLiteral("orderHint");
 inline const QString QXMoleFractionsToolEntryPboardType = QStringLiteral("Mole Fractions Pasteboard Type");
+inline const QString QXEmpiricalFormulaToolElementKey = QStringLiteral("elementSymbol");
+inline const QString QXEmpiricalFormulaToolValueKey = QStringLiteral("elementValue");
+inline const QString QXEmpiricalFormulaToolEntryPboardType = QStringLiteral("Empirical Formula Pasteboard Type");
 // Result rows share the solute key; their share in percent has a key of its own.
 inline const QString QXMoleFractionsToolFractionalPartKey = QStringLiteral("fractionalPart");
 
@@ -88,4 +91,16 @@ public:
     double fractionalPart() const { return doubleForKey(QXMoleFractionsToolFractionalPartKey); }
     // Stored as it comes, not-a-number included.
     void setFractionalPart(double value) { setValueForKey(value, QXMoleFractionsToolFractionalPartKey); }
+};
+
+// An element of the empirical formula tool: its symbol and its mass in grams or its percentage.
+class QXEmpiricalFormulaToolEntry : public QXEntry {
+public:
+    QXEmpiricalFormulaToolEntry();
+    static const QXEntryClass& objectClass();
+
+    QString elementSymbol() const { return stringForKey(QXEmpiricalFormulaToolElementKey); }
+    void setElementSymbol(const QString& symbol) { setValueForKey(symbol, QXEmpiricalFormulaToolElementKey); }
+    double elementValue() const { return doubleForKey(QXEmpiricalFormulaToolValueKey); }
+    void setElementValue(double value) { setValueForKey(value, QXEmpiricalFormulaToolValueKey); }
 };

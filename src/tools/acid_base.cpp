@@ -4,6 +4,7 @@
 
 #include "tools/acid_base.h"
 
+#include "numbers/qx_exception.h"
 #include "tools/positive_value.h"
 
 #include <QCoreApplication>
@@ -125,12 +126,29 @@ double conjugateConstant(double k, double pKw)
     return kOf(pKw) / k;
 }
 
+std::vector<double> constantsFor(bool acid, ConstantForm form, const std::vector<double>& given, double pKw)
+{
+    const bool pForm = form == ConstantForm::PKa || form == ConstantForm::PKb;
+    const bool acidForm = form == ConstantForm::Ka || form == ConstantForm::PKa;
+    if (given.size() > 1 && !(acid && acidForm))
+        throw QXException(QString::fromLatin1(QXInvalidArgumentException),
+                          acid ? tr("Ka2 and Ka3 are given as Ka or pKa values.")
+                               : tr("A base takes one constant."));
+    std::vector<double> constants;
+    for (const double value : given) {
+        const double k = pForm ? kOf(value) : value;
+        constants.push_back(acid == acidForm ? k : conjugateConstant(k, pKw));
+    }
+    return constants;
+}
+
 Answer strongAcid(double concentration, double pKw)
 {
     positiveConcentration(concentration);
     Answer answer = answerFor({{}, 0, concentration}, pKw);
     answer.approximatePH = pOf(concentration);
-    answer.approximationHolds = std::abs(answer.scale.hydronium - concentration) <= kApproximationLimit * concentration;
+    answer.approximationShare = std::abs(answer.scale.hydronium - concentration) / concentration;
+    answer.approximationHolds = answer.approximationShare <= kApproximationLimit;
     return answer;
 }
 
@@ -139,7 +157,8 @@ Answer strongBase(double concentration, double pKw)
     positiveConcentration(concentration);
     Answer answer = answerFor({{}, concentration, 0}, pKw);
     answer.approximatePH = pKw - pOf(concentration);
-    answer.approximationHolds = std::abs(answer.scale.hydroxide - concentration) <= kApproximationLimit * concentration;
+    answer.approximationShare = std::abs(answer.scale.hydroxide - concentration) / concentration;
+    answer.approximationHolds = answer.approximationShare <= kApproximationLimit;
     return answer;
 }
 
@@ -153,7 +172,8 @@ Answer weakAcid(double concentration, const std::vector<double>& ka, double pKw)
     Answer answer = answerFor({{{concentration, ka, 0}}, 0, 0}, pKw);
     const double x = std::sqrt(ka.front() * concentration);
     answer.approximatePH = pOf(x);
-    answer.approximationHolds = x <= kApproximationLimit * concentration;
+    answer.approximationShare = x / concentration;
+    answer.approximationHolds = answer.approximationShare <= kApproximationLimit;
     return answer;
 }
 
@@ -164,7 +184,8 @@ Answer weakBase(double concentration, double kb, double pKw)
     Answer answer = answerFor({{{concentration, {conjugateConstant(kb, pKw)}, 1}}, 0, 0}, pKw);
     const double x = std::sqrt(kb * concentration);
     answer.approximatePH = pKw - pOf(x);
-    answer.approximationHolds = x <= kApproximationLimit * concentration;
+    answer.approximationShare = x / concentration;
+    answer.approximationHolds = answer.approximationShare <= kApproximationLimit;
     return answer;
 }
 
@@ -200,8 +221,8 @@ Answer buffer(const Buffer& b, double pKw)
         answer.approximatePH = b.pKa + std::log10(baseLeft / acidLeft);
     }
     const double ionised = std::abs(answer.scale.hydronium - answer.scale.hydroxide) * volume;
-    answer.approximationHolds = !answer.pastCapacity && acidLeft > 0 && baseLeft > 0
-                                && ionised <= kApproximationLimit * std::min(acidLeft, baseLeft);
+    answer.approximationShare = answer.pastCapacity ? std::nan("") : ionised / std::min(acidLeft, baseLeft);
+    answer.approximationHolds = !answer.pastCapacity && answer.approximationShare <= kApproximationLimit;
     return answer;
 }
 

@@ -49,6 +49,9 @@ double hydroniumConcentration(const Mixture& mixture, double kw);
 struct Answer {
     Scale scale;
     double approximatePH = 0;      // the textbook's shortcut
+    // What the 5 % test compares: the part ionised (or, for a strong acid or base, the part
+    // water's own ions add), as a share of the concentration; not a number past capacity.
+    double approximationShare = 0;
     bool approximationHolds = false;
     // A buffer past its capacity: the excess strong acid or base sets the pH.
     bool pastCapacity = false;
@@ -70,6 +73,14 @@ struct Buffer {
     double addedConcentration = 0, addedVolume = 0;  // > 0 strong base, < 0 strong acid
 };
 Answer buffer(const Buffer& buffer, double pKw = kDefaultPKw);
+
+// How dissociation constants are given.
+enum class ConstantForm { Ka, PKa, Kb, PKb };
+// The constants of a weak acid (Ka1, Ka2 …) or of a weak base (Kb) from values given in any
+// form: p-values are turned into constants, and the constant of the conjugate partner by
+// Ka Kb = Kw. Several values only for an acid's Ka or pKa; else a QXException says so.
+std::vector<double> constantsFor(bool acid, ConstantForm form, const std::vector<double>& given,
+                                 double pKw = kDefaultPKw);
 
 // Converts between a constant and its p-form, and between Ka and Kb of a conjugate pair.
 double pOf(double k);

@@ -4,22 +4,19 @@
 
 #include "tools/chemical_species.h"
 
-#include "formulas/molar_mass_calculation.h"
+#include "formulas/formula_reading.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
 
-// The electron's relative mass, CODATA 2022.
-constexpr double kElectronMass = 5.485799090441e-4;
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("QXEquationBalancerTool", text);
 }
 
-// A rational from the plain decimal notation of a count ("2", "0.5").
+// A rational from the plain decimal notation of a count or charge ("2", "0.5", "-2").
 mpq_class rationalOf(const QString& plain)
 {
     const qsizetype point = plain.indexOf(u'.');
@@ -37,45 +34,25 @@ mpq_class rationalOf(const QString& plain)
 
 std::optional<QXChemicalSpecies> QXChemicalSpecies::read(const QString& typed, QString* failure)
 {
-    auto fail = [&](const QString& why) -> std::optional<QXChemicalSpecies> {
-        if (failure)
-            *failure = why;
-        return std::nullopt;
-    };
-    // A leading coefficient ("2 H2O", "2H2O") is the writer's guess, not part of the species.
+    // A leading coefficient ("2 H2O", "2H2O") is the writer's guess, not part of the species; a
+    // state symbol at the end tells nothing about the balance.
     static const QRegularExpression coefficient(QStringLiteral(R"(^\s*\d+(?:\.\d+)?\s*(?=\S))"));
     static const QRegularExpression state(QStringLiteral(R"(\s*\((?:s|l|g|aq)\)\s*$)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression charged(QStringLiteral(R"((?:\^(\d*)([+\-−])|\{(\d*)([+\-−])\})$)"));
-
     QXChemicalSpecies species;
     species.text = typed.trimmed();
     species.text.remove(coefficient);
-    QString formula = species.text;
-    formula.remove(state);
-    if (const QRegularExpressionMatch match = charged.match(formula); match.hasMatch()) {
-        const QString digits = match.captured(1) + match.captured(3);
-        const QString sign = match.captured(2) + match.captured(4);
-        const int size = digits.isEmpty() ? 1 : digits.toInt();
-        if (size == 0)
-            return fail(tr("“%1” has a charge of 0: leave the charge out.").arg(species.text));
-        species.charge = sign == u"+" ? size : -size;
-        formula.chop(match.capturedLength());
+    species.formula = species.text;
+    species.formula.remove(state);
+    const QXFormulaReading reading = QXFormulaReading::read(species.formula);
+    if (!reading.succeeded()) {
+        if (failure)
+            *failure = tr("“%1” cannot be read: %2").arg(species.text, reading.failure);
+        return std::nullopt;
     }
-    if (formula == u"e") {
-        if (species.charge != -1)
-            return fail(tr("“%1”: the electron's charge is 1−, written e^-.").arg(species.text));
-        species.molarMass = kElectronMass;
-        return species;
-    }
-    if (formula.isEmpty())
-        return fail(tr("“%1” holds no formula.").arg(species.text));
-    const QXMolarMassCalculation calculation = QXMolarMassCalculation::calculate(formula);
-    if (!calculation.succeeded())
-        return fail(tr("“%1” cannot be read: %2").arg(species.text, calculation.failure));
-    species.formula = formula;
-    for (const QXElementShare& share : calculation.composition)
-        species.counts.append({share.symbol, rationalOf(share.count.description())});
-    species.molarMass = calculation.molarMass.doubleValue() - species.charge * kElectronMass;
+    for (const QXElementCount& element : reading.elements)
+        species.counts.append({element.symbol, rationalOf(element.count.description())});
+    species.charge = static_cast<int>(reading.charge.doubleValue());
+    species.molarMass = reading.molarMass.doubleValue();
     return species;
 }

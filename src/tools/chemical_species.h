@@ -16,7 +16,7 @@
 // (SO4^2-, Fe^3+, Fe{3+}), or the electron e^-; a state symbol such as (aq) may follow.
 struct QXChemicalSpecies {
     QString text;     // as typed, without a leading coefficient
-    QString formula;  // the formula alone: no charge, no state symbol; empty for the electron
+    QString formula;  // as typed, without the state symbol: what the formula reader reads
     QList<std::pair<QString, mpq_class>> counts;  // element symbol and atoms, in order of appearance
     int charge = 0;
     double molarMass = 0;  // grams per mole, electrons counted

@@ -271,7 +271,7 @@ Outcome solve(const Problem& problem)
 bool holds(const Problem& problem, const QXChemicalSpecies& species)
 {
     return std::any_of(problem.columns.begin(), problem.columns.end(), [&](const Column& column) {
-        return column.species.formula == species.formula && column.species.charge == species.charge;
+        return column.species.counts == species.counts && column.species.charge == species.charge;
     });
 }
 

@@ -83,34 +83,34 @@ QString reagentName(const char* name)
 
 }  // namespace
 
-QString limitingName(Verdict verdict)
+QString limitingName(Verdict verdict, const ReactantNames& names)
 {
+    const QString first = names.reactant1.isEmpty() ? reagentName("Reactant 1") : names.reactant1;
+    const QString second = names.reactant2.isEmpty() ? reagentName("Reactant 2") : names.reactant2;
     switch (verdict) {
     case Verdict::Balanced:
         return reagentName("None");
     case Verdict::Reactant1:
-        return reagentName("Reactant 1");
+        return first;
     case Verdict::Reactant2:
-        return reagentName("Reactant 2");
+        return second;
     case Verdict::Undecided:
         break;
     }
     return QStringLiteral("—");
 }
 
-QString excessName(Verdict verdict)
+QString excessName(Verdict verdict, const ReactantNames& names)
 {
+    // The other reactant: swapped names and verdict name the same one.
     switch (verdict) {
-    case Verdict::Balanced:
-        return reagentName("None");
     case Verdict::Reactant1:
-        return reagentName("Reactant 2");
+        return limitingName(Verdict::Reactant2, names);
     case Verdict::Reactant2:
-        return reagentName("Reactant 1");
-    case Verdict::Undecided:
-        break;
+        return limitingName(Verdict::Reactant1, names);
+    default:
+        return limitingName(verdict, names);
     }
-    return QStringLiteral("—");
 }
 
 }  // namespace limiting_reagents_formulas

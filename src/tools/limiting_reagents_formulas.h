@@ -49,8 +49,13 @@ struct Outcome {
 
 Outcome limitingReagent(const Reaction& reaction);
 
-// "Reactant 1", "Reactant 2" or "None"; a dash for an undecided reaction.
-QString limitingName(Verdict verdict);
-QString excessName(Verdict verdict);
+// The reactants' names as the form gives them: their formulas where the molar-mass fields hold
+// formulas, else "Reactant 1" and "Reactant 2".
+struct ReactantNames {
+    QString reactant1, reactant2;
+};
+// A reactant's name, or "None"; a dash for an undecided reaction.
+QString limitingName(Verdict verdict, const ReactantNames& names = {});
+QString excessName(Verdict verdict, const ReactantNames& names = {});
 
 }  // namespace limiting_reagents_formulas

@@ -30,6 +30,11 @@ QXQuantity QXQuantity::coefficient(const QString& field)
     return {field, {}, QXConversion::None, {}, {}, true};
 }
 
+QXQuantity QXQuantity::molarMass(const QString& field)
+{
+    return {field, {}, QXConversion::None, {}, {}, false, true};
+}
+
 QXQuantity QXQuantity::named(const QString& field, const QString& menu, const QString& initialScale)
 {
     return {field, menu, menu.isEmpty() ? QXConversion::None : QXConversion::Scale, {}, initialScale};

@@ -53,12 +53,17 @@ struct QXQuantity {
     // A stoichiometric coefficient or mole ratio: a positive number, 1 when the form opens, and
     // a whole one shown without decimals.
     bool isCoefficient = false;
+    // A molar mass: typed as a number or as a chemical formula ("H2O").
+    bool isMolarMass = false;
 
     static QXQuantity plain(const QString& stem);
     static QXQuantity scaled(const QString& stem, const QString& initialScale = {});
     static QXQuantity molar(const QString& stem, const QString& molarMassStem, const QString& initialScale = {});
     static QXQuantity choice(const QString& outlet);
     static QXQuantity coefficient(const QString& field);
+    // A molar mass as typed (no pop-up), a formula or a number; molar() marks its molar mass
+    // field so as well.
+    static QXQuantity molarMass(const QString& field);
     static QXQuantity named(const QString& field, const QString& menu = {},
                             const QString& initialScale = {});
 };

@@ -6,14 +6,15 @@
 #include "platform/bundle.h"
 #include "support/test_support.h"
 
-#include <QDir>
+#include <QTemporaryDir>
 
 // The program put together as main() does, over the shipped bundle and a settings file of its
-// own, with its main interface loaded.
+// own (in a folder of its own, so that runs side by side never share one), with its main
+// interface loaded.
 struct ComposedProgram {
     explicit ComposedProgram(const QString& settingsName)
         : bundle(preparedBundle()),
-          defaults(QDir::temp().filePath(settingsName + QStringLiteral(".ini"))),
+          defaults(settingsFolder.filePath(settingsName + QStringLiteral(".ini"))),
           program(bundle, defaults),
           loaded(program.delegate.loadMainInterface())
     {
@@ -27,6 +28,7 @@ struct ComposedProgram {
         return shipped;
     }
 
+    QTemporaryDir settingsFolder;
     platform::Bundle bundle;
     platform::UserDefaults defaults;
     QuellivarComposition program;

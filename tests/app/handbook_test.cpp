@@ -170,7 +170,7 @@ TEST_F(HandbookTest, SearchShowsTheBestMatchFirstAndNeverTheInsideOfAWord)
         {"boyle", "Boyle's Law", "Boyle"},
         {"melting", "Periodic Table", "melting"},
         {"SLIDER", "Periodic Table", "slider"},
-        {"ph", "Welcome", "pH"},
+        {"ph", "pH and Buffers", "pH"},
     };
     for (const auto& search : searches) {
         SCOPED_TRACE(search.typed);

@@ -7,11 +7,12 @@
 #include "numbers/conversion_tables.h"
 #include "platform/bundle.h"
 
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -308,23 +309,21 @@ TEST(CalcStreamsTest, ReadAndWriteFailuresAreReported)
 class CalcProgram {
 public:
     explicit CalcProgram(const QStringList& arguments)
+        : m_process(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), arguments)
     {
-        m_process.start(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), arguments);
-        EXPECT_TRUE(m_process.waitForStarted());
+        EXPECT_TRUE(m_process.started());
     }
 
-    void write(const QByteArray& input) { m_process.write(input); m_process.waitForBytesWritten(); }
+    void write(const QByteArray& input) { EXPECT_TRUE(m_process.write(input)); }
 
     Outcome finish()
     {
-        m_process.closeWriteChannel();
         EXPECT_TRUE(m_process.waitForFinished(30000));
-        return {m_process.exitCode(), QString::fromUtf8(m_process.readAllStandardOutput()),
-                QString::fromUtf8(m_process.readAllStandardError())};
+        return {m_process.exitCode(), QString::fromUtf8(m_process.out()), QString::fromUtf8(m_process.err())};
     }
 
 private:
-    QProcess m_process;
+    test_support::ChildProcess m_process;
 };
 
 Outcome runProgram(const QStringList& arguments, const QByteArray& input = {})
@@ -394,17 +393,42 @@ TEST(CalcProgramTest, AMissingDataFolderIsNamed)
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), copy));
     const QString folder = QDir::cleanPath(root.filePath(QStringLiteral("share/quellivar")));
     for (const QStringList& arguments : {QStringList{"molar-mass", "H2O"}, QStringList{"categories"}}) {
-        QProcess process;
-        process.start(copy, arguments);
+        test_support::ChildProcess process(copy, arguments);
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), 1);
-        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+        EXPECT_TRUE(QString::fromUtf8(process.err())
                         .startsWith(QStringLiteral("quellivar-calc: the data folder %1 is missing").arg(folder)));
     }
-    QProcess eval;
-    eval.start(copy, {QStringLiteral("eval"), QStringLiteral("1+2")});
+    test_support::ChildProcess eval(copy, {QStringLiteral("eval"), QStringLiteral("1+2")});
     ASSERT_TRUE(eval.waitForFinished(30000));
-    EXPECT_EQ(eval.readAllStandardOutput(), QByteArray("3\n")) << "eval needs no data";
+    EXPECT_EQ(eval.out(), QByteArray("3\n")) << "eval needs no data";
+}
+
+// The command line reads and writes the point whatever the locale, so scripts work everywhere.
+TEST(CalcProgramTest, KeepsThePointUnderAGermanLocale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"eval", "1.5"}, 0, "1.5\n", ""},
+        {{"eval", "1.000"}, 0, "1\n", ""},
+        {{"eval", "1,5"}, 1, "", "quellivar-calc: parse error: 1,5 is not a number (the decimal point is \".\")\n"},
+        {{"convert", "Pressure", "1.5", "atm", "kPa"}, 0, "151.9875\n", ""},
+    };
+    for (const auto& c : cases) {
+        test_support::ChildProcess process(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), c.arguments,
+                                           environment.toStringList());
+        ASSERT_TRUE(process.waitForFinished(30000));
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        EXPECT_EQ(process.exitCode(), c.status);
+        EXPECT_EQ(QString::fromUtf8(process.out()), QString::fromUtf8(c.out));
+        EXPECT_EQ(QString::fromUtf8(process.err()), QString::fromUtf8(c.err));
+    }
 }
 
 TEST(CalcProgramTest, ListsTheShippedCategories)

@@ -6,8 +6,9 @@
 
 #include "program_run.h"
 
+#include "support/child_process.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -89,28 +90,20 @@ TEST_F(InstalledTree, WindowStartsShowsTheCatalogueAndEndsOnRequestKeepingItsPla
     QTemporaryDir elsewhere;
     const QString link = elsewhere.filePath(QStringLiteral("quellivar"));
     ASSERT_TRUE(QFile::link(bin(QStringLiteral("quellivar")), link));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(link, QStringList());
-    ASSERT_TRUE(process.waitForStarted());
+    test_support::ChildProcess process(link, {}, environment.toStringList());
+    ASSERT_TRUE(process.started());
     // The catalogue is read from the installed data folder; once it is shown the start is done.
-    QByteArray log;
-    QElapsedTimer clock;
-    clock.start();
-    while (!log.contains("catalogue shown") && process.state() == QProcess::Running && clock.elapsed() < 60000) {
-        process.waitForReadyRead(1000);
-        log += process.readAllStandardError();
-    }
-    const bool running = process.state() == QProcess::Running;
+    process.waitFor([&] { return process.err().contains("catalogue shown"); }, 60000);
+    const bool running = process.running();
     // A logout or a shutdown sends SIGTERM: the program quits as Quit does and saves the window.
     process.terminate();
     EXPECT_TRUE(process.waitForFinished(30000));
-    log += process.readAllStandardError();
+    const QByteArray log = process.err();
     EXPECT_TRUE(running) << log.toStdString();
     EXPECT_TRUE(log.contains("catalogue shown")) << log.toStdString();
     const QString dataFolder = QDir::cleanPath(installed(QStringLiteral(QUELLIVAR_INSTALL_DATADIR "/quellivar")));
     EXPECT_TRUE(log.contains("data folder " + dataFolder.toUtf8() + " ")) << log.toStdString();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(process.crashed());
     EXPECT_EQ(process.exitCode(), 0);
     QFile settings(configuration.filePath(QStringLiteral("Quellivar/Quellivar.conf")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));

@@ -2,25 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_run.h"
 
+#include "support/child_process.h"
+
 ProgramRun runProgram(const QString& program, const QStringList& arguments,
                       const QProcessEnvironment& environment, int timeoutMs)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+    test_support::ChildProcess process(program, arguments, environment.toStringList());
     ProgramRun run;
-    if (!process.waitForStarted(timeoutMs))
+    if (!process.started())
         return run;
-    process.closeWriteChannel();
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
         process.kill();
-        process.waitForFinished();
+        process.waitForFinished(timeoutMs);
     }
-    run.exitStatus = process.exitStatus();
+    run.exitStatus = process.crashed() ? QProcess::CrashExit : QProcess::NormalExit;
     run.exitCode = process.exitCode();
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.out = QString::fromUtf8(process.out());
+    run.err = QString::fromUtf8(process.err());
     return run;
 }
 

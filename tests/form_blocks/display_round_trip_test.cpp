@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whatever a field shows can be typed back into a field and reads as the value shown: every
-// precision, both signs, magnitudes from 1e-30 to 1e30, in fixed and scientific notation.
+// precision, both signs, magnitudes from 1e-30 to 1e30, in fixed and scientific notation, with
+// the point and with the comma as decimal mark.
 #include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
 
@@ -18,9 +19,10 @@
 
 namespace {
 
-TEST(DisplayRoundTrip, EveryShownTextTypedIntoAFieldReadsAsTheValueShown)
+void expectEveryShownTextToReadBack(QXNumberFormat format)
 {
     QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(format);
     QXExpressionTextField shown;
     QXExpressionTextField typed;
     typed.setMinimum(QXValueMinimum::none());  // a temperature change: either sign
@@ -31,17 +33,29 @@ TEST(DisplayRoundTrip, EveryShownTextTypedIntoAFieldReadsAsTheValueShown)
                 shown.setDoubleValue(sign * 4.0567891 * std::pow(10.0, power));
                 const QString text = shown.text();
                 SCOPED_TRACE(text.toStdString());
+                EXPECT_TRUE(text.contains(format.decimalMark()));
                 typed.selectAll();
                 QTest::keyClicks(&typed, text);
                 ASSERT_TRUE(typed.commitEditing()) << typed.refusalReason().toStdString();
                 bool ok = false;
-                EXPECT_EQ(typed.doubleValue(), QLocale::c().toDouble(text, &ok));
+                EXPECT_EQ(typed.doubleValue(), QLocale::c().toDouble(QString(text).replace(u',', u'.'), &ok));
                 EXPECT_TRUE(ok);
                 EXPECT_EQ(typed.text(), text) << "shown again as typed";
             }
         }
     }
     formatter.updateFormat(QXExpressionFormatterMinimumLength);
+    formatter.setNumberFormat(QXNumberFormat::point());
+}
+
+TEST(DisplayRoundTrip, EveryShownTextTypedIntoAFieldReadsAsTheValueShown)
+{
+    expectEveryShownTextToReadBack(QXNumberFormat::point());
+}
+
+TEST(DisplayRoundTrip, EveryShownTextReadsBackWithAGermanLocalesDecimalComma)
+{
+    expectEveryShownTextToReadBack(QXNumberFormat::forLocale(QLocale(QLocale::German, QLocale::Germany)));
 }
 
 }  // namespace

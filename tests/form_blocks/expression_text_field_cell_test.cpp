@@ -112,6 +112,29 @@ TEST_F(ExpressionTextFieldCellTest, AnEditorOpensWithTheValueHeldAndReturnKeepsI
     }
 }
 
+// Under a German locale a cell shows the comma, its editor starts from the full value with it
+// and reads it, and refuses a "." that may group thousands.
+TEST_F(ExpressionTextFieldCellTest, AGermanLocalesCellShowsAndReadsTheDecimalComma)
+{
+    formatter().setNumberFormat(QXNumberFormat::forLocale(QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(cell.displayText(1.0 / 3.0, QLocale::c()), QStringLiteral("0,333"));
+    EXPECT_EQ(cell.displayText(12345.5, QLocale::c()), QStringLiteral("12345,500"));
+    QXExpressionTextField* editor = openEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("0,3333333333333333"));
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("12.345"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(editor->isRefused());
+    EXPECT_EQ(modelValue(), 1.0 / 3.0);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("2,25*2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return !view.findChild<QXExpressionTextField*>(); }));
+    EXPECT_EQ(modelValue(), 4.5);
+    formatter().setNumberFormat(QXNumberFormat::point());
+}
+
 TEST_F(ExpressionTextFieldCellTest, ReturnOnARefusedEntryKeepsTheEditorOpen)
 {
     QXExpressionTextField* editor = openEditor();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QHelpEvent>
@@ -42,6 +43,17 @@ void typeInto(QXExpressionTextField& field, const QString& text)
         QTest::keyClick(&field, Qt::Key_Backspace);
     else
         QTest::keyClicks(&field, text);
+}
+
+// The tooltip the shown field gives where the pointer rests on it.
+QString toolTipOf(QXExpressionTextField& field)
+{
+    field.show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&field, &help);
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
 }
 
 bool anyMessageBoxShown()
@@ -366,11 +378,62 @@ TEST_F(ExpressionTextFieldTest, WideEnoughForEveryValueWithTheFullValueInItsTool
         }
     }
     field.setDoubleValue(1.602176634e-19);
-    field.show();
-    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(&field, &help);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Full value: 1.602176634e-19"));
-    QToolTip::hideText();
+    EXPECT_EQ(toolTipOf(field), QStringLiteral("Full value: 1.602176634e-19"));
+}
+
+// A German locale's fields: the decimal comma shown and read, "." read where it cannot group
+// thousands, and no thousands separator shown.
+class GermanFieldTest : public ExpressionTextFieldTest {
+protected:
+    void SetUp() override
+    {
+        ExpressionTextFieldTest::SetUp();
+        formatter().setNumberFormat(QXNumberFormat::forLocale(QLocale(QLocale::German, QLocale::Germany)));
+    }
+    void TearDown() override
+    {
+        formatter().setNumberFormat(QXNumberFormat::point());
+        ExpressionTextFieldTest::TearDown();
+    }
+};
+
+TEST_F(GermanFieldTest, TypedTextIsReadWithTheDecimalComma)
+{
+    EXPECT_EQ(field.text(), QStringLiteral("0,0000")) << "shown again in the new format";
+    const struct {
+        const char* typed;
+        const char* shown;
+        double value;
+    } cases[] = {{"1,5", "1,5000", 1.5},           {"1.5", "1,5000", 1.5},
+                 {"2,5e3", "2500,0000", 2500.0},   {"(1,5+2)*3", "10,5000", 10.5},
+                 {"1234567,5", "1234567,5000", 1234567.5}, {"0,008632", "8,6320e-03", 0.008632}};
+    for (const auto& c : cases) {
+        typeInto(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(&field, Qt::Key_Return);
+        EXPECT_EQ(field.text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(field.doubleValue(), c.value) << c.typed;
+    }
+
+    typeInto(field, QStringLiteral("1.000"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_TRUE(field.isRefused());
+    EXPECT_EQ(field.refusalReason(), QStringLiteral("parse error: 1.000 is ambiguous (write 1000 or 1,000)"));
+    EXPECT_EQ(field.doubleValue(), 0.008632);
+}
+
+TEST_F(GermanFieldTest, TheFullValueIsWrittenWithTheComma)
+{
+    formatter().updateFormat(1);
+    field.setDoubleValue(0.95);
+    ASSERT_EQ(field.text(), QStringLiteral("1,0"));
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&field, &focusIn);
+    EXPECT_EQ(field.text(), QStringLiteral("0,95"));
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(field.doubleValue(), 0.95);
+
+    field.setDoubleValue(1.602176634e-19);
+    EXPECT_EQ(toolTipOf(field), QStringLiteral("Full value: 1,602176634e-19"));
 }
 
 // The reason of a refusal and the tooltip that shows it come in the user's language, whether
@@ -387,11 +450,7 @@ TEST_F(ExpressionTextFieldTest, ARefusalSaysWhyInTheUsersLanguage)
     QTest::keyClick(&field, Qt::Key_Return);
     const QString reason = PseudoTranslation::marked(QStringLiteral("unknown name '%1'")).arg(QStringLiteral("x"));
     EXPECT_EQ(field.refusalReason(), reason);
-    field.show();
-    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(&field, &help);
-    EXPECT_EQ(QToolTip::text(), PseudoTranslation::marked(QStringLiteral("Refused: %1")).arg(reason));
-    QToolTip::hideText();
+    EXPECT_EQ(toolTipOf(field), PseudoTranslation::marked(QStringLiteral("Refused: %1")).arg(reason));
 }
 
 }  // namespace

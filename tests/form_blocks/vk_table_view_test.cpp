@@ -8,6 +8,10 @@
 #include "form_blocks/vk_table_view_data_source.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 
@@ -42,12 +46,27 @@ private:
     bool m_implements;
 };
 
-// A window that performs one command of its own, the way an enclosing responder would.
+// A window with shortcuts of its own: one on a key the table takes (Copy), one on a key it does
+// not (F5), and a default button.
 class EnclosingWindow : public QWidget {
-    Q_OBJECT
 public:
-    Q_INVOKABLE void insertNewline(QObject*) { ++newlines; }
-    int newlines = 0;
+    EnclosingWindow()
+    {
+        for (const auto& shortcut : {std::pair{QKeySequence(QKeySequence::Copy), &copies},
+                                     std::pair{QKeySequence(Qt::Key_F5), &refreshes}}) {
+            auto* action = new QAction(this);
+            action->setShortcut(shortcut.first);
+            int* count = shortcut.second;
+            QObject::connect(action, &QAction::triggered, this, [count] { ++*count; });
+            addAction(action);
+        }
+        calculate->setDefault(true);
+        QObject::connect(calculate, &QPushButton::clicked, this, [this] { ++presses; });
+    }
+    QPushButton* calculate = new QPushButton(QStringLiteral("Calculate"), this);
+    int copies = 0;
+    int refreshes = 0;
+    int presses = 0;
 };
 
 struct Table {
@@ -64,7 +83,8 @@ struct Table {
         list.setSelectionIndexes({});
         view->setController(&list);
         view->resize(300, 120);
-        window.resize(320, 140);
+        window.calculate->move(0, 125);
+        window.resize(320, 160);
         window.show();
         view->setFocus();
     }
@@ -102,7 +122,6 @@ TEST_P(Navigation, MovesASingleSelectionOrShowsAnEnd)
     }
     QTest::keyClick(table.view, step.key);
     EXPECT_EQ(table.selection(), step.expected);
-    EXPECT_TRUE(table.view->consumedKeyDown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,8 +166,9 @@ TEST(Requests, TheSpaceBarAsksForOneRowAndTypesNothing)
     EXPECT_FALSE(table.isEditing());
 
     QTest::keyClick(table.view, Qt::Key_A);
-    table.view->insertText(QStringLiteral("  "));
-    EXPECT_EQ(source.adds, 1) << "only exactly one space adds";
+    QTest::keyClick(table.view, Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(source.adds, 1) << "only the space bar alone adds";
+    EXPECT_FALSE(table.isEditing());
 }
 
 TEST(Requests, WithoutTheOperationsKeysAreDroppedSilently)
@@ -167,7 +187,7 @@ TEST(Requests, WithoutTheOperationsKeysAreDroppedSilently)
     EXPECT_EQ(orphan.list.rowCount(), 1);
 }
 
-TEST(Requests, EveryDeleteKeyAndTheDeleteCommandAskOnce)
+TEST(Requests, EveryDeleteKeyAsksOnce)
 {
     Table table(3);
     CountingDataSource source(true);
@@ -176,26 +196,29 @@ TEST(Requests, EveryDeleteKeyAndTheDeleteCommandAskOnce)
     EXPECT_EQ(source.deletes, 1);
     QTest::keyClick(table.view, Qt::Key_Delete);
     EXPECT_EQ(source.deletes, 2);
-    EXPECT_TRUE(table.view->doCommandBySelector(QStringLiteral("delete:")));
+    QTest::keyClick(table.view, Qt::Key_Delete, Qt::KeypadModifier);
     EXPECT_EQ(source.deletes, 3);
     EXPECT_EQ(source.asked, table.view);
 }
 
-// ---- The command path
+// ---- Keys and the window's shortcuts
 
-TEST(Commands, AnEnclosingResponderPerformsWhatTheTableDoesNot)
+// The focused table takes its own keys before the window's shortcuts for them; Return presses
+// the form's default button; a key the table has no command for reaches the window.
+TEST(Commands, TheTablesKeysComeFirstAndTheRestReachTheWindow)
 {
     Table table(3);
+    table.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table.window));
+    table.view->setFocus();
+    QTest::keySequence(table.view, QKeySequence::Copy);
+    EXPECT_EQ(table.window.copies, 0);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Untitled")));
     QTest::keyClick(table.view, Qt::Key_Return);
-    EXPECT_EQ(table.window.newlines, 1);
-    EXPECT_TRUE(table.view->consumedKeyDown());
-
-    // Nobody performs Escape's command: the key goes on to the standard handling.
-    QTest::keyClick(table.view, Qt::Key_Escape);
-    EXPECT_FALSE(table.view->consumedKeyDown());
-    EXPECT_FALSE(table.view->doCommandBySelector(QStringLiteral("noSuchCommand:")));
+    EXPECT_EQ(table.window.presses, 1);
+    QTest::keyClick(table.view, Qt::Key_F5);
+    EXPECT_EQ(table.window.refreshes, 1);
 }
 
 }  // namespace
 
-#include "vk_table_view_test.moc"

@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"HydrateOnlyCount", "CuSO4*5", "a hydrate's count stands before its formula: CuSO4*5H2O"},
         Refusal{"HydrateCountAfterItsFormula", "H2O*5", "a hydrate's count stands before its formula: CuSO4*5H2O"},
         Refusal{"DecimalCountOfAnElement", "H2.5", "a hydrate's count stands before its formula: CuSO4*5H2O"},
+        Refusal{"TwoCoefficients", "CuSO4·22 222H2O",
+                "a second count '222' at position 10: a hydrate's count is one number, as in CuSO4·5H2O"},
         Refusal{"HydrateTwoDots", "CuSO4**H2O", "nothing after the hydrate dot '*' at position 6"},
         Refusal{"TwoFullStops", "CuSO4..5H2O", "nothing after the hydrate dot '.' at position 6"},
         Refusal{"HydrateDotInBrackets", "(CuSO4·5H2O)2", "the hydrate dot '·' at position 7 stands inside brackets"},

@@ -34,10 +34,15 @@ QXExpressionFormatter& formatter()
     return QXExpressionFormatter::sharedInstance();
 }
 
-// Puts the precision back after each test so that cases do not depend on their order.
+// Puts the precision and the number format back after each test so that cases do not depend
+// on their order.
 class ExpressionFormatterTest : public ::testing::Test {
 protected:
-    void TearDown() override { formatter().updateFormat(1); }
+    void TearDown() override
+    {
+        formatter().updateFormat(1);
+        formatter().setNumberFormat(QXNumberFormat::point());
+    }
 };
 
 struct FormatCase {
@@ -288,6 +293,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"NegativeDifference", "2-5", "The value is below the minimum 0."},
                       RefusalCase{"PointWithoutDigits", ".", nullptr}),
     caseName);
+
+TEST_F(ExpressionFormatterTest, TheCommaFormatShowsAndReadsTheCommaAndGroupsNoThousands)
+{
+    int posts = 0;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, QString::fromLatin1(QXExpressionFormatterUpdatedNotificationName),
+                       [&](const platform::Notification&) {
+                           ++posts;
+                           EXPECT_EQ(formatter().numberFormat(), QXNumberFormat::comma());
+                       });
+    formatter().setNumberFormat(QXNumberFormat::comma());
+    center.removeObserver(this);
+    EXPECT_EQ(posts, 1) << "fields show the new mark";
+    formatter().updateFormat(2);
+    EXPECT_EQ(formatter().stringForObjectValue(1234567.125), QStringLiteral("1234567,13"));
+    EXPECT_EQ(formatter().stringForObjectValue(-0.008632), QStringLiteral("-8,63e-03"));
+    EXPECT_EQ(formatter().stringForObjectValue(1.2044e30), QStringLiteral("1,20e+30"));
+    EXPECT_EQ(formatter().stringForObjectValue(-infinity), QStringLiteral("-∞"));
+
+    double value = 0.0;
+    ASSERT_TRUE(formatter().getObjectValueForStringRangeError(QStringLiteral("1,5*2"), &value, nullptr));
+    EXPECT_EQ(value, 3.0);
+    ASSERT_TRUE(formatter().getObjectValueForStringRangeError(QStringLiteral("1.5"), &value, nullptr));
+    EXPECT_EQ(value, 1.5);
+    QString error;
+    EXPECT_FALSE(formatter().getObjectValueForStringRangeError(QStringLiteral("1.000"), &value, &error));
+    EXPECT_EQ(value, 1.5);
+    EXPECT_TRUE(error.isEmpty()) << "the evaluator's own refusal";
+}
 
 TEST_F(ExpressionFormatterTest, AcceptsNullOutputArguments)
 {

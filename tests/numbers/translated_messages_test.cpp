@@ -46,6 +46,16 @@ std::function<QString()> evaluating(const char* expression)
     };
 }
 
+// The same where the comma is the decimal mark.
+std::function<QString()> evaluatingWithTheComma(const char* expression)
+{
+    return [expression] {
+        return failureOf([expression] {
+                   QXExpressionEvaluator::evaluateExpression(QString::fromUtf8(expression), QXNumberFormat::comma());
+               }).second;
+    };
+}
+
 QString marked(const char* text)
 {
     return PseudoTranslation::marked(QString::fromUtf8(text));
@@ -80,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"LeftoverToken", evaluating("2 3"), marked("parse error: unexpected %1 after %2").arg("3", "2")},
         MessageCase{"DecimalComma", evaluating("1,5"),
                     marked("parse error: %1 is not a number (the decimal point is \".\")").arg("1,5")},
+        MessageCase{"PointThatMayGroupThousands", evaluatingWithTheComma("1.000"),
+                    marked("parse error: %1 is ambiguous (write %2 or %3)").arg("1.000", "1000", "1,000")},
+        MessageCase{"TwoDecimalMarks", evaluatingWithTheComma("1,5.3"),
+                    marked("parse error: %1 is not a number (it has more than one decimal mark)").arg("1,5.3")},
         MessageCase{"UnknownName", evaluating("x"), marked("unknown name '%1'").arg("x")},
         MessageCase{"UnknownNameWithSuggestion", evaluating("Na"),
                     marked("unknown name '%1'; did you mean %2?").arg("Na", "NA")},

@@ -6,19 +6,32 @@
 #include "periodic/periodic_resources.h"
 #include "periodic_fixture_bundle.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class ElementInformationTest : public ::testing::Test {
-protected:
-    void SetUp() override { useFixturePeriodicBundle(); }
-    static QVariantMap record(int index) { return periodic_resources::readArray("Elements").value(index).toMap(); }
-};
-
-TEST_F(ElementInformationTest, AccessibleNameGivesNameNumberAndSymbol)
+// A screen reader tells every element of the shipped table apart by its name alone, and hears
+// its name, number and symbol in that order.
+TEST(ElementInformation, EveryShippedElementHasAnAccessibleNameOfItsOwn)
 {
-    EXPECT_EQ(elementAccessibleName(record(0)), QStringLiteral("Hydrogen, 1, H"));
+    useShippedBundle();
+    const QVariantList elements = periodic_resources::readArray("Elements");
+    ASSERT_EQ(elements.size(), 118);
+    QSet<QString> names;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const QString name = elementAccessibleName(elements[i].toMap());
+        const QStringList parts = name.split(QStringLiteral(", "));
+        ASSERT_EQ(parts.size(), 3) << name.toStdString();
+        EXPECT_FALSE(parts[0].isEmpty()) << name.toStdString();
+        EXPECT_EQ(parts[1], QString::number(i + 1)) << name.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{0,2}$")).match(parts[2]).hasMatch()) << name.toStdString();
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), elements.size());
+    EXPECT_EQ(elementAccessibleName(elements[25].toMap()), QStringLiteral("Iron, 26, Fe"));
 }
 
 TEST(PeriodicResources, MissingAndUnreadableFilesAreEmptyAndLoggedOnce)

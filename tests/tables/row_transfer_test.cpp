@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 using tables_test::DaltonList;
 
@@ -23,13 +24,26 @@ QXEntryRowTransfer daltonTransfer()
     return QXEntryRowTransfer(QXDaltonsLawToolEntryPboardType, QXDaltonsLawToolEntry::objectClass());
 }
 
-// Drags rows of one list and drops them at row of the same list, as a move within a table.
-void dragWithin(QXEntryRowTransfer& transfer, DaltonList& gases, const QList<int>& rows, int row)
+QModelIndexList indexesOf(const QXSortingArrayController& list, const QList<int>& rows)
 {
-    QMimeData pasteboard;
-    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, rows, pasteboard));
-    ASSERT_TRUE(transfer.acceptDrop(gases.target, pasteboard, row, &gases.list));
-    transfer.draggingEnded();
+    QModelIndexList indexes;
+    for (int row : rows)
+        indexes.append(list.index(row, 0));
+    return indexes;
+}
+
+// Drags rows of one list and drops them at row of the same list, as a table moves them: the
+// model writes the rows and inserts them at the line, then the dragged entries leave.
+void dragWithin(DaltonList& gases, const QList<int>& rows, int row)
+{
+    QXEntryList dragged;
+    for (int each : rows)
+        dragged.append(gases.list.arrangedObjects().at(each));
+    const std::unique_ptr<QMimeData> pasteboard(gases.list.mimeData(indexesOf(gases.list, rows)));
+    ASSERT_TRUE(pasteboard);
+    ASSERT_TRUE(gases.list.canDropMimeData(pasteboard.get(), Qt::MoveAction, row, 0, QModelIndex()));
+    ASSERT_TRUE(gases.list.dropMimeData(pasteboard.get(), Qt::MoveAction, row, 0, QModelIndex()));
+    gases.list.removeObjects(dragged);
 }
 
 // ---- Moves within a table
@@ -46,14 +60,12 @@ class MoveWithinTable : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveWithinTable, MovedRowsStandTogetherAtTheLine)
 {
     DaltonList gases({"A", "B", "C", "D"});
-    QXEntryRowTransfer transfer = daltonTransfer();
-    dragWithin(transfer, gases, GetParam().dragged, GetParam().row);
+    dragWithin(gases, GetParam().dragged, GetParam().row);
     EXPECT_EQ(gases.names(), GetParam().expected);
     // Removing the dragged rows leaves gaps in the numbers but never disorders them.
     const QList<qint64> hints = gases.orderHints();
     EXPECT_TRUE(std::is_sorted(hints.cbegin(), hints.cend())) << ::testing::PrintToString(hints);
-    EXPECT_EQ(gases.sortDescriptors, orderHintSortDescriptors());
-    EXPECT_TRUE(transfer.draggedArray().isEmpty());
+    EXPECT_EQ(gases.list.sortDescriptors(), orderHintSortDescriptors());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,8 +82,7 @@ TEST(MoveWithinTable, FirstDropSwitchesANameSortedListToTheUsersOrderForGood)
     DaltonList gases({"Neon", "Argon", "Xenon", "Helium"});
     gases.list.setSortDescriptors({{QXDaltonsLawToolGasNameKey, true}});
     ASSERT_EQ(gases.names(), (QStringList{"Argon", "Helium", "Neon", "Xenon"}));
-    QXEntryRowTransfer transfer = daltonTransfer();
-    dragWithin(transfer, gases, {3}, 0);
+    dragWithin(gases, {3}, 0);
     EXPECT_EQ(gases.names(), (QStringList{"Xenon", "Argon", "Helium", "Neon"}));
 
     gases.list.add();
@@ -104,7 +115,6 @@ TEST(Pasteboard, RowsTravelAsAPropertyListOfRecordsWithExactlyTheRecordKeys)
     EXPECT_EQ(first.value("pressureValue").toDouble(), 21.5);
     EXPECT_EQ(first.value("scaleValue").typeId(), QMetaType::LongLong);
     EXPECT_EQ(rows.at(1).toMap().value("scaleValue").toLongLong(), 3);
-    EXPECT_EQ(transfer.draggedArray().size(), 2);
 
     QMimeData untouched;
     EXPECT_FALSE(transfer.writeRowsWithIndexes(gases.list, {2}, untouched)) << "no such row";
@@ -124,10 +134,10 @@ TEST(Pasteboard, ForeignPasteboardsAreRefusedOrPassedOver)
     DaltonList gases({"A"});
     QXEntryRowTransfer transfer = daltonTransfer();
     QMimeData empty;
-    EXPECT_FALSE(transfer.acceptDrop(gases.target, empty, 0, nullptr));
+    EXPECT_FALSE(transfer.acceptDrop(gases.target, empty, 0));
     QMimeData text;
     text.setText(QStringLiteral("Argon\t1\tatm"));
-    EXPECT_TRUE(transfer.acceptDrop(gases.target, text, 0, nullptr)) << "accepted, changes nothing";
+    EXPECT_TRUE(transfer.acceptDrop(gases.target, text, 0)) << "accepted, changes nothing";
     EXPECT_EQ(gases.names(), QStringList{"A"});
     EXPECT_TRUE(gases.sortDescriptors.isEmpty());
 }
@@ -176,8 +186,7 @@ TEST_P(MalformedRows, AreRefusedWholeAndChangeNothing)
     transfer.setRecordCheck([](const QVariantMap& record) { return record.value("scaleValue").toLongLong() < 9; });
     QMimeData pasteboard;
     pasteboard.setData(QXDaltonsLawToolEntryPboardType, GetParam().data);
-    EXPECT_FALSE(transfer.acceptDrop(gases.target, pasteboard, GetParam().row, nullptr));
-    EXPECT_FALSE(transfer.paste(gases.target, pasteboard, GetParam().row));
+    EXPECT_FALSE(transfer.acceptDrop(gases.target, pasteboard, GetParam().row));
     EXPECT_EQ(gases.names(), (QStringList{"A", "B"}));
     EXPECT_EQ(gases.orderHints(), (QList<qint64>{0, 1}));
     EXPECT_TRUE(gases.sortDescriptors.isEmpty()) << "the sort order is untouched";
@@ -213,7 +222,7 @@ TEST(Pasteboard, RowsThatAreNoPropertyListAreNamedInOneLogLine)
     QMimeData pasteboard;
     pasteboard.setData(QXDaltonsLawToolEntryPboardType, "<plist>" + QByteArray("<dict>").repeated(20000));
     test_support::LogCapture log;
-    EXPECT_FALSE(transfer.paste(gases.target, pasteboard, 0));
+    EXPECT_FALSE(transfer.acceptDrop(gases.target, pasteboard, 0));
     EXPECT_EQ(log.messages(), QStringList{QStringLiteral("The rows of type %1 on the pasteboard cannot be read: values "
                                                          "nest deeper than 10000 levels; nothing is inserted.")
                                               .arg(QXDaltonsLawToolEntryPboardType)});
@@ -229,7 +238,7 @@ TEST(Pasteboard, WellFormedRowsArePastedAsNewEntries)
     extra.insert("comment", QStringLiteral("ignored"));
     pasteboard.setData(QXDaltonsLawToolEntryPboardType,
                        plist(QVariantList{extra, with("pressureValue", qint64(2))}));
-    ASSERT_TRUE(transfer.paste(gases.target, pasteboard, 1));
+    ASSERT_TRUE(transfer.acceptDrop(gases.target, pasteboard, 1));
     EXPECT_EQ(gases.names(), (QStringList{"A", "Argon", "Argon", "B"}));
     EXPECT_EQ(gases.orderHints(), (QList<qint64>{0, 1, 2, 3})) << "the list numbers rows itself";
     EXPECT_EQ(gases.list.index(2, 1).data().toDouble(), 2.0) << "a whole number is a real of the row";
@@ -248,7 +257,7 @@ TEST(Pasteboard, ABlockOfRowsIsInsertedAndRemovedInOneNotificationEach)
     QMimeData pasteboard;
     pasteboard.setData(QXDaltonsLawToolEntryPboardType,
                        plist(QVariantList{goodRecord(), goodRecord(), goodRecord(), goodRecord()}));
-    ASSERT_TRUE(transfer.paste(gases.target, pasteboard, 2));
+    ASSERT_TRUE(transfer.acceptDrop(gases.target, pasteboard, 2));
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 2);
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 5);
@@ -257,7 +266,7 @@ TEST(Pasteboard, ABlockOfRowsIsInsertedAndRemovedInOneNotificationEach)
 
     // Rows 0, 2 to 5 and 8 moved to the end: three runs leave, one block arrives.
     inserted.clear();
-    dragWithin(transfer, gases, {0, 2, 3, 4, 5, 8}, 9);
+    dragWithin(gases, {0, 2, 3, 4, 5, 8}, 9);
     EXPECT_EQ(inserted.size(), 1);
     EXPECT_EQ(removed.size(), 3);
     EXPECT_EQ(gases.names(), (QStringList{"B", "C", "D", "A", "Argon", "Argon", "Argon", "Argon", "E"}));
@@ -293,71 +302,38 @@ TEST(CopiedNumbers, RowsKeepEveryDigitThroughThePasteboard)
     QXEntryRowTransfer transfer = daltonTransfer();
     QMimeData pasteboard;
     ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {0}, pasteboard));
-    ASSERT_TRUE(transfer.paste(gases.target, pasteboard, 1));
+    ASSERT_TRUE(transfer.acceptDrop(gases.target, pasteboard, 1));
     EXPECT_EQ(gases.list.arrangedObjects().at(1)->valueForKey("pressureValue").toDouble(), 0.30000000000000004);
 }
 
-// ---- Remembered drags
+// ---- Drag and drop through the model
 
-TEST(RememberedDrag, ADragThatEndedElsewhereNeverDeletesRowsOnALaterDrop)
+// The list's model takes rows of its own type between rows or after the last, never onto a row,
+// and a drop only inserts: the rows a drag from elsewhere (another program, another list) brought
+// are copies, and the list they came from keeps its own.
+TEST(ModelDrops, BetweenRowsOfItsOwnTypeOnlyAndAsCopies)
 {
     DaltonList gases({"A", "B", "C"});
-    QXEntryRowTransfer transfer = daltonTransfer();
-    QMimeData outgoing;
-    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {0}, outgoing));
-    // The drag went to another program; then rows come in from outside.
-    QMimeData incoming;
-    incoming.setData(QXDaltonsLawToolEntryPboardType, plist(QVariantList{goodRecord()}));
-    ASSERT_TRUE(transfer.acceptDrop(gases.target, incoming, 3, nullptr));
-    EXPECT_EQ(gases.names(), (QStringList{"A", "B", "C", "Argon"}));
+    EXPECT_EQ(gases.list.mimeTypes(), QStringList{QXDaltonsLawToolEntryPboardType});
+    const std::unique_ptr<QMimeData> outgoing(gases.list.mimeData(indexesOf(gases.list, {0})));
+    ASSERT_TRUE(outgoing);
+    EXPECT_FALSE(gases.list.canDropMimeData(outgoing.get(), Qt::MoveAction, -1, -1, gases.list.index(1, 0)))
+        << "onto a row";
+    EXPECT_FALSE(gases.list.canDropMimeData(outgoing.get(), Qt::MoveAction, 4, 0, QModelIndex())) << "past the end";
+    QMimeData text;
+    text.setText(QStringLiteral("Argon\t1\tatm"));
+    EXPECT_FALSE(gases.list.canDropMimeData(&text, Qt::CopyAction, 0, 0, QModelIndex()));
 
-    // Ended without a drop, the drag is forgotten.
-    ASSERT_TRUE(transfer.writeRowsWithIndexes(gases.list, {1}, outgoing));
-    transfer.draggingEnded();
-    EXPECT_TRUE(transfer.draggedArray().isEmpty());
-    ASSERT_TRUE(transfer.acceptDrop(gases.target, outgoing, 0, &gases.list));
-    EXPECT_EQ(gases.names(), (QStringList{"B", "A", "B", "C", "Argon"}));
-}
+    DaltonList other({"X"});
+    ASSERT_TRUE(other.list.dropMimeData(outgoing.get(), Qt::CopyAction, -1, -1, QModelIndex())) << "after the last";
+    EXPECT_EQ(other.names(), (QStringList{"X", "A"}));
+    EXPECT_EQ(gases.names(), (QStringList{"A", "B", "C"}));
+    ASSERT_TRUE(gases.list.dropMimeData(outgoing.get(), Qt::MoveAction, 3, 0, QModelIndex()));
+    EXPECT_EQ(gases.names(), (QStringList{"A", "B", "C", "A"})) << "the drop itself removes nothing";
 
-TEST(RememberedDrag, BetweenTwoListsOfOneToolRowsAreCopiedAndWithinEitherMoved)
-{
-    QXSortingArrayController reactants(QXEquilibriumToolEntry::objectClass());
-    QXSortingArrayController products(QXEquilibriumToolEntry::objectClass());
-    QAbstractItemModelTester reactantsTester(&reactants, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    QAbstractItemModelTester productsTester(&products, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const auto fill = [](QXSortingArrayController& list, const QStringList& names, double concentration) {
-        for (const QString& name : names) {
-            auto entry = std::make_shared<QXEquilibriumToolEntry>();
-            entry->setSubstanceName(name);
-            entry->setConcentrationValue(concentration);
-            entry->setCoefficientValue(0.5);
-            list.addObject(entry);
-        }
-    };
-    fill(reactants, {"H2", "N2", "O2"}, 0.5);
-    fill(products, {"NH3", "H2O"}, 1.0);
-    const auto names = [](const QXSortingArrayController& list) {
-        QStringList result;
-        for (const auto& entry : list.arrangedObjects())
-            result.append(entry->stringForKey(QXEquilibriumToolSubstanceNameKey));
-        return result;
-    };
-    const QXEntryListTarget productsTarget{&products, [&](const QXSortDescriptors& d) { products.setSortDescriptors(d); }};
-
-    QXEntryRowTransfer transfer(QXEquilibriumToolEntryPboardType, QXEquilibriumToolEntry::objectClass());
-    QMimeData pasteboard;
-    ASSERT_TRUE(transfer.writeRowsWithIndexes(reactants, {0, 2}, pasteboard));
-    ASSERT_TRUE(transfer.acceptDrop(productsTarget, pasteboard, 1, &reactants));
-    EXPECT_EQ(names(reactants), (QStringList{"H2", "N2", "O2"}));
-    EXPECT_EQ(names(products), (QStringList{"NH3", "H2", "O2", "H2O"}));
-    const QXEntry& copied = *products.arrangedObjects().at(1);
-    EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5);
-    EXPECT_EQ(copied.doubleForKey(QXEquilibriumToolCoefficientValueKey), 0.5) << "a fractional coefficient travels";
-    EXPECT_NE(&copied, reactants.arrangedObjects().at(0).get()) << "a copy, not the same entry";
-
-    ASSERT_TRUE(transfer.writeRowsWithIndexes(products, {3}, pasteboard));
-    ASSERT_TRUE(transfer.acceptDrop(productsTarget, pasteboard, 0, &products));
-    EXPECT_EQ(names(products), (QStringList{"H2O", "NH3", "H2", "O2"}));
+    QXSortingArrayController bare(QXDaltonsLawToolEntry::objectClass());
+    EXPECT_FALSE(bare.mimeData(indexesOf(bare, {})));
+    EXPECT_FALSE(bare.canDropMimeData(outgoing.get(), Qt::CopyAction, 0, 0, QModelIndex())) << "a list without a transfer";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace tables_test {
 
 DaltonList::DaltonList(const QStringList& names)
 {
+    list.setRowTransfer(&transfer);
     list.setColumns({{QXDaltonsLawToolGasNameKey, QStringLiteral("Gas")},
                      {QXDaltonsLawToolPressureValueKey, QStringLiteral("Pressure")},
                      {QXDaltonsLawToolScaleValueKey, QStringLiteral("Unit")}});

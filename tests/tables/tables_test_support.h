@@ -18,6 +18,8 @@ namespace tables_test {
 // A Dalton's law list under the model tester, holding gases named by names in that order and
 // sorted by order hint, as after the user arranged it.
 struct DaltonList {
+    // The rows travel as the Dalton's law tool's do.
+    QXEntryRowTransfer transfer{QXDaltonsLawToolEntryPboardType, QXDaltonsLawToolEntry::objectClass()};
     QXSortingArrayController list{QXDaltonsLawToolEntry::objectClass()};
     QAbstractItemModelTester tester{&list, QAbstractItemModelTester::FailureReportingMode::Fatal};
     QXSortDescriptors sortDescriptors;

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Large coefficients: the oxidation of octane.
         BalanceCase{"OctaneWithEquals", "C8H18 + O2 = CO2 + H2O", eb::Medium::AsWritten,
                     "2 C8H18 + 25 O2 → 16 CO2 + 18 H2O"},
+        // Potassium ferrocyanide and permanganate, the standard hard exercise of nine species.
+        BalanceCase{"FerrocyanideAndPermanganate",
+                    "K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O", eb::Medium::AsWritten,
+                    "10 K4Fe(CN)6 + 122 KMnO4 + 299 H2SO4 → 162 KHSO4 + 5 Fe2(SO4)3 + 122 MnSO4 + 60 HNO3 + 60 CO2 + 188 H2O"},
         BalanceCase{"TypedCoefficientsAndStatesAreIgnored", "2 H2(g) + 3O2(g) <=> H2O(l)", eb::Medium::AsWritten,
                     "2 H2(g) + O2(g) → 2 H2O(l)"},
         // The dichromate titration of iron(II) (Harris, Quantitative Chemical Analysis, the
@@ -77,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"ChargesInBraces", "Fe{3+} + e{-} -> Fe{2+}", eb::Medium::AsWritten, "Fe{3+} + e{-} → Fe{2+}"},
         // The zinc half-reaction of the Daniell cell.
         BalanceCase{"ZincHalfReaction", "Zn^2+ + e^- -> Zn", eb::Medium::AsWritten, "Zn^2+ + 2 e^- → Zn"},
-        BalanceCase{"Hydrate", "CuSO4·5H2O -> CuSO4 + H2O", eb::Medium::AsWritten,
-                    "CuSO4·5H2O → CuSO4 + 5 H2O"},
+        BalanceCase{"Hydrate", "CuSO4.5H2O -> CuSO4 + H2O", eb::Medium::AsWritten,
+                    "CuSO4.5H2O → CuSO4 + 5 H2O"},
+        // Gypsum to plaster of Paris: a hydrate's decimal coefficient, exactly.
+        BalanceCase{"HydrateDecimalCounts", "CaSO4·2H2O -> CaSO4·0.5H2O + H2O", eb::Medium::AsWritten,
+                    "2 CaSO4·2H2O → 2 CaSO4·0.5H2O + 3 H2O"},
         // Permanganate and oxalate in basic solution, the skeleton of the half-reaction
         // method's worked examples (OpenStax Chemistry 2e, 17.1).
         BalanceCase{"PermanganateOxalateInBase", "MnO4^- + C2O4^2- -> MnO2 + CO2", eb::Medium::Basic,

@@ -28,16 +28,11 @@ namespace lr = limiting_reagents_formulas;
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+// The molar gas constant, CODATA 2022: the Avogadro constant 6.02214076e23 /mol times the
+// Boltzmann constant 1.380649e-23 J/K, both exact, in J/(mol K).
+constexpr double kCodataR = 8.31446261815324;
 
-::testing::AssertionResult sameValue(double expected, double actual)
-{
-    const bool same = std::isnan(expected) ? std::isnan(actual)
-                      : std::isinf(expected) ? expected == actual
-                                             : std::abs(actual - expected) <= 1e-12 * std::max(1.0, std::abs(expected));
-    if (same)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
+using test_support::sameValue;
 
 struct FormulaCase {
     const char* name;
@@ -66,12 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"CombinedAtEqualTemperaturesIsBoyle", [] { return gas::combinedPressure(100, 2, 300, 4, 300); }, 50},
         FormulaCase{"CombinedVolume", [] { return gas::combinedVolume(100, 2, 300, 50, 600); }, 8},
         FormulaCase{"CombinedTemperature", [] { return gas::combinedTemperature(100, 2, 300, 50, 8); }, 600},
-        // With the exact R in place of the superseded 8.31434.
-        FormulaCase{"IdealPressure", [] { return gas::idealPressure(gas::R, 1, 100); }, 100},
-        FormulaCase{"IdealTemperature", [] { return gas::idealTemperature(gas::R, 100, 1); }, 100},
-        FormulaCase{"IdealMoles", [] { return gas::idealMoles(gas::R, 100, 100); }, 1},
-        FormulaCase{"IdealVolume", [] { return gas::idealVolume(100, 1, 100); }, gas::R},
-        FormulaCase{"RIsAvogadroTimesBoltzmann", [] { return 6.02214076e23 * 1.380649e-23; }, gas::R}),
+        // With the exact R in place of the superseded 8.31434: the cases hand in and expect
+        // CODATA's figure, so a wrong constant inside the formulas shows.
+        FormulaCase{"IdealPressure", [] { return gas::idealPressure(kCodataR, 1, 100); }, 100},
+        FormulaCase{"IdealTemperature", [] { return gas::idealTemperature(kCodataR, 100, 1); }, 100},
+        FormulaCase{"IdealMoles", [] { return gas::idealMoles(kCodataR, 100, 100); }, 1},
+        FormulaCase{"IdealVolume", [] { return gas::idealVolume(100, 1, 100); }, kCodataR},
+        FormulaCase{"RIsCodatas", [] { return gas::R; }, kCodataR}),
     [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,6 +195,11 @@ TEST(LimitingReagents, NamesOfEachVerdict)
     EXPECT_EQ(lr::excessName(lr::Verdict::Balanced), "None");
     EXPECT_EQ(lr::limitingName(lr::Verdict::Undecided), "—");
     EXPECT_EQ(lr::excessName(lr::Verdict::Undecided), "—");
+    // With the formulas the molar-mass fields hold.
+    const lr::ReactantNames names{QStringLiteral("N2"), QStringLiteral("H2")};
+    EXPECT_EQ(lr::limitingName(lr::Verdict::Reactant1, names), "N2");
+    EXPECT_EQ(lr::excessName(lr::Verdict::Reactant1, names), "H2");
+    EXPECT_EQ(lr::limitingName(lr::Verdict::Balanced, names), "None");
 }
 
 // ---- Textbook exercises in the units they are set in, through the shipped tables. Each answer

@@ -16,26 +16,39 @@ double difference(double a, double b)
     return a - b;
 }
 
-TEST(PanelDescription, StemsNameTheirFieldAndPopUp)
+// What each kind of quantity asks of the tool's form (the outlets the form must have, as the
+// shipped forms name them) and how its value is converted.
+TEST(PanelDescription, EachKindOfQuantityAsksTheFormForItsOutlets)
 {
-    const QXQuantity scaled = QXQuantity::scaled("pressureP1", "kilopascals");
-    EXPECT_EQ(scaled.field, "pressureP1Field");
-    EXPECT_EQ(scaled.menu, "pressureP1Menu");
-    EXPECT_EQ(scaled.conversion, QXConversion::Scale);
-    EXPECT_EQ(scaled.initialScale, "kilopascals");
-
-    const QXQuantity plain = QXQuantity::plain("molesMolar");
-    EXPECT_EQ(plain.field, "molesMolarField");
-    EXPECT_TRUE(plain.menu.isEmpty());
-    EXPECT_EQ(plain.conversion, QXConversion::None);
-
-    const QXQuantity molar = QXQuantity::molar("molarityQuantity", "molarityMolarMass");
-    EXPECT_EQ(molar.menu, "molarityQuantityMenu");
-    EXPECT_EQ(molar.molarMassField, "molarityMolarMassField");
-    EXPECT_EQ(molar.conversion, QXConversion::MolarMass);
-
-    EXPECT_EQ(QXQuantity::named("toField", "toMenu").conversion, QXConversion::Scale);
-    EXPECT_EQ(QXQuantity::named("coefficientTextField").conversion, QXConversion::None);
+    struct Case {
+        QXQuantity quantity;
+        QStringList fields;
+        QStringList menus;
+        QStringList choices;
+        QXConversion conversion;
+    };
+    const std::vector<Case> cases = {
+        {QXQuantity::scaled("pressureP1", "kilopascals"), {"pressureP1Field"}, {"pressureP1Menu"}, {},
+         QXConversion::Scale},
+        {QXQuantity::plain("molesMolar"), {"molesMolarField"}, {}, {}, QXConversion::None},
+        {QXQuantity::molar("molarityQuantity", "molarityMolarMass"), {"molarityQuantityField"},
+         {"molarityQuantityMenu"}, {}, QXConversion::MolarMass},
+        {QXQuantity::choice("kindButtons"), {}, {}, {"kindButtons"}, QXConversion::Tag},
+        // Outlets named in full: a pop-up beside the field makes it a scaled quantity.
+        {QXQuantity::named("toField", "toMenu"), {"toField"}, {"toMenu"}, {}, QXConversion::Scale},
+        {QXQuantity::named("coefficientTextField"), {"coefficientTextField"}, {}, {}, QXConversion::None},
+    };
+    for (const Case& c : cases) {
+        const QXPanelOutlets outlets =
+            outletsOfPanels({{"compute:", {c.quantity}, {}, QXPanel::single(&difference), {}}});
+        EXPECT_EQ(outlets.fields, c.fields) << c.quantity.field.toStdString();
+        EXPECT_EQ(outlets.menus, c.menus) << c.quantity.field.toStdString();
+        EXPECT_EQ(outlets.choices, c.choices) << c.quantity.field.toStdString();
+        EXPECT_EQ(c.quantity.conversion, c.conversion) << c.quantity.field.toStdString();
+    }
+    // A molar quantity also reads the molar mass from a field of the form.
+    EXPECT_EQ(QXQuantity::molar("molarityQuantity", "molarityMolarMass").molarMassField, "molarityMolarMassField");
+    EXPECT_EQ(QXQuantity::scaled("pressureP1", "kilopascals").initialScale, "kilopascals");
 }
 
 TEST(PanelDescription, OutletsAreListedOnceInTheOrderTheyAppear)

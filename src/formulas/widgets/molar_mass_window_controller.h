@@ -49,8 +49,8 @@ class QXMolarMassWindowController : public QObject,
     Q_OBJECT
 public:
     QXMolarMassWindowController(platform::UserDefaults& defaults, const platform::Bundle& bundle);
-    // Drops calculations not started; the one running finishes on its own and its answer
-    // finds nobody.
+    // Drops calculations not started; the pool then waits for the one running, which needs
+    // nothing of the main thread, and its answer finds nobody. The event loop is not served.
     ~QXMolarMassWindowController() override;
 
     void showWindow(QObject* sender) override;

@@ -27,10 +27,9 @@ constexpr double kPageMarginMillimetres = 15.0;
 constexpr double kInchesPerMetre = 39.3700787;
 
 // The export's texts, in the user's language.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QXPeriodicTableExport", text);
-}
+struct QXPeriodicTableExport {
+    Q_DECLARE_TR_FUNCTIONS(QXPeriodicTableExport)
+};
 
 void paintOnWhite(QPainter& painter, const QXWorksheetPicture& picture)
 {
@@ -86,7 +85,7 @@ bool paintWorksheetPictureOnPage(const QXWorksheetPicture& picture, QPagedPaintD
 
 QString worksheetExportFilters()
 {
-    return tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
+    return QXPeriodicTableExport::tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)");
 }
 
 QString exportPathForFilter(const QString& path, const QString& filter)
@@ -152,10 +151,10 @@ bool exportWorksheetPicture(const QXWorksheetPicture& picture, const QString& pa
         pdf.setCreator(QCoreApplication::applicationName());
         written = paintWorksheetPictureOnPage(picture, pdf);
     } else {
-        *error = tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
+        *error = QXPeriodicTableExport::tr("“%1” is not a PNG, SVG or PDF file name").arg(QFileInfo(path).fileName());
         return false;
     }
     if (!written)
-        *error = tr("%1 cannot be written").arg(path);
+        *error = QXPeriodicTableExport::tr("%1 cannot be written").arg(path);
     return written;
 }

@@ -6,6 +6,7 @@
 
 #include "periodic/element_information.h"
 #include "periodic/element_sheet.h"
+#include "periodic/localized_strings.h"
 #include "periodic/periodic_resources.h"
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
@@ -54,12 +55,8 @@ QXPeriodicTableWindowController::QXPeriodicTableWindowController(const platform:
 
 QXPeriodicTableWindowController::~QXPeriodicTableWindowController()
 {
-    // A view the toolbar shows goes with the window; one the user's arrangement left out has no parent.
-    const QPointer<QWidget> views[] = {tableMenu, searchField};
+    // The window first: its toolbar hands back the views it borrowed, which go after it.
     m_window.reset();
-    for (const QPointer<QWidget>& view : views)
-        if (view && !view->parent())
-            delete view.data();
 }
 
 std::function<void(QObject*)> QXPeriodicTableWindowController::toolbarAction(const QString& name)
@@ -175,7 +172,7 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
-        m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
+        m_elementsArray = localizedElementRecords(m_bundle, periodic_resources::readArray(QStringLiteral("Elements")));
     }
     // The form must have the window at its top and the grid inside it.
     const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),
@@ -196,9 +193,12 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
 
 void QXPeriodicTableWindowController::windowDidLoad()
 {
-    // The toolbar places the pop-up and the search field: they leave the form's holder first.
-    for (QWidget* view : {static_cast<QWidget*>(tableMenu), static_cast<QWidget*>(searchField)})
+    // The toolbar places the pop-up and the search field: they leave the form's holder and are
+    // this controller's from here on.
+    for (QWidget* view : {static_cast<QWidget*>(tableMenu), static_cast<QWidget*>(searchField)}) {
         view->setParent(nullptr);
+        m_toolbarViews.emplace_back(view);
+    }
     if (QWidget* holder = window->findChild<QWidget*>(QStringLiteral("toolbarViews")))
         holder->deleteLater();
     toolbarFactory.window = window;

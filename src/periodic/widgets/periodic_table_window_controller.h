@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QXPeriodicTableMatrix;
 class QXGradientLegend;
@@ -152,5 +153,7 @@ private:
     QStringList VK_currentLegend;
     QXLegendTableModel m_legendModel;
     QXPeriodicTableInformationWindowController m_informationWindowController;
+    // The pop-up and the search field once the form is loaded: the toolbar only borrows them.
+    std::vector<std::unique_ptr<QWidget>> m_toolbarViews;
     std::unique_ptr<QWidget> m_window;  // the form's window
 };

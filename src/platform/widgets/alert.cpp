@@ -13,19 +13,29 @@
 namespace platform {
 
 namespace {
+
 std::atomic<int> g_beeps{0};
+
+// Counted where the sound is made, so that an alert lost on its way to the main thread shows.
+void sound()
+{
+    ++g_beeps;
+    QApplication::beep();
 }
+
+}  // namespace
 
 void beep()
 {
-    ++g_beeps;
     // A program without a GUI application (the command-line tool) has no sound to play.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        ++g_beeps;
         return;
+    }
     if (isMainThread())
-        QApplication::beep();
+        sound();
     else
-        performOnMainThread([] { QApplication::beep(); });
+        performOnMainThread(&sound);
 }
 
 int beepCount()

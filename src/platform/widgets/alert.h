@@ -9,7 +9,9 @@ namespace platform {
 // The system alert sound; safe from any thread.
 void beep();
 
-// How many times beep() was called in this process, so tests can observe refusals.
+// How many alerts this process has sounded (or, without a GUI application, been asked for), so
+// tests can observe refusals. An alert asked for on another thread counts once the main thread
+// has sounded it.
 int beepCount();
 
 }  // namespace platform

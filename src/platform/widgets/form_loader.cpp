@@ -154,10 +154,10 @@ bool WidgetRegistry::contains(const QString& className)
     return registry().contains(className);
 }
 
-QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName, QString* failure)
+std::unique_ptr<QWidget> loadForm(const QString& path, FormOwner& owner, const QString& ownerName, QString* failure)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    const auto fail = [failure](const QString& reason) -> QWidget* {
+    const auto fail = [failure](const QString& reason) -> std::unique_ptr<QWidget> {
         if (failure)
             *failure = reason;
         return nullptr;
@@ -188,7 +188,7 @@ QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerNam
     owner.awakeFromNib();
     if (failure)
         failure->clear();
-    return form.topLevel.release();
+    return std::move(form.topLevel);
 }
 
 QString windowFormName(const QWidget& window)
@@ -196,17 +196,17 @@ QString windowFormName(const QWidget& window)
     return window.property(kWindowFormProperty).toString();
 }
 
-QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
-                        const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow)
+std::unique_ptr<QWidget> loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner,
+                                        const QString& ownerName, const QString& windowTitle,
+                                        const std::function<bool(QWidget*)>& isWindow)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     const QString fileName = name + QStringLiteral(".ui");
     QString path = bundle.pathForResourceOfType(name, QStringLiteral("ui"));
     QString failure;
-    QWidget* topLevel = loadForm(path, owner, ownerName, &failure);
-    if (topLevel && isWindow && !isWindow(topLevel)) {
-        delete topLevel;
-        topLevel = nullptr;
+    std::unique_ptr<QWidget> topLevel = loadForm(path, owner, ownerName, &failure);
+    if (topLevel && isWindow && !isWindow(topLevel.get())) {
+        topLevel.reset();
         failure = QStringLiteral("the form's top-level widget is not the window its owner expects");
     }
     if (topLevel) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -40,10 +41,11 @@ public:
 //   "Form <form> has no control that sends action <action> of <owner>." (unless it is optional)
 //   "Form <form> has button <button>, which sends no action." (a push or tool button that is no
 //   outlet either)
-// Returns the form's top-level widget (unparented, owned by the caller), or nullptr when the
-// file is missing, unreadable or no form the loader can build; then `failure`, when given,
-// receives the reason, which the caller reports in its own words. Must run on the main thread.
-QWidget* loadForm(const QString& path, FormOwner& owner, const QString& ownerName, QString* failure = nullptr);
+// Returns the form's top-level widget (unparented), or nullptr when the file is missing,
+// unreadable or no form the loader can build; then `failure`, when given, receives the reason,
+// which the caller reports in its own words. Must run on the main thread.
+std::unique_ptr<QWidget> loadForm(const QString& path, FormOwner& owner, const QString& ownerName,
+                                  QString* failure = nullptr);
 
 // Connects a control's firing signal (buttons: clicked, actions: triggered, combo boxes:
 // activated, line edits: returnPressed) to `perform`, which receives the control as sender and
@@ -54,8 +56,9 @@ bool connectControl(QObject* control, QObject* context, const std::function<void
 // cannot, or the form's top-level widget is not a window's (`isWindow` says so, given the loaded
 // top-level), logs the file and the reason and tells the user that the window `windowTitle`
 // cannot open; then nullptr. Must run on the main thread.
-QWidget* loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner, const QString& ownerName,
-                        const QString& windowTitle, const std::function<bool(QWidget*)>& isWindow = {});
+std::unique_ptr<QWidget> loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner,
+                                        const QString& ownerName, const QString& windowTitle,
+                                        const std::function<bool(QWidget*)>& isWindow = {});
 
 // The name of the form loadWindowForm loaded window from ("MolarMass"); empty for any other widget.
 QString windowFormName(const QWidget& window);

@@ -48,8 +48,12 @@ public:
     QLayout* createLayout(const QString& className, QObject* parent, const QString& name) override
     {
         QLayout* layout = QUiLoader::createLayout(className, parent, name);
-        if (!layout)
+        if (!layout) {
             refuse(QStringLiteral("layout class %1 is not one of Qt's").arg(className));
+            // Qt's builder sets the layout's properties without looking: it gets a stand-in,
+            // and the form is refused all the same.
+            layout = QUiLoader::createLayout(QStringLiteral("QVBoxLayout"), parent, name);
+        }
         return remember(layout);
     }
 

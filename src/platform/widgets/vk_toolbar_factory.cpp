@@ -128,10 +128,7 @@ void VKToolbar::setItemIdentifiers(const QStringList& identifiers)
 
 std::optional<QStringList> VKToolbar::savedItemIdentifiers() const
 {
-    const QVariant saved = m_factory.userDefaults().valueForKey(settingsKey(m_identifier));
-    if (!saved.isValid())
-        return std::nullopt;
-    return saved.toStringList();
+    return m_factory.userDefaults().stringListForKey(settingsKey(m_identifier));
 }
 
 QAction* VKToolbar::actionForIdentifier(const QString& identifier) const

@@ -76,10 +76,9 @@ QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, 
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (!window) {
-        QWidget* loaded = loadWindowForm(bundle, form.name, owner, form.ownerName, form.title, form.isWindow);
-        if (!loaded)
+        window = loadWindowForm(bundle, form.name, owner, form.ownerName, form.title, form.isWindow);
+        if (!window)
             return nullptr;
-        window.reset(loaded);
         window->setWindowFlag(form.type);
         closeOnStandardKeys(*window);
         window->installEventFilter(new GivesBackWhenClosed(*window));

@@ -6,6 +6,8 @@
 // the window's content live in app_delegate_catalogue.cpp and app_delegate_content.cpp.
 #include "shell/widgets/app_delegate.h"
 
+#include "form_blocks/chem_tool.h"
+
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
@@ -33,6 +35,9 @@ Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
       VK_currentDescription(std::make_shared<QTextDocument>())
 {
     blankView->setGeometry(0, 0, 0, 0);
+    m_showToolObservation = std::make_unique<platform::ScopedObservation>(
+        QString::fromLatin1(QXShowToolNotificationName), this,
+        [this](const platform::Notification& notification) { showToolWithValues(notification.userInfo); });
     // Queued: a write may fail on any thread, the sheet belongs to the main one.
     connect(&platform::UserDefaults::standardUserDefaults(), &platform::UserDefaults::storeFailed, this,
             &Quellivar_AppDelegate::settingsCannotBeSaved, Qt::QueuedConnection);
@@ -54,12 +59,10 @@ Quellivar_AppDelegate::~Quellivar_AppDelegate()
     m_abandonedNodes.clear();
 
     saveWindowState();
-    // The views shown in the window belong to the catalogue view's owner or to their tools,
-    // not to the window.
+    // The views shown in the window belong to this controller (the catalogue view) or to their
+    // tools, not to the window.
     if (window)
         window->takeCentralWidget();
-    if (mainView && !mainView->parent())
-        delete mainView;
 }
 
 void Quellivar_AppDelegate::addWindowController(const QString& action,
@@ -79,11 +82,10 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
     if (path.isEmpty())
         path = QDir(formBundle.directory()).filePath(QStringLiteral("MainWindow.ui"));
     QString failure;
-    QWidget* topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"), &failure);
-    if (topLevel && topLevel != window) {
+    std::unique_ptr<QWidget> topLevel = platform::loadForm(path, *this, QStringLiteral("Quellivar_AppDelegate"), &failure);
+    if (topLevel && topLevel.get() != window) {
         // The form must have the main window at its top.
-        delete topLevel;
-        topLevel = nullptr;
+        topLevel.reset();
         window = nullptr;
         mainView = nullptr;
         toolsMenu = nullptr;
@@ -96,7 +98,8 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
         platform::logFileFault(path, failure, QStringLiteral("Quellivar cannot start"));
         return false;
     }
-    m_windowOwner.reset(window);
+    m_windowOwner.reset(static_cast<QMainWindow*>(topLevel.release()));  // `window` itself
+    m_mainViewOwner.reset(mainView);
     QMetaObject::invokeMethod(this, [this] { applicationDidFinishLaunching(nullptr); }, Qt::QueuedConnection);
     return true;
 }

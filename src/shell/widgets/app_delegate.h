@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/bundle.h"
+#include "platform/notification_center.h"
 #include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
 #include "shell/main_window_rules.h"
@@ -67,6 +68,8 @@ public:
 
     void showMainView(QObject* sender);
     void showTool(QXChemTool* tool);
+    // Shows the catalogue's tool of the class userInfo names and hands it userInfo's values.
+    void showToolWithValues(const QVariantMap& userInfo);
     void loadToolFromMenu(QObject* sender);
     void doubleClickedTools(QObject* sender);
     void loadSelectedTool(QObject* sender);
@@ -153,6 +156,8 @@ private:
     std::unique_ptr<QObject> m_windowStateFollower;  // saves the window's state as it changes
     QMetaObject::Connection m_statusConnection;
     QPointer<QXChemTool> m_toolOnScreen;
+    // Shows a tool another tool hands values to.
+    std::unique_ptr<platform::ScopedObservation> m_showToolObservation;
     std::unique_ptr<QLabel> m_missingFormView;
     QLabel* m_emptyCatalogueMessage = nullptr;  // owned by the outline's viewport
     platform::Bundle m_bundle;
@@ -170,6 +175,8 @@ private:
     // What a stopped catalogue thread had made; written by it, dropped on the main thread once it
     // has been joined.
     VKNode::List m_abandonedNodes;
+    // The catalogue view: the window's content only while it is shown.
+    std::unique_ptr<QWidget> m_mainViewOwner;
     // Last, so the window goes first: its text view and outline still show the description
     // and the catalogue until then.
     std::unique_ptr<QMainWindow> m_windowOwner;

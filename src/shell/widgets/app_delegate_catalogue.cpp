@@ -14,6 +14,7 @@
 #include "form_blocks/tool_registry.h"
 
 #include <QCollator>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,8 +81,12 @@ void Quellivar_AppDelegate::loadTools()
     }
 
     // Hand-offs run on the main thread in the order queued: the outline's content first, then
-    // one Tools menu category after another. They are dropped if this controller is gone.
-    QMetaObject::invokeMethod(this, [this, categories] {
+    // one Tools menu category after another. They are dropped if this controller is gone. The
+    // platform's hand-off tells ThreadSanitizer that what this thread built comes before them.
+    const QPointer<Quellivar_AppDelegate> self(this);
+    platform::performOnMainThread([this, self, categories] {
+        if (!self)
+            return;
         toolsTreeController->setContent(categories);
         // Every tool is in sight at once; a category collapses on a double-click.
         if (toolsOutlineView)
@@ -91,10 +96,15 @@ void Quellivar_AppDelegate::loadTools()
         updateCommandStates();
         showRememberedTool(categories);
         Q_EMIT catalogueContentSet();
-    }, Qt::QueuedConnection);
-    for (const std::shared_ptr<VKNode>& category : categories)
-        QMetaObject::invokeMethod(this, [this, category] { addCategoryToToolsMenu(category); },
-                                  Qt::QueuedConnection);
+    });
+    // Read-only: the main thread shares this list by now, and a non-const walk would detach it
+    // under the copy the main thread is making.
+    for (const std::shared_ptr<VKNode>& category : std::as_const(categories)) {
+        platform::performOnMainThread([this, self, category] {
+            if (self)
+                addCategoryToToolsMenu(category);
+        });
+    }
 }
 
 void Quellivar_AppDelegate::addEmptyCatalogueMessage()

@@ -7,6 +7,7 @@
 #include "shell/widgets/app_delegate.h"
 
 #include "platform/freed_memory.h"
+#include "platform/log.h"
 #include "platform/main_thread.h"
 #include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
@@ -79,6 +80,22 @@ void Quellivar_AppDelegate::showTool(QXChemTool* tool)
     setCurrentDescription(tool->summary());
 }
 
+void Quellivar_AppDelegate::showToolWithValues(const QVariantMap& userInfo)
+{
+    const QString className = userInfo.value(QStringLiteral("class")).toString();
+    for (const std::shared_ptr<VKNode>& category : toolsTreeController->content()) {
+        for (const std::shared_ptr<VKNode>& node : category->children()) {
+            auto* tool = qobject_cast<QXChemTool*>(node->representedObject().get());
+            if (tool && QLatin1StringView(tool->metaObject()->className()) == className) {
+                showTool(tool);
+                tool->takeValues(userInfo.value(QStringLiteral("values")).toMap());
+                return;
+            }
+        }
+    }
+    platform::log(QStringLiteral("No tool of class %1 to hand values to.").arg(className));
+}
+
 void Quellivar_AppDelegate::followStatusOf(QXChemTool* tool)
 {
     disconnect(m_statusConnection);
@@ -97,9 +114,14 @@ void Quellivar_AppDelegate::setToolOnScreen(QXChemTool* tool)
     m_toolOnScreen = tool;
     if (previous) {
         previous->giveBackView();
-        // The style's pictures of the form's controls (frames, arrows, at each size) go too.
-        QPixmapCache::clear();
-        platform::returnFreedMemory();
+        // Once the form is deleted (deferred deletions run in the order they were asked for), the
+        // style's pictures of its controls go too, and the memory leaves the resident size.
+        auto* afterTheForm = new QObject;
+        connect(afterTheForm, &QObject::destroyed, [] {
+            QPixmapCache::clear();
+            platform::returnFreedMemory();
+        });
+        afterTheForm->deleteLater();
     }
 }
 

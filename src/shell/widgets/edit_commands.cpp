@@ -87,7 +87,7 @@ QXEditCommands::QXEditCommands(QObject* parent) : QObject(parent)
 const QStringList& QXEditCommands::actionNames()
 {
     static const QStringList names{QStringLiteral("undo:"), QStringLiteral("redo:"), QStringLiteral("cut:"),
-                                   QStringLiteral("copy:"), QStringLiteral("paste:"),
+                                   QStringLiteral("copy:"), QStringLiteral("copyWithHeadings:"), QStringLiteral("paste:"),
                                    QStringLiteral("selectAll:")};
     return names;
 }

@@ -12,12 +12,12 @@
 #include <QString>
 #include <QWidget>
 
-// The Edit menu's commands ("undo:", "redo:", "cut:", "copy:", "paste:", "selectAll:") acting
-// on the focused text field or text view, or on a focused widget that offers them itself (an
-// invokable canPerformEditCommand(QString) and a slot per command, as entry tables have), and
-// enabled only while they can act there: Undo when
-// the field has something to undo, Cut and Copy with a selection, Paste into an editable field
-// with text on the clipboard, and so on.
+// The Edit menu's commands ("undo:", "redo:", "cut:", "copy:", "copyWithHeadings:", "paste:",
+// "selectAll:") acting on the focused text field or text view, or on a focused widget that
+// offers them itself (an invokable canPerformEditCommand(QString) and a slot per command, as
+// entry tables have; text fields have no Copy with Headings), and enabled only while they can
+// act there: Undo when the field has something to undo, Cut and Copy with a selection, Paste
+// into an editable field with text on the clipboard, and so on.
 class QXEditCommands : public QObject {
     Q_OBJECT
 public:

@@ -24,12 +24,12 @@ std::vector<QXPanel> molesPanels()
     const QString grams = QStringLiteral("grams");
     const QString moles = QStringLiteral("moles");
     return {{QStringLiteral("calculateMoles:"),
-             {QXQuantity::scaled(QStringLiteral("molesSample"), grams), QXQuantity::plain(QStringLiteral("molesMolar"))},
+             {QXQuantity::scaled(QStringLiteral("molesSample"), grams), QXQuantity::molarMass(QStringLiteral("molesMolarField"))},
              {QXQuantity::scaled(QStringLiteral("molesQuantity"), moles)},
              QXPanel::single(&conversion_formulas::amountFromMass),
              {}},
             {QStringLiteral("calculateMass:"),
-             {QXQuantity::plain(QStringLiteral("massMolar")), QXQuantity::scaled(QStringLiteral("massQuantity"), moles)},
+             {QXQuantity::molarMass(QStringLiteral("massMolarField")), QXQuantity::scaled(QStringLiteral("massQuantity"), moles)},
              {QXQuantity::scaled(QStringLiteral("massSample"), grams)},
              QXPanel::single(&conversion_formulas::massFromAmount),
              {}}};

@@ -24,7 +24,7 @@ namespace {
 // Numbers line up at the right, names and units at the left.
 Qt::Alignment alignmentOf(QXColumnCell cell)
 {
-    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::Coefficient;
+    const bool isNumber = cell == QXColumnCell::Number || cell == QXColumnCell::Coefficient || cell == QXColumnCell::MolarMass;
     return (isNumber ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
@@ -57,7 +57,7 @@ QXEntryTableTool::QXEntryTableTool(const QString& pasteboardType, const QXEntryC
             if (column.cell == QXColumnCell::Scale)
                 scaleColumns.push_back(column);
         }
-        m_tables.push_back({std::move(description), entries, nullptr, {}});
+        m_tables.push_back({std::move(description), entries, nullptr});
     }
     // The lists outlive the forms that show them (a form given back is built again over the same
     // lists): their order and what follows their changes are set once, here.
@@ -109,7 +109,7 @@ void QXEntryTableTool::awakeFromNib()
             continue;
         showListInTable(*table.list, *table.view, table.description.columns);
         table.view->setDataSource(this);
-        table.view->registerForDraggedTypes({m_transfer.pasteboardType()});
+        table.list->setRowTransfer(&m_transfer);
         // A refused cell says why in the status line, as a refused field does, while it is open.
         for (int column = 0; column < table.list->columnCount(); ++column) {
             auto* cell = qobject_cast<QXExpressionTextFieldCell*>(table.view->itemDelegateForColumn(column));
@@ -142,8 +142,11 @@ void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableVie
     for (int i = 0; i < int(columns.size()); ++i) {
         const QXEntryColumn& column = columns[std::size_t(i)];
         QAbstractItemDelegate* cell = nullptr;
-        if (column.cell == QXColumnCell::Number)
-            cell = new QXExpressionTextFieldCell(&view);
+        if (column.cell == QXColumnCell::Number || column.cell == QXColumnCell::MolarMass) {
+            auto* expressionCell = new QXExpressionTextFieldCell(&view);
+            expressionCell->setReadsFormulas(column.cell == QXColumnCell::MolarMass);
+            cell = expressionCell;
+        }
         else if (column.cell == QXColumnCell::Coefficient)
             cell = new QXCoefficientCell(&view);
         else if (column.cell == QXColumnCell::Scale)
@@ -157,16 +160,14 @@ void QXEntryTableTool::showListInTable(QXArrayController& controller, VKTableVie
 
 const QXSortDescriptors& QXEntryTableTool::sortDescriptorsOfTable(int table) const
 {
-    return m_tables.at(std::size_t(table)).sortDescriptors;
+    return m_tables.at(std::size_t(table)).list->sortDescriptors();
 }
 
 void QXEntryTableTool::setSortDescriptorsOfTable(int table, const QXSortDescriptors& descriptors)
 {
-    Table& entry = m_tables.at(std::size_t(table));
-    if (entry.sortDescriptors == descriptors)
-        return;
-    entry.sortDescriptors = descriptors;
-    entry.list->setSortDescriptors(descriptors);
+    QXSortingArrayController& list = *m_tables.at(std::size_t(table)).list;
+    if (list.sortDescriptors() != descriptors)
+        list.setSortDescriptors(descriptors);
 }
 
 QXEntryTableTool::Table* QXEntryTableTool::tableOf(const VKTableView& view)
@@ -186,14 +187,6 @@ QXEntryTableTool::Table* QXEntryTableTool::tableOfSender(QObject* sender)
             return &table;
     }
     return nullptr;
-}
-
-QXEntryListTarget QXEntryTableTool::targetOf(Table& table)
-{
-    const int index = int(&table - m_tables.data());
-    return {table.list, [this, index](const QXSortDescriptors& descriptors) {
-                setSortDescriptorsOfTable(index, descriptors);
-            }};
 }
 
 void QXEntryTableTool::addRow(QObject* sender)
@@ -232,64 +225,6 @@ void QXEntryTableTool::deleteRowsFromTableView(VKTableView& tableView)
     Table* table = tableOf(tableView);
     if (table && !m_transfer.deleteRows(*table->list))
         platform::beep();
-}
-
-bool QXEntryTableTool::tableViewWriteRowsWithIndexesToPasteboard(VKTableView& tableView, const QList<int>& rows,
-                                                                 QMimeData& pasteboard)
-{
-    Table* table = tableOf(tableView);
-    return table && m_transfer.writeRowsWithIndexes(*table->list, rows, pasteboard);
-}
-
-QXDragOperation QXEntryTableTool::tableViewValidateDropProposedRowProposedDropOperation(
-    VKTableView&, const VKDraggingInfo&, int, QXTableViewDropOperation operation)
-{
-    return QXEntryRowTransfer::validateDrop(operation);
-}
-
-bool QXEntryTableTool::tableViewAcceptDropRowDropOperation(VKTableView& tableView, const VKDraggingInfo& info,
-                                                           int row, QXTableViewDropOperation)
-{
-    Table* table = tableOf(tableView);
-    if (!table || !info.draggingPasteboard)
-        return false;
-    const QXArrayController* source = nullptr;
-    for (const Table& candidate : m_tables) {
-        if (candidate.view && candidate.view == info.draggingSource)
-            source = candidate.list;
-    }
-    return m_transfer.acceptDrop(targetOf(*table), *info.draggingPasteboard, row, source);
-}
-
-void QXEntryTableTool::tableViewDraggingEnded(VKTableView&)
-{
-    m_transfer.draggingEnded();
-}
-
-void QXEntryTableTool::tableViewCopyRowsToPasteboard(VKTableView& tableView, const QList<int>& rows,
-                                                     QMimeData& pasteboard)
-{
-    Table* table = tableOf(tableView);
-    if (!table)
-        return;
-    QXEntryList entries;
-    for (int row : rows) {
-        if (row >= 0 && row < table->list->rowCount())
-            entries.append(table->list->arrangedObjects().at(row));
-    }
-    m_transfer.copyEntryRows(entries, pasteboard);
-}
-
-bool QXEntryTableTool::tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row)
-{
-    Table* table = tableOf(tableView);
-    return table && m_transfer.paste(targetOf(*table), pasteboard, row);
-}
-
-QStringList QXEntryTableTool::tableViewUnreadableRows(VKTableView&)
-{
-    const QString fault = m_transfer.lastUnreadableRows();
-    return fault.isEmpty() ? QStringList() : QStringList{tr("The rows cannot be read: %1.").arg(fault)};
 }
 
 bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)

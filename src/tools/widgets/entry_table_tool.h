@@ -22,6 +22,7 @@ enum class QXColumnCell {
     Name,    // text edited in place
     Number,  // an expression cell: typed arithmetic, negative values refused
     Coefficient,  // an expression cell that shows a whole coefficient without decimals
+    MolarMass,    // an expression cell that also reads a formula: H2O holds 18.015
     Scale,   // the scale pop-up cell of the column's category
 };
 
@@ -63,7 +64,6 @@ public:
     void setSortDescriptorsOfTable(int table, const QXSortDescriptors& descriptors);
 
     const QXSortDescriptors& orderHintSortDescriptors() const { return m_orderHintSortDescriptors; }
-    const QXEntryList& VK_draggedArray() const { return m_transfer.draggedArray(); }
     const QXEntryRowTransfer& rowTransfer() const { return m_transfer; }
 
     void addRow(QObject* sender);
@@ -74,17 +74,6 @@ public:
     void addRowToTableView(VKTableView& tableView) override;
     bool implementsDeleteRowsFromTableView() const override { return true; }
     void deleteRowsFromTableView(VKTableView& tableView) override;
-    bool tableViewWriteRowsWithIndexesToPasteboard(VKTableView& tableView, const QList<int>& rows,
-                                                   QMimeData& pasteboard) override;
-    QXDragOperation tableViewValidateDropProposedRowProposedDropOperation(
-        VKTableView& tableView, const VKDraggingInfo& info, int row, QXTableViewDropOperation operation) override;
-    bool tableViewAcceptDropRowDropOperation(VKTableView& tableView, const VKDraggingInfo& info, int row,
-                                             QXTableViewDropOperation operation) override;
-    void tableViewDraggingEnded(VKTableView& tableView) override;
-    void tableViewCopyRowsToPasteboard(VKTableView& tableView, const QList<int>& rows,
-                                       QMimeData& pasteboard) override;
-    bool tableViewPasteRowsAtRow(VKTableView& tableView, const QMimeData& pasteboard, int row) override;
-    QStringList tableViewUnreadableRows(VKTableView& tableView) override;
 
     // The columns as the list shows them: keys, translated headings, alignment.
     static QList<QXTableColumn> tableColumnsOf(const std::vector<QXEntryColumn>& columns);
@@ -113,13 +102,11 @@ private:
         QXEntryTableDescription description;
         QXSortingArrayController* list = nullptr;
         VKTableView* view = nullptr;
-        QXSortDescriptors sortDescriptors;
     };
 
     // The table that view shows, or nullptr for a table that is not one of the tool's lists.
     Table* tableOf(const VKTableView& view);
     Table* tableOfSender(QObject* sender);
-    QXEntryListTarget targetOf(Table& table);
 
     std::vector<Table> m_tables;
     QXSortDescriptors m_orderHintSortDescriptors;

@@ -11,6 +11,8 @@
 
 #include <QRadioButton>
 
+#include <functional>
+
 using namespace limiting_reagents_formulas;
 
 namespace {
@@ -40,7 +42,8 @@ Reaction reactionOf(const std::vector<double>& in)
             coefficients.cp};
 }
 
-QXPanel limitingReagentsPanel()
+// names gives the reactants' names as the form holds them when a note is written.
+QXPanel limitingReagentsPanel(const std::function<ReactantNames()>& names)
 {
     std::vector<QXQuantity> inputs;
     for (int number : {1, 2}) {
@@ -49,7 +52,7 @@ QXPanel limitingReagentsPanel()
         inputs.push_back(QXQuantity::named(reactant(number, "MassTextField"), reactant(number, "MassScalePopUpButton"), grams));
     }
     for (const char* name : {"reactant1MolarMassTextField", "reactant2MolarMassTextField", "productMolarMassTextField"})
-        inputs.push_back(QXQuantity::named(QString::fromLatin1(name)));
+        inputs.push_back(QXQuantity::molarMass(QString::fromLatin1(name)));
     for (const char* name : {"reactant1CoefficientTextField", "reactant2CoefficientTextField", "productCoefficientTextField"})
         inputs.push_back(QXQuantity::coefficient(QString::fromLatin1(name)));
 
@@ -76,14 +79,23 @@ QXPanel limitingReagentsPanel()
             std::move(results),
             formula,
             {{QStringLiteral("limitingReagentFormulaTextField"),
-              [verdictOf](const QXPanelValues& values) { return limitingName(verdictOf(values)); }},
+              [verdictOf, names](const QXPanelValues& values) { return limitingName(verdictOf(values), names()); }},
              {QStringLiteral("excessReagentFormulaTextField"),
-              [verdictOf](const QXPanelValues& values) { return excessName(verdictOf(values)); }}}};
+              [verdictOf, names](const QXPanelValues& values) { return excessName(verdictOf(values), names()); }}}};
 }
 
 }  // namespace
 
-QXLimitingReagentsTool::QXLimitingReagentsTool() : QXPanelTool({limitingReagentsPanel()}) {}
+QXLimitingReagentsTool::QXLimitingReagentsTool()
+    : QXPanelTool({limitingReagentsPanel([this] {
+          const auto formulaIn = [this](const char* name) {
+              const QXExpressionTextField* molarMass = field(QString::fromLatin1(name));
+              return molarMass ? molarMass->formula() : QString();
+          };
+          return ReactantNames{formulaIn("reactant1MolarMassTextField"), formulaIn("reactant2MolarMassTextField")};
+      })})
+{
+}
 
 void QXLimitingReagentsTool::awakeFromNib()
 {

@@ -15,6 +15,7 @@
 #include "platform/widgets/alert.h"
 #include "tools/result_check.h"
 #include "tools/widgets/field_title.h"
+#include "tools/widgets/stacked_panels.h"
 #include "form_blocks/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
@@ -80,7 +81,15 @@ void QXPanelTool::awakeFromNib()
                 coefficient->setMinimum(QXValueMinimum::positive());
                 coefficient->setDoubleValue(1);
             }
+            if (input.isMolarMass)
+                if (QXExpressionTextField* molarMass = field(input.field))
+                    molarMass->setReadsFormulas(true);
         }
+        // Whatever converts through a molar mass finds it in a field that takes a formula.
+        for (const auto* quantities : {&panel.inputs, &panel.results})
+            for (const QXQuantity& quantity : *quantities)
+                if (QXExpressionTextField* molarMass = field(quantity.molarMassField))
+                    molarMass->setReadsFormulas(true);
         for (const QXPanelNote& panelNote : panel.notes)
             if (QLabel* label = note(panelNote.field))
                 reserveHeightOfNote(*label);
@@ -91,6 +100,12 @@ void QXPanelTool::awakeFromNib()
             watchChanges(panel);
         }
     }
+    // The form is the window of its fields until the tool takes it as its view.
+    for (const auto& [outlet, inputField] : m_fields)
+        if (inputField) {
+            lineUpStackedPanels(*inputField->window());
+            break;
+        }
 }
 
 void QXPanelTool::bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp)
@@ -370,4 +385,34 @@ void QXPanelTool::updateStatusFromFields()
         }
     }
     setStatusText({});
+}
+
+bool QXPanelTool::takeValues(const QVariantMap& values)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!toolView())
+        return false;
+    bool taken = false;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        QXExpressionTextField* inputField = field(value.key());
+        if (!inputField)
+            continue;
+        if (value->typeId() == QMetaType::QString) {
+            // Text, such as a formula for a molar mass, is read as if typed.
+            inputField->setText(value->toString());
+            inputField->setModified(true);
+            inputField->commitEditing();
+        } else if (value->canConvert<double>()) {
+            inputField->setDoubleValue(value->toDouble());
+        } else {
+            continue;
+        }
+        taken = true;
+        for (const QXPanel& panel : m_panels)
+            if (std::any_of(panel.inputs.begin(), panel.inputs.end(),
+                            [&](const QXQuantity& input) { return input.field == value.key(); }))
+                clearResults(panel);
+    }
+    updateStatusFromFields();
+    return taken;
 }

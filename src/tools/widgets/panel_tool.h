@@ -41,6 +41,10 @@ public:
     // field the minimum of its quantity in the scale its pop-up shows, and each note the height
     // of its text, so that the form does not move when the text comes and goes.
     void awakeFromNib() override;
+    // Types each value (a number, or text such as a formula) into the input field it names,
+    // building the form if need be, as if the user had: the answers of the panels using it
+    // are cleared.
+    bool takeValues(const QVariantMap& values) override;
 
 protected:
     explicit QXPanelTool(std::vector<QXPanel> panels);

@@ -223,7 +223,7 @@ QXMoleFractionsTool::QXMoleFractionsTool()
                           {QXMoleFractionsToolSoluteScaleKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Unit"),
                            QXColumnCell::Scale, massMolesCategory},
                           {QXMoleFractionsToolMolarMassKey, QT_TRANSLATE_NOOP("QXEntryTableTool", "Molar Mass (g/mol)"),
-                           QXColumnCell::Number}},
+                           QXColumnCell::MolarMass}},
                          QXMoleFractionsToolSoluteNameKey}}),
       m_results(new QXArrayController(QXMoleFractionsToolResult::objectClass(), this))
 {

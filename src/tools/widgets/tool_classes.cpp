@@ -6,11 +6,15 @@
 
 #include "form_blocks/tool_registry.h"
 #include "form_blocks/vk_table_view.h"
+#include "tools/widgets/acid_base_tool.h"
 #include "tools/widgets/conversion_tools.h"
+#include "tools/widgets/empirical_formula_tool.h"
+#include "tools/widgets/equation_balancer_tool.h"
 #include "tools/widgets/table_tools.h"
 #include "tools/widgets/gas_law_tools.h"
 #include "tools/widgets/heat_energy_transferred_tool.h"
 #include "tools/widgets/limiting_reagents_tool.h"
+#include "tools/widgets/solution_preparation_tool.h"
 #include "tools/widgets/solution_tools.h"
 
 void registerQuellivarTools()
@@ -35,6 +39,8 @@ void registerQuellivarTools()
 
     QXToolRegistry::registerToolClass<QXHeatEnergyTransferredTool>(QStringLiteral("QXHeatEnergyTransferredTool"));
     QXToolRegistry::registerToolClass<QXLimitingReagentsTool>(QStringLiteral("QXLimitingReagentsTool"));
+    QXToolRegistry::registerToolClass<QXEquationBalancerTool>(QStringLiteral("QXEquationBalancerTool"));
+    QXToolRegistry::registerToolClass<QXEmpiricalFormulaTool>(QStringLiteral("QXEmpiricalFormulaTool"));
 
     QXToolRegistry::registerToolClass<QXConcentrationTool>(QStringLiteral("QXConcentrationTool"));
     QXToolRegistry::registerToolClass<QXDilutionTool>(QStringLiteral("QXDilutionTool"));
@@ -43,4 +49,6 @@ void registerQuellivarTools()
     QXToolRegistry::registerToolClass<QXNormalityTool>(QStringLiteral("QXNormalityTool"));
     QXToolRegistry::registerToolClass<QXSolubilityTool>(QStringLiteral("QXSolubilityTool"));
     QXToolRegistry::registerToolClass<QXTitrationTool>(QStringLiteral("QXTitrationTool"));
+    QXToolRegistry::registerToolClass<QXAcidBaseTool>(QStringLiteral("QXAcidBaseTool"));
+    QXToolRegistry::registerToolClass<QXSolutionPreparationTool>(QStringLiteral("QXSolutionPreparationTool"));
 }

@@ -6,22 +6,21 @@
 
 #include "support/test_support.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 namespace {
 
-TEST(Alert, BeepsAreCountedFromAnyThread)
+TEST(Alert, AWorkersBeepSoundsOnTheMainThread)
 {
     const int before = platform::beepCount();
     platform::beep();
+    EXPECT_EQ(platform::beepCount(), before + 1);  // on the main thread at once
     std::thread([] { platform::beep(); }).join();
-    EXPECT_EQ(platform::beepCount(), before + 2);
-    // The worker's sound is played on the main thread.
-    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::beepCount(), before + 1) << "sounded off the main thread";
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return platform::beepCount() == before + 2; }))
+        << "the worker's beep never reached the main thread";
 }
 
 }  // namespace

@@ -120,6 +120,10 @@ const Refusal refusals[] = {
      "widget class QXUnregistered is neither registered nor one of Qt's"},
     {"UnknownLayoutClass", form("<layout class=\"QNoSuchLayout\" name=\"fields\"/>"),
      "layout class QNoSuchLayout is not one of Qt's"},
+    {"UnknownLayoutClassInAChildWidget",
+     form("<widget class=\"QWidget\" name=\"panel\"><layout class=\"QVBoxLyaout\" name=\"fields\">"
+          "<property name=\"leftMargin\"><number>8</number></property></layout></widget>"),
+     "layout class QVBoxLyaout is not one of Qt's"},
     {"TruncatedXml", QByteArray("<ui version=\"4.0\"><widget class=\"QWidget\" name=\"top\">"), ""},
     {"AnotherRootElement", QByteArray("<form><widget class=\"QWidget\" name=\"top\"/></form>"), ""},
     {"NoWidget", QByteArray("<ui version=\"4.0\"><class>Empty</class></ui>"), ""},

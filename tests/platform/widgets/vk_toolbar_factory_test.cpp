@@ -9,6 +9,7 @@
 #include "support/test_support.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -49,10 +50,13 @@ protected:
     }
     void TearDown() override { QSettings().remove(QStringLiteral("Toolbars")); }
 
-    // A window with the test toolbar, as at a start of the program.
-    std::unique_ptr<VKToolbarFactory> start(QMainWindow& window, bool onlyWithActions = false)
+    // A window with the test toolbar, as at a start of the program (over the program's settings
+    // unless given others).
+    std::unique_ptr<VKToolbarFactory> start(QMainWindow& window, bool onlyWithActions = false,
+                                            platform::UserDefaults* defaults = nullptr)
     {
-        auto factory = std::make_unique<VKToolbarFactory>(platform::Bundle::mainBundle());
+        auto factory = defaults ? std::make_unique<VKToolbarFactory>(platform::Bundle::mainBundle(), nullptr, *defaults)
+                                : std::make_unique<VKToolbarFactory>(platform::Bundle::mainBundle());
         factory->window = &window;
         factory->delegate = &delegate;
         factory->setShowsOnlyItemsWithActions(onlyWithActions);
@@ -205,6 +209,23 @@ TEST_F(ToolbarFactoryTest, CustomisedArrangementSurvivesARestart)
     VKToolbarCustomizationDialog dialog(*factory, *factory->toolbar());
     QTest::mouseClick(dialog.defaultsButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.itemIdentifiers(), factory->toolbarDefaultItemIdentifiers());
+}
+
+TEST_F(ToolbarFactoryTest, AnEmptiedToolbarIsStillEmptyAfterARestart)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("settings.conf"));
+    {
+        platform::UserDefaults defaults(file);
+        QMainWindow window;
+        start(window, false, &defaults)->toolbar()->setItemIdentifiers({});  // as OK does with every item removed
+    }
+    // Read afresh, as the next start reads it (QSettings keeps a file it wrote in memory).
+    const QString restarted = folder.filePath(QStringLiteral("restarted.conf"));
+    ASSERT_TRUE(QFile::copy(file, restarted));
+    platform::UserDefaults defaults(restarted);
+    QMainWindow window;
+    EXPECT_EQ(start(window, false, &defaults)->toolbar()->itemIdentifiers(), QStringList());
 }
 
 // The arrangement is kept in the user defaults, so a settings file that cannot be written is told

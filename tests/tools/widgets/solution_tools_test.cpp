@@ -231,6 +231,18 @@ INSTANTIATE_TEST_SUITE_P(
                          {"quantityVolume", "250", "millilitres"},
                          {"quantityMolarMass", "40.00", nullptr}},
                         "calculateQuantityButton", {"quantityQuantity", nullptr, "grams"}, 5.00, 0.005},
+        // The same with the molar mass given by the formula: NaOH is 39.997 g/mol.
+        TextbookProblem{"MolarityMassFromTheFormula", "QXMolarityTool", "MolarityTool",
+                        {{"quantityMolarity", "0.500", nullptr},
+                         {"quantityVolume", "250", "millilitres"},
+                         {"quantityMolarMass", "NaOH", nullptr}},
+                        "calculateQuantityButton", {"quantityQuantity", nullptr, "grams"}, 5.00, 0.005},
+        // Glucose as its formula, C6H12O6 (180.156 g/mol), in 0.500 kg of water.
+        TextbookProblem{"MolalityFromTheFormula", "QXMolalityTool", "MolalityTool",
+                        {{"molalityQuantity", "36.0", "grams"},
+                         {"molalityMolarMass", "C6H12O6", nullptr},
+                         {"molalityMass", "0.500", "kilograms"}},
+                        "calculateMolalityButton", {"molalityMolality", nullptr, nullptr}, 0.400, 0.0005},
         // 36.0 g of glucose (180.16 g/mol) in 0.500 kg of water.
         TextbookProblem{"MolalityOfGlucose", "QXMolalityTool", "MolalityTool",
                         {{"molalityQuantity", "36.0", "grams"},

@@ -48,7 +48,6 @@ TEST(DragWithinTable, MovesTheRowsToTheInsertionLine)
     ASSERT_TRUE(dragRows(gases, {0}, gases, lineAbove(gases, 3)));
     EXPECT_EQ(names(gases), (QStringList{"B", "C", "A", "D"}));
     EXPECT_EQ(tool->entrySortDescriptors(), tool->orderHintSortDescriptors());
-    EXPECT_TRUE(tool->VK_draggedArray().isEmpty());
 
     ASSERT_TRUE(dragRows(gases, {0, 3}, gases, lineAbove(gases, 0)));
     EXPECT_EQ(names(gases), (QStringList{"B", "D", "C", "A"}));
@@ -57,13 +56,12 @@ TEST(DragWithinTable, MovesTheRowsToTheInsertionLine)
     EXPECT_EQ(tool->pressuresArrayController()->selectionIndexes(), QList<int>{3}) << "the moved rows are selected";
 }
 
-TEST(DragWithinTable, DropsOntoARowAreRefusedAndForgotten)
+TEST(DragWithinTable, DropsOntoARowAreRefused)
 {
     const auto tool = daltonWithGases({"A", "B", "C"});
     VKTableView& gases = *tool->pressuresTableView();
     EXPECT_FALSE(dragRows(gases, {0}, gases, ontoRow(gases, 1)));
     EXPECT_EQ(names(gases), (QStringList{"A", "B", "C"}));
-    EXPECT_TRUE(tool->VK_draggedArray().isEmpty()) << "the drag that ended elsewhere is forgotten";
     EXPECT_EQ(tool->entrySortDescriptors(), (QXSortDescriptors{{QXDaltonsLawToolGasNameKey, true}}));
 }
 

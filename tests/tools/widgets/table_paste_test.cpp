@@ -8,6 +8,7 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
+#include "numbers/expression_formatter.h"
 #include "numbers/scale_keys.h"
 #include "support/test_support.h"
 #include "tables/tool_entries.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -123,6 +125,39 @@ TEST(PasteText, TheTablesOwnCopyPastesBackAsTheSameRows)
         EXPECT_EQ(row(*into->entriesTableView(), number), row(source, number));
 }
 
+// Under a German locale a copied number carries the decimal comma the cells show, and a pasted
+// one may be written with either mark, but not with a "." that may group thousands.
+TEST(PasteText, AGermanLocalesCopyHasTheCommaAndAPasteTakesEitherMark)
+{
+    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::forLocale(QLocale(QLocale::German, QLocale::Germany)));
+    auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
+    ASSERT_TRUE(tool);
+    VKTableView& table = *tool->pressuresTableView();
+    table_driver::addFilledRow(table, QStringLiteral("O2"), {21.25, scaleIndex(pressure, "kilopascals")});
+    table.clearSelection();
+    table.copy();
+    const QString copied = QApplication::clipboard()->mimeData()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("O2\t21,25\t"))) << copied.toStdString();
+
+    putTextOnTheClipboard(copied + QStringLiteral("N2\t78.1\tkPa\nAr\t9,3e-3\tkPa\n"));
+    pasteInto(table);
+    EXPECT_FALSE(problemsSheet(table));
+    ASSERT_EQ(table.model()->rowCount(), 4);
+    EXPECT_EQ(row(table, 1), row(table, 0));
+    EXPECT_EQ(row(table, 2).at(1).toDouble(), 78.1);
+    EXPECT_EQ(row(table, 3).at(1).toDouble(), 9.3e-3);
+
+    putTextOnTheClipboard(QStringLiteral("Ne\t1.000\tkPa"));
+    pasteInto(table);
+    QMessageBox* sheet = problemsSheet(table);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->informativeText().contains(QStringLiteral("1.000 is ambiguous (write 1000 or 1,000)")))
+        << sheet->informativeText().toStdString();
+    sheet->close();
+    EXPECT_EQ(table.model()->rowCount(), 4);
+    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::point());
+}
+
 struct UnreadableCase {
     const char* name;
     const char* toolClass;
@@ -169,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Line 2 gives no quantity."}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A right click offers what the Edit menu does on a focused table.
+// A right click offers what the Edit menu does on a focused table, Copy with Headings too.
 TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
 {
     auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
@@ -200,7 +235,7 @@ TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
         QApplication::processEvents();
     };
     choose(QStringLiteral("Paste"));
-    EXPECT_EQ(offered, (QStringList{"Copy (disabled)", "Paste", "Select All (disabled)"}));
+    EXPECT_EQ(offered, (QStringList{"Copy (disabled)", "Copy with Headings (disabled)", "Paste", "Select All (disabled)"}));
     EXPECT_EQ(names(table), (QStringList{"N2", "O2"}));
 
     choose(QStringLiteral("Select All"));
@@ -208,6 +243,14 @@ TEST(PasteText, TheContextMenuCopiesPastesAndSelectsAll)
     putTextOnTheClipboard(QString());
     choose(QStringLiteral("Copy"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("N2\t1\tkilopascals (kPa)\nO2\t2\tkilopascals (kPa)\n"));
+    choose(QStringLiteral("Copy with Headings"));
+    const QString withHeadings = QApplication::clipboard()->text();
+    EXPECT_EQ(withHeadings, QStringLiteral("Gas\tPartial Pressure\tUnit\nN2\t1\tkilopascals (kPa)\nO2\t2\tkilopascals (kPa)\n"));
+
+    // Pasted back, the headings are passed over.
+    table.clearSelection();
+    pasteInto(table);
+    EXPECT_EQ(names(table), (QStringList{"N2", "O2", "N2", "O2"}));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(TableToolForms, LoadWithEveryOutletAndStartSortedByName)
     EXPECT_EQ(dalton->entrySortDescriptors(), (QXSortDescriptors{{QXDaltonsLawToolGasNameKey, true}}));
     EXPECT_EQ(equilibrium->productEntrySortDescriptors(), (QXSortDescriptors{{QXEquilibriumToolSubstanceNameKey, true}}));
     EXPECT_EQ(fractions->resultSortDescriptors(), QXSortDescriptors{}) << "the shares follow the rows";
-    EXPECT_EQ(dalton->pressuresTableView()->registeredDraggedTypes(), QStringList{"Dalton's Law Pasteboard Type"});
+    EXPECT_EQ(dalton->pressuresTableView()->model()->mimeTypes(), QStringList{"Dalton's Law Pasteboard Type"});
     EXPECT_EQ(dalton->orderHintSortDescriptors(), (QXSortDescriptors{{QStringLiteral("orderHint"), true}}));
 }
 

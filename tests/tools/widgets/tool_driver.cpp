@@ -81,16 +81,6 @@ bool pick(QComboBox& menu, const QString& scale)
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult sameValue(double expected, double actual)
-{
-    const bool same = std::isnan(expected) ? std::isnan(actual)
-                      : std::isinf(expected) ? expected == actual
-                                             : std::abs(actual - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
-    if (same)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected " << expected << ", got " << actual;
-}
-
 ::testing::AssertionResult loadsEveryOutlet(const QString& className, const QString& nibName,
                                             const std::vector<MenuOutlet>& menus, std::unique_ptr<QXChemTool>* loaded)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form_blocks/chem_tool.h"
+#include "support/test_support.h"
 
 #include <QComboBox>
 #include <QString>
@@ -58,8 +59,7 @@ struct Entry {
 // Types and picks each entry in turn; fails naming the first field or scale the form lacks.
 ::testing::AssertionResult fillIn(QXChemTool& tool, const std::vector<Entry>& entries);
 
-// Equal within 1e-9 relative; infinities and not-a-number must match exactly.
-::testing::AssertionResult sameValue(double expected, double actual);
+using test_support::sameValue;
 
 // A scale pop-up of a form: its outlet, the category it must have and the scale it shows first.
 struct MenuOutlet {

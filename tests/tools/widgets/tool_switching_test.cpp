@@ -16,6 +16,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QMenu>
 #include <QPointer>
@@ -29,6 +35,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -118,7 +129,7 @@ protected:
 
 TEST_F(ToolSwitchingTest, EveryToolFollowsEveryOtherAndItself)
 {
-    ASSERT_EQ(tools.size(), 23u);  // the shipped catalogue
+    ASSERT_EQ(tools.size(), 27u);  // the shipped catalogue
     for (const MenuTool& from : tools) {
         for (const MenuTool& to : tools) {
             choose(from);
@@ -134,12 +145,25 @@ TEST_F(ToolSwitchingTest, EveryToolFollowsEveryOtherAndItself)
 
 namespace {
 
-// The room a window has on a 1366×768 or a 1280×800 screen, less a top panel and the window's
-// title bar and frame.
-constexpr int laptopWidth = 1280 - 2 * 8;
-constexpr int laptopHeight = 768 - 32 - 40;
+// The laptop check runs in English and in German, whose words are longer.
+class ToolsOnALaptopScreen : public ToolSwitchingTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QLatin1String(GetParam()) != QLatin1String("en"))
+            translation.emplace(QString::fromLatin1(GetParam()));
+        start();
+    }
+    void TearDown() override
+    {
+        ToolSwitchingTest::TearDown();
+        translation.reset();
+    }
 
-TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
+    std::optional<test_support::ShippedTranslation> translation;
+};
+
+TEST_P(ToolsOnALaptopScreen, EveryToolFitsWithTheDrawerOpenAndEveryTextHasItsRoom)
 {
     ASSERT_TRUE(delegate->descriptionDrawer);
     for (const MenuTool& tool : tools) {
@@ -148,8 +172,43 @@ TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
             delegate->toggleDescriptionDrawer(nullptr);
         QApplication::processEvents();
         const QSize needed = delegate->window->minimumSizeHint().expandedTo(delegate->window->minimumSize());
-        EXPECT_LE(needed.width(), laptopWidth) << tool.item->text().toStdString();
-        EXPECT_LE(needed.height(), laptopHeight) << tool.item->text().toStdString();
+        EXPECT_LE(needed.width(), test_support::screenRoomWidth) << tool.item->text().toStdString();
+        EXPECT_LE(needed.height(), test_support::screenRoomHeight) << tool.item->text().toStdString();
+        EXPECT_EQ(test_support::clippedTexts(*delegate->window), QStringList()) << tool.item->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ToolsOnALaptopScreen, ::testing::Values("en", "de"),
+                         [](const auto& row) { return std::string(row.param); });
+
+// Panels stacked one above the other line their fields up: the second column of every panel of one
+// width in a column of the form starts at the same place, whatever the length of its labels.
+TEST_F(ToolSwitchingTest, StackedPanelsLineTheirFieldsUp)
+{
+    for (const MenuTool& tool : tools) {
+        choose(tool);
+        QWidget* view = qobject_cast<QXChemTool*>(tool.item->data().value<QObject*>())->toolView();
+        ASSERT_TRUE(view);
+        std::map<std::tuple<QWidget*, int, int>, std::vector<std::pair<QString, int>>> stacks;  // parent, left, width
+        for (QGroupBox* panel : view->findChildren<QGroupBox*>()) {
+            auto* grid = qobject_cast<QGridLayout*>(panel->layout());
+            if (!grid || !panel->isVisible())
+                continue;
+            int fieldsLeft = INT_MAX;
+            for (int i = 0; i < grid->count(); ++i) {
+                int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+                grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+                if (QWidget* widget = grid->itemAt(i)->widget(); widget && column == 1 && widget->isVisible())
+                    fieldsLeft = std::min(fieldsLeft, widget->mapTo(view, QPoint(0, 0)).x());
+            }
+            if (fieldsLeft != INT_MAX)
+                stacks[{panel->parentWidget(), panel->x(), panel->width()}].push_back({panel->objectName(), fieldsLeft});
+        }
+        for (const auto& [place, panels] : stacks)
+            for (const auto& [name, left] : panels)
+                EXPECT_EQ(left, panels.front().second)
+                    << tool.item->text().toStdString() << ": " << name.toStdString() << " against "
+                    << panels.front().first.toStdString();
     }
 }
 
@@ -291,6 +350,7 @@ TEST_F(ToolSwitchingTest, EveryToolComesBackAsTheUserLeftIt)
 
         const QPointer<QWidget> givenBack = view;
         delegate->showMainView(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(givenBack.isNull()) << name << " kept its form off screen";
         choose(entry);
         ASSERT_TRUE(tool->toolView()) << name;
@@ -343,6 +403,73 @@ TEST_F(ToolSwitchingTest, TheStatusLineSaysWhyAnAnswerIsMissing)
     EXPECT_TRUE(p1->isRefused());
     EXPECT_EQ(p1->text(), "5*(");
     EXPECT_EQ(delegate->statusLine(), "Initial pressure P1: " + p1->refusalReason());
+}
+
+}  // namespace
+
+// ---- One tool handing its answer to another
+
+namespace {
+
+MenuTool toolTitled(const std::vector<MenuTool>& tools, const QString& title)
+{
+    for (const MenuTool& tool : tools)
+        if (tool.item->text() == title)
+            return tool;
+    return {nullptr, nullptr};
+}
+
+// A balanced equation with two reactants goes into the limiting reagents tool: its coefficients
+// and molar masses fill the form, and the window shows that tool.
+TEST_F(ToolSwitchingTest, TheBalancerHandsItsEquationToLimitingReagents)
+{
+    const MenuTool balancer = toolTitled(tools, QStringLiteral("Equation Balancer"));
+    const MenuTool limiting = toolTitled(tools, QStringLiteral("Limiting Reagents"));
+    ASSERT_TRUE(balancer.item && limiting.item);
+    choose(balancer);
+    auto* balancerTool = qobject_cast<QXChemTool*>(balancer.item->data().value<QObject*>());
+    ASSERT_TRUE(balancerTool);
+    auto* equation = balancerTool->toolView()->findChild<QLineEdit*>(QStringLiteral("equationField"));
+    ASSERT_TRUE(equation);
+    QTest::keyClicks(equation, QStringLiteral("Fe2O3 + CO -> Fe + CO2"));
+    QTest::keyClick(equation, Qt::Key_Return);
+    auto* products = balancerTool->toolView()->findChild<QComboBox*>(QStringLiteral("productPopUp"));
+    ASSERT_TRUE(products && products->count() == 2);
+    products->setCurrentIndex(1);  // CO2
+    auto* use = balancerTool->toolView()->findChild<QPushButton*>(QStringLiteral("useInLimitingReagentsButton"));
+    ASSERT_TRUE(use && use->isEnabled());
+    QTest::mouseClick(use, Qt::LeftButton);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(showsItsForm(limiting));
+    QWidget* form = delegate->window->centralWidget();
+    const auto valueOf = [form](const char* name) {
+        auto* field = form->findChild<QXExpressionTextField*>(QString::fromLatin1(name));
+        return field ? field->doubleValue() : std::nan("");
+    };
+    EXPECT_EQ(valueOf("reactant1CoefficientTextField"), 1);
+    EXPECT_EQ(valueOf("reactant2CoefficientTextField"), 3);
+    EXPECT_EQ(valueOf("productCoefficientTextField"), 3);
+    // Fe2O3, CO and CO2 from the atomic weights, read from the formulas the fields show.
+    EXPECT_EQ(form->findChild<QXExpressionTextField*>(QStringLiteral("reactant1MolarMassTextField"))->text(),
+              QStringLiteral("Fe2O3"));
+    EXPECT_NEAR(valueOf("reactant1MolarMassTextField"), 159.687, 1e-9);
+    EXPECT_NEAR(valueOf("reactant2MolarMassTextField"), 28.010, 1e-9);
+    EXPECT_NEAR(valueOf("productMolarMassTextField"), 44.009, 1e-9);
+
+    // The verdict names the reactants by their formulas: 1 mol of CO against 1 mol of Fe2O3.
+    for (const char* amount : {"reactant1MolesTextField", "reactant2MolesTextField"}) {
+        auto* field = form->findChild<QXExpressionTextField*>(QString::fromLatin1(amount));
+        ASSERT_TRUE(field);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("1"));
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+    auto* calculate = form->findChild<QPushButton*>(QStringLiteral("calculateButton"));
+    ASSERT_TRUE(calculate);
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("limitingReagentFormulaTextField"))->text(), QStringLiteral("CO"));
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("excessReagentFormulaTextField"))->text(), QStringLiteral("Fe2O3"));
 }
 
 }  // namespace
