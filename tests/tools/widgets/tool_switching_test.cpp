@@ -212,6 +212,24 @@ TEST_F(ToolSwitchingTest, StackedPanelsLineTheirFieldsUp)
     }
 }
 
+// Every field that shows an answer looks like one, a formula or an equation as much as a number:
+// the window's background, and the tab key passes it.
+TEST_F(ToolSwitchingTest, EveryAnswerFieldLooksLikeOne)
+{
+    for (const MenuTool& tool : tools) {
+        choose(tool);
+        QWidget* view = qobject_cast<QXChemTool*>(tool.item->data().value<QObject*>())->toolView();
+        ASSERT_TRUE(view);
+        for (QLineEdit* field : view->findChildren<QLineEdit*>()) {
+            if (!field->isReadOnly() || qobject_cast<QComboBox*>(field->parentWidget()))
+                continue;
+            const std::string name = tool.item->text().toStdString() + ": " + field->objectName().toStdString();
+            EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window)) << name;
+            EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus) << name;
+        }
+    }
+}
+
 // The Edit menu's Copy, Paste and Select All act on the focused entry table.
 TEST_F(ToolSwitchingTest, TheEditMenuActsOnAFocusedEntryTable)
 {
