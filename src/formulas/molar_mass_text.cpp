@@ -4,6 +4,8 @@
 
 #include "formulas/molar_mass_text.h"
 
+#include "numbers/expression_formatter.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -31,7 +33,7 @@ namespace {
 
 QString percentText(const QXElementShare& share, int decimals)
 {
-    return share.percent ? QLocale::c().toString(*share.percent, 'f', decimals) : QStringLiteral("—");
+    return share.percent ? QXExpressionFormatter::sharedInstance().numeral(*share.percent, 'f', decimals) : QStringLiteral("—");
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ void QXExpressionFormatter::setNumberFormat(QXNumberFormat format)
     postUpdate();
 }
 
+QString QXExpressionFormatter::numeral(double value, char format, int precision) const
+{
+    return numberFormat().written(QString::number(value, format, precision));
+}
+
 QXNumberFormat QXExpressionFormatter::numberFormat() const
 {
     return m_decimalComma.load() ? QXNumberFormat::comma() : QXNumberFormat::point();

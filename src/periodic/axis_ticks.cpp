@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/axis_ticks.h"
 
+#include "numbers/expression_formatter.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ constexpr double kIntervals = 5.0;  // about as many steps as the axis should ha
 QString QXAxisTicks::text(double value) const
 {
     const double shown = std::abs(value) < step * 1e-9 ? 0.0 : value;  // no "-0"
-    return QString::number(shown, 'f', decimals);
+    return QXExpressionFormatter::sharedInstance().numeral(shown, 'f', decimals);
 }
 
 QXAxisTicks roundAxisTicks(double low, double high)

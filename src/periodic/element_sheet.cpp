@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/element_sheet.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/element_information.h"
 #include "periodic/state_of_matter.h"
 #include "platform/property_list.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString figureText(double value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return QXExpressionFormatter::sharedInstance().numeral(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString superscriptDigits(const QString& digits)
@@ -90,7 +91,8 @@ QString atomicWeightText(const QVariant& mass)
         const double value = written.toDouble(&ok);
         if (!ok || !std::isfinite(value) || value <= 0.0)
             return {};
-        return written.contains(u'.') ? written : QStringLiteral("[%1]").arg(written);
+        return written.contains(u'.') ? QXExpressionFormatter::sharedInstance().numberFormat().written(written)
+                                      : QStringLiteral("[%1]").arg(written);
     }
     bool ok = false;
     const double value = mass.toDouble(&ok);

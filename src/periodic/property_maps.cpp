@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/property_maps.h"
 
+#include "numbers/expression_formatter.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -61,7 +63,7 @@ constexpr std::array<std::array<int, 3>, 11> kViridis = {{
 QString temperatureFigureText(double degrees)
 {
     if (std::abs(degrees) < 9.995)
-        return QString::number(degrees, 'g', 3);
+        return QXExpressionFormatter::sharedInstance().numeral(degrees, 'g', 3);
     return QString::number(qint64(std::llround(degrees)));
 }
 
@@ -161,7 +163,7 @@ QString propertyValueText(const QXPropertyMap& map, double value, bool estimate,
     else if (map.isTemperature)
         text = temperatureFigureText(scale.fromKelvin(value));
     else
-        text = QString::number(value, 'g', 4);
+        text = QXExpressionFormatter::sharedInstance().numeral(value, 'g', 4);
     const QString unit = propertyUnitText(map, scale);
     if (withUnit && !unit.isEmpty())
         text += u' ' + unit;

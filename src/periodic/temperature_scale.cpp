@@ -4,6 +4,7 @@
 
 #include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
+#include "numbers/expression_formatter.h"
 #include "numbers/qx_exception.h"
 #include "numbers/scale_menus.h"
 #include "platform/user_defaults.h"
@@ -86,5 +87,5 @@ QString QXTemperatureScale::text(double kelvin) const
         value = std::round(value * 100.0) / 100.0;
     if (value == 0.0)
         value = 0.0;  // no "-0"
-    return QString::number(value, 'g', QLocale::FloatingPointShortest) + u' ' + m_symbol;
+    return QXExpressionFormatter::sharedInstance().numeral(value, 'g', QLocale::FloatingPointShortest) + u' ' + m_symbol;
 }

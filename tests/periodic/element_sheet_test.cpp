@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quellivar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "numbers/expression_formatter.h"
 #include "periodic/element_sheet.h"
 #include "periodic/periodic_resources.h"
 #include "periodic_fixture_bundle.h"
@@ -90,6 +91,18 @@ TEST_F(ElementSheetTest, TemperaturesFollowTheChosenScale)
     EXPECT_EQ(melting.value("number").toDouble(), 302.92);
     EXPECT_EQ(melting.value("unit").toString(), "K");
     EXPECT_EQ(melting.value("value").toString(), "29.77 °C");
+}
+
+// Where the interface shows the decimal comma the sheet's figures take it; the JSON keeps its numbers.
+TEST_F(ElementSheetTest, FiguresTakeTheDecimalMarkTheInterfaceShows)
+{
+    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::comma());
+    const QXElementSheet hydrogen = sheet(1, "degrees Celsius");
+    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::point());
+    EXPECT_EQ(value(hydrogen, "mass"), "1,008");
+    EXPECT_EQ(value(hydrogen, "ionizationEnergy"), "13,5984 eV");
+    EXPECT_EQ(value(hydrogen, "meltingPoint"), "-259,14 °C");
+    EXPECT_EQ(hydrogen.json().value("mass").toObject().value("number").toDouble(), 1.008);
 }
 
 TEST_F(ElementSheetTest, WithoutTheRepositoryTheSourcesLineSaysSo)
