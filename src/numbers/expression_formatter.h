@@ -53,10 +53,6 @@ public:
     // Every text shown but the infinities and "NaN" reads back as the value it shows.
     QString stringForObjectValue(double value) const;
 
-    // A figure for a sentence, a label or a table cell: QString::number(value, format, precision)
-    // in numberFormat()'s mark ("pH 2,87" where the comma is the mark).
-    QString numeral(double value, char format, int precision) const;
-
     // Clamps the precision to QXExpressionFormatterMinimumLength..MaximumLength, installs the
     // format and posts QXExpressionFormatterUpdatedNotificationName.
     void updateFormat(qint64 precision);

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/axis_ticks.h"
 
-#include "numbers/expression_formatter.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,10 +11,10 @@ constexpr double kIntervals = 5.0;  // about as many steps as the axis should ha
 
 }  // namespace
 
-QString QXAxisTicks::text(double value) const
+QString QXAxisTicks::text(double value, QXNumberFormat format) const
 {
     const double shown = std::abs(value) < step * 1e-9 ? 0.0 : value;  // no "-0"
-    return QXExpressionFormatter::sharedInstance().numeral(shown, 'f', decimals);
+    return format.fixed(shown, decimals);
 }
 
 QXAxisTicks roundAxisTicks(double low, double high)

@@ -4,12 +4,10 @@
 
 #include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
-#include "numbers/expression_formatter.h"
 #include "numbers/qx_exception.h"
 #include "numbers/scale_menus.h"
 #include "platform/user_defaults.h"
 
-#include <QLocale>
 
 #include <cmath>
 
@@ -80,12 +78,12 @@ double QXTemperatureScale::toKelvin(double value) const
     return m_name == QLatin1String("kelvin") ? value : QXCalculator::convertFromScaleCategory(value, m_name, kCategory);
 }
 
-QString QXTemperatureScale::text(double kelvin) const
+QString QXTemperatureScale::text(double kelvin, QXNumberFormat format) const
 {
     double value = fromKelvin(kelvin);
     if (m_name != QLatin1String("kelvin"))
         value = std::round(value * 100.0) / 100.0;
     if (value == 0.0)
         value = 0.0;  // no "-0"
-    return QXExpressionFormatter::sharedInstance().numeral(value, 'g', QLocale::FloatingPointShortest) + u' ' + m_symbol;
+    return format.shortest(value) + u' ' + m_symbol;
 }

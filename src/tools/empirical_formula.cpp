@@ -6,7 +6,6 @@
 
 #include "formulas/atomic_mass_table.h"
 #include "formulas/molar_mass_calculation.h"
-#include "numbers/expression_formatter.h"
 
 #include <QCoreApplication>
 
@@ -16,12 +15,6 @@
 namespace empirical_formula {
 
 namespace {
-
-// A figure in a message, with the decimal mark the interface shows.
-QString shown(double value, char format, int precision)
-{
-    return QXExpressionFormatter::sharedInstance().numeral(value, format, precision);
-}
 
 QString tr(const char* text)
 {
@@ -80,7 +73,7 @@ QStringList formulaOrder(QStringList symbols)
 }
 
 Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<double> molarMass,
-                        std::optional<double> sampleMass)
+                        std::optional<double> sampleMass, QXNumberFormat format)
 {
     Result result;
     auto fail = [&](const QString& why) {
@@ -117,10 +110,10 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
         const double rest = whole - known;
         if (!(rest > 0))
             return fail(tr("Nothing is left for %1 by difference: the others add up to %2 of %3.")
-                            .arg(entries[differenceRow].symbol, shown(known, 'g', 6), shown(whole, 'g', 6)));
+                            .arg(entries[differenceRow].symbol, format.significant(known, 6), format.significant(whole, 6)));
         result.rows[differenceRow].value = rest;
     } else if (basis == Basis::Percentages && std::abs(known - 100) > 0.5) {
-        result.warning = tr("The percentages add up to %1 %, not 100 %.").arg(shown(known, 'f', 2));
+        result.warning = tr("The percentages add up to %1 %, not 100 %.").arg(format.fixed(known, 2));
     }
 
     double smallest = 0;
@@ -140,7 +133,7 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
     }
     if (multiplier == 0)
         return fail(tr("No multiplier from 1 to %1 brings every mole ratio within %2 of a whole number.")
-                        .arg(kLargestMultiplier).arg(shown(kWholeTolerance, 'g', 6)));
+                        .arg(kLargestMultiplier).arg(format.shortest(kWholeTolerance)));
     result.multiplier = multiplier;
     QStringList symbols;
     for (ElementRow& row : result.rows) {
@@ -158,12 +151,12 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
         const long factor = std::lround(n);
         if (factor < 1)
             return fail(tr("The molar mass, %1 g/mol, is less than the empirical formula's, %2 g/mol.")
-                            .arg(shown(*molarMass, 'g', 6), shown(result.empiricalMolarMass, 'f', 3)));
+                            .arg(format.significant(*molarMass, 6), format.fixed(result.empiricalMolarMass, 3)));
         result.n = n;
         result.molecular = formulaText(result.rows, order, static_cast<int>(factor));
         if (std::abs(n - static_cast<double>(factor)) > kWholeTolerance) {
             const QString off = tr("n = M / M(empirical) = %1 is not within %2 of a whole number.")
-                                    .arg(shown(n, 'f', 3)).arg(shown(kWholeTolerance, 'g', 6));
+                                    .arg(format.fixed(n, 3), format.shortest(kWholeTolerance));
             result.warning = result.warning.isEmpty() ? off : result.warning + u' ' + off;
         }
     }
