@@ -4,6 +4,7 @@
 
 #include "cli/calc_command.h"
 #include "cli/calc_subcommand.h"
+#include "platform/bundle.h"
 
 #include <QCoreApplication>
 
@@ -21,8 +22,13 @@ int main(int argc, char** argv)
     // the bundle beside the executable); eval starts without it.
     std::optional<QCoreApplication> application;
     const CalcSubcommand* command = arguments.isEmpty() ? nullptr : findCalcSubcommand(arguments.first());
-    if (command != nullptr && command->needsBundle)
+    if (command != nullptr && command->needsBundle) {
         application.emplace(argc, argv);
+        // The command line answers in English on every desktop, so that scripts read the same
+        // scale titles and messages everywhere.
+        platform::Bundle::setMainBundle(
+            platform::Bundle(platform::Bundle::mainBundle().directory(), {QStringLiteral("en")}));
+    }
 
     CalcFileInput in(STDIN_FILENO);
     CalcFileOutput out(STDOUT_FILENO);

@@ -4,11 +4,10 @@
 
 #include "form_blocks/result_field.h"
 
-#include "form_blocks/expression_text_field.h"
-
+#include <QLineEdit>
 #include <QPalette>
 
-void showAsResult(QXExpressionTextField& field)
+void showAsResult(QLineEdit& field)
 {
     field.setReadOnly(true);
     field.setFocusPolicy(Qt::ClickFocus);

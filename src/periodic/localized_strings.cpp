@@ -4,6 +4,8 @@
 
 #include "periodic/localized_strings.h"
 
+#include <QVariantMap>
+
 #include <algorithm>
 
 QStringList localizedStringsForKeysValuesTable(const platform::Bundle& bundle, const QStringList& keys,
@@ -15,4 +17,26 @@ QStringList localizedStringsForKeysValuesTable(const platform::Bundle& bundle, c
     for (qsizetype i = 0; i < count; ++i)
         strings.append(bundle.localizedStringForKeyValueTable(keys[i], values[i], table));
     return strings;
+}
+
+QVariantList localizedElementRecords(const platform::Bundle& bundle, const QVariantList& records)
+{
+    const QString nameKey = QStringLiteral("elementName");
+    const QString otherNamesKey = QStringLiteral("elementOtherNames");
+    QVariantList localized;
+    localized.reserve(records.size());
+    for (const QVariant& entry : records) {
+        QVariantMap record = entry.toMap();
+        const QString english = record.value(nameKey).toString();
+        const QString name = english.isEmpty()
+            ? english : bundle.localizedStringForKeyValueTable(english, english, QStringLiteral("ElementNames"));
+        if (name != english) {
+            QVariantList otherNames = record.value(otherNamesKey).toList();
+            otherNames.prepend(english);
+            record.insert(nameKey, name);
+            record.insert(otherNamesKey, otherNames);
+        }
+        localized.append(record);
+    }
+    return localized;
 }

@@ -10,6 +10,7 @@
 #include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -32,9 +33,26 @@ QStringList bindingProblems(const test_support::LogCapture& log)
     return problems;
 }
 
-// Each form is loaded in English and again with every text translated: a translation reaches the
-// forms' texts only, never the names that wire them to their owners.
-class ShippedFormsTest : public ::testing::TestWithParam<bool> {
+enum class Language { English, Marked, German };
+
+// A shown window fits the screen and every text in it has its room.
+::testing::AssertionResult fitsTheScreenLegibly(QWidget& window)
+{
+    window.show();
+    QApplication::processEvents();
+    const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
+    if (needed.width() > test_support::screenRoomWidth || needed.height() > test_support::screenRoomHeight)
+        return ::testing::AssertionFailure() << window.objectName().toStdString() << " needs " << needed.width()
+                                             << "x" << needed.height();
+    if (const QStringList clipped = test_support::clippedTexts(window); !clipped.isEmpty())
+        return ::testing::AssertionFailure() << clipped.join(QStringLiteral("; ")).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// Each form is loaded in English, with every text marked as translated, and in German: a
+// translation reaches the forms' texts only, never the names that wire them to their owners, and
+// the longer German words still fit.
+class ShippedFormsTest : public ::testing::TestWithParam<Language> {
 protected:
     static void SetUpTestSuite()
     {
@@ -43,11 +61,15 @@ protected:
     }
     void SetUp() override
     {
-        if (GetParam())
-            translation.emplace();
+        if (GetParam() == Language::Marked)
+            marked.emplace();
+        if (GetParam() == Language::German)
+            german.emplace(QStringLiteral("de"));
     }
+    bool legible() const { return GetParam() != Language::Marked; }
 
-    std::optional<test_support::PseudoTranslation> translation;
+    std::optional<test_support::PseudoTranslation> marked;
+    std::optional<test_support::ShippedTranslation> german;
 };
 
 TEST_P(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
@@ -113,6 +135,10 @@ TEST_P(ShippedFormsTest, PeriodicTableFormsHaveEveryOutletAndAction)
         controller.showInformationWindow(nullptr);
         EXPECT_TRUE(controller.informationWindowController().isWindowLoaded());
         EXPECT_TRUE(controller.informationWindowController().elementTextView);
+        if (legible()) {
+            EXPECT_TRUE(fitsTheScreenLegibly(*controller.window));
+            EXPECT_TRUE(fitsTheScreenLegibly(*controller.informationWindowController().window));
+        }
     }
     EXPECT_EQ(bindingProblems(log), QStringList());
 }
@@ -134,11 +160,18 @@ TEST_P(ShippedFormsTest, MolarMassPreferencesAndHandbookFormsHaveEveryOutlet)
     handbook.showWindow(nullptr);
     EXPECT_TRUE(handbook.window() && handbook.searchField && handbook.pageOutlineView && handbook.pageTextView);
     EXPECT_EQ(bindingProblems(log), QStringList());
+    if (legible()) {
+        for (QWidget* window : {preferences.window(), molarMass.window(), handbook.window()})
+            EXPECT_TRUE(fitsTheScreenLegibly(*window));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedFormsTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& row) {
-                             return row.param ? "Translated" : "English";
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedFormsTest,
+                         ::testing::Values(Language::English, Language::Marked, Language::German),
+                         [](const ::testing::TestParamInfo<Language>& row) {
+                             return row.param == Language::English ? "English"
+                                    : row.param == Language::Marked ? "Translated"
+                                                                     : "German";
                          });
 
 }  // namespace

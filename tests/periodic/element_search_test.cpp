@@ -3,6 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "periodic/element_search.h"
+#include "periodic/localized_strings.h"
+#include "periodic/periodic_resources.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -52,5 +55,43 @@ TEST(ElementsArrayController, ArrangesTheMatchesInContentOrder)
     controller.setContent({kIridium});
     EXPECT_TRUE(controller.arrangedObjects().isEmpty());
 }
+
+// In German the shipped records carry the names German textbooks use, and the search finds an
+// element by its German name, its English name and its other English spellings.
+struct GermanNameCase {
+    int number;
+    const char* german;
+    const char* found;
+};
+
+class GermanElementNamesTest : public ::testing::TestWithParam<GermanNameCase> {};
+
+TEST_P(GermanElementNamesTest, ShowTheGermanNameAndFindTheElementByEitherLanguage)
+{
+    const GermanNameCase& c = GetParam();
+    const platform::Bundle german(test_support::shippedBundleDirectory(), {QStringLiteral("de")});
+    const QVariantList english = periodic_resources::readArray(QStringLiteral("Elements"));
+    const QVariantList records = localizedElementRecords(german, english);
+    ASSERT_EQ(records.size(), english.size());
+    const QVariantMap record = records.at(c.number - 1).toMap();
+    const QVariantMap original = english.at(c.number - 1).toMap();
+    EXPECT_EQ(record.value("elementName").toString(), QString::fromUtf8(c.german));
+    EXPECT_TRUE(elementMatchesSearchText(record, QString::fromUtf8(c.found)));
+    EXPECT_TRUE(elementMatchesSearchText(record, original.value("elementName").toString()));
+    for (const QVariant& other : original.value("elementOtherNames").toList())
+        EXPECT_TRUE(elementMatchesSearchText(record, other.toString()));
+    EXPECT_EQ(record.value("elementSymbol"), original.value("elementSymbol"));
+    // In English the records stay as they are.
+    const platform::Bundle inEnglish(test_support::shippedBundleDirectory(), {QStringLiteral("en")});
+    EXPECT_EQ(localizedElementRecords(inEnglish, english), english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, GermanElementNamesTest,
+    ::testing::Values(GermanNameCase{1, "Wasserstoff", "wasser"}, GermanNameCase{8, "Sauerstoff", "Sauer"},
+                      GermanNameCase{13, "Aluminium", "alu"}, GermanNameCase{16, "Schwefel", "schw"},
+                      GermanNameCase{26, "Eisen", "EIS"}, GermanNameCase{53, "Iod", "iod"},
+                      GermanNameCase{55, "Caesium", "caes"}, GermanNameCase{80, "Quecksilber", "queck"},
+                      GermanNameCase{83, "Bismut", "bism"}, GermanNameCase{117, "Tenness", "tenness"}),
+    [](const auto& row) { return std::string(row.param.german); });
 
 }  // namespace

@@ -4,7 +4,16 @@
 
 #include "support/test_support.h"
 
+#include "platform/bundle.h"
+#include "platform/bundle_translator.h"
+
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMutex>
@@ -75,6 +84,66 @@ QString fixturePath(const QString& relative)
 QString shippedBundleDirectory()
 {
     return QStringLiteral(QUELLIVAR_SHIPPED_BUNDLE_DIR);
+}
+
+ShippedTranslation::ShippedTranslation(const QString& language)
+{
+    const platform::Bundle bundle(shippedBundleDirectory(), {language});
+    platform::Bundle::setMainBundle(bundle);
+    m_translator = new platform::BundleTranslator(bundle);
+    QCoreApplication::installTranslator(m_translator);
+}
+
+ShippedTranslation::~ShippedTranslation()
+{
+    QCoreApplication::removeTranslator(m_translator);
+    delete m_translator;
+    platform::Bundle::setMainBundle(platform::Bundle(shippedBundleDirectory(), {QStringLiteral("en")}));
+}
+
+QStringList clippedTexts(const QWidget& window)
+{
+    QStringList clipped;
+    const auto note = [&clipped](const QWidget& widget, const QString& text, int needs, int has) {
+        if (needs > has)
+            clipped << QStringLiteral("%1 “%2” needs %3, has %4")
+                           .arg(QString::fromUtf8(widget.metaObject()->className()), text)
+                           .arg(needs)
+                           .arg(has);
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (!label->wordWrap() && !label->text().isEmpty())
+                note(*label, label->text(), label->minimumSizeHint().width(), label->width());
+        } else if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+            // A push button's size hint has its style's least width, more than a "+" needs.
+            if (!push->text().isEmpty()) {
+                const int margins = 2 * push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+                const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+                const int text = push->fontMetrics().horizontalAdvance(QString(push->text()).remove(QLatin1Char('&')));
+                note(*push, push->text(), std::min(push->sizeHint().width(), text + icon + margins), push->width());
+            }
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty())
+                note(*button, button->text(), button->minimumSizeHint().width(), button->width());
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            note(*box, box->title(), box->minimumSizeHint().width(), box->width());
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section))
+                    continue;
+                const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                note(*header, title, header->fontMetrics().horizontalAdvance(title) + margin,
+                     header->sectionSize(section));
+            }
+        }
+    }
+    return clipped;
 }
 
 class PseudoTranslation::Translator : public QTranslator {

@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+class QTranslator;
+class QWidget;
+
 namespace test_support {
 
 // Absolute path of a folder or file below tests/fixtures.
@@ -58,6 +61,30 @@ private:
     class Translator;
     Translator* m_translator;
 };
+
+// While it lives, the shipped bundle in one language is the main bundle and the program's
+// translator speaks it, as a run on a desktop in that language does ("de": German). Make it
+// before any form or scale menu is built: what was read in English stays English.
+class ShippedTranslation {
+public:
+    explicit ShippedTranslation(const QString& language);
+    ~ShippedTranslation();
+    ShippedTranslation(const ShippedTranslation&) = delete;
+    ShippedTranslation& operator=(const ShippedTranslation&) = delete;
+
+private:
+    QTranslator* m_translator;
+};
+
+// The room a window has on a 1366×768 or a 1280×800 screen, less a top panel and the window's
+// title bar and frame.
+constexpr int screenRoomWidth = 1280 - 2 * 8;
+constexpr int screenRoomHeight = 768 - 32 - 40;
+
+// The texts in the shown window that do not have the room they need: a label (one that does not
+// wrap), button or group box narrower than its minimum size hint, a column title wider than its
+// column. Each as "class “text” needs N, has M"; empty when everything is legible.
+QStringList clippedTexts(const QWidget& window);
 
 // Writes a file of the given bytes; false when it cannot be written.
 bool writeFile(const QString& path, const QByteArray& contents);

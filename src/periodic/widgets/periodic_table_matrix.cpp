@@ -7,6 +7,7 @@
 #include "periodic/element_information.h"
 #include "periodic/element_sheet.h"
 #include "periodic/grid_layout.h"
+#include "periodic/localized_strings.h"
 #include "periodic/periodic_geometry.h"
 #include "periodic/periodic_resources.h"
 #include "periodic/value_transformers.h"
@@ -54,7 +55,9 @@ void QXPeriodicTableMatrix::awakeFromNib()
     changeCurrentColorSchemeWithKey(localizedString(defaultKey, QStringLiteral("PeriodicTablesPlist")));
     m_connector1 = QPainterPath();
     m_connector2 = QPainterPath();
-    m_elementsArrayController.setContent(periodic_resources::readArray(QStringLiteral("Elements")));
+    const platform::Bundle bundle = m_bundle.value_or(platform::Bundle::mainBundle());
+    m_elementsArrayController.setContent(
+        localizedElementRecords(bundle, periodic_resources::readArray(QStringLiteral("Elements"))));
     prepareCells();
 }
 

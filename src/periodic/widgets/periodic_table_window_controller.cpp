@@ -6,6 +6,7 @@
 
 #include "periodic/element_information.h"
 #include "periodic/element_sheet.h"
+#include "periodic/localized_strings.h"
 #include "periodic/periodic_resources.h"
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
@@ -171,7 +172,7 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
-        m_elementsArray = periodic_resources::readArray(QStringLiteral("Elements"));
+        m_elementsArray = localizedElementRecords(m_bundle, periodic_resources::readArray(QStringLiteral("Elements")));
     }
     // The form must have the window at its top and the grid inside it.
     const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),

@@ -55,7 +55,8 @@ void QXEmpiricalFormulaTool::declareBindings(platform::FormBindings& bindings)
 void QXEmpiricalFormulaTool::awakeFromNib()
 {
     QXEntryTableTool::awakeFromNib();
-    for (QXExpressionTextField* result : {empiricalMolarMassField, multiplierField, nField})
+    for (QLineEdit* result : std::initializer_list<QLineEdit*>{empiricalFormulaField, empiricalMolarMassField,
+                                                               multiplierField, nField, molecularFormulaField})
         if (result)
             showAsResult(*result);
     if (multiplierField)

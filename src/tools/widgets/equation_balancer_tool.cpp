@@ -4,6 +4,7 @@
 
 #include "tools/widgets/equation_balancer_tool.h"
 
+#include "form_blocks/result_field.h"
 #include "numbers/expression_formatter.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/alert.h"
@@ -47,6 +48,8 @@ void QXEquationBalancerTool::awakeFromNib()
         connect(equationField, &QLineEdit::textEdited, this, [this] { clearAnswer(); });
         lineUpStackedPanels(*equationField->window());
     }
+    if (balancedEquationField)
+        showAsResult(*balancedEquationField);
     if (speciesTable)
         prepareResultTable(*speciesTable, {tr("Species"), tr("Side"), tr("Coefficient"), tr("Molar mass (g/mol)")});
     clearAnswer();

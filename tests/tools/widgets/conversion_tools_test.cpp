@@ -6,14 +6,19 @@
 
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/scale_pop_up_button.h"
+#include "platform/bundle.h"
 #include "platform/widgets/alert.h"
+#include "support/test_support.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <tuple>
 
 using tool_driver::control;
 using tool_driver::sameValue;
@@ -69,11 +74,17 @@ struct ConversionCase {
     const char* shown;  // the result field's text at one decimal place; nullptr: not checked
 };
 
-class SingleScaleConversion : public ::testing::TestWithParam<ConversionCase> {};
+// Each conversion runs in English and with the German tables, whose pop-ups show German unit
+// titles: a conversion finds its scales by key, never by the title shown.
+class SingleScaleConversion : public ::testing::TestWithParam<std::tuple<ConversionCase, const char*>> {};
 
 TEST_P(SingleScaleConversion, ShowsTheResultAndTheTitleOfItsScale)
 {
-    const ConversionCase& c = GetParam();
+    const ConversionCase& c = std::get<0>(GetParam());
+    const QString language = QString::fromLatin1(std::get<1>(GetParam()));
+    std::optional<test_support::ShippedTranslation> translation;
+    if (language != QLatin1String("en"))
+        translation.emplace(language);
     const auto tool = tool_driver::createShownTool(c.toolClass, c.nibName);
     ASSERT_TRUE(tool);
     auto* fromField = control<QXExpressionTextField>(*tool, "fromField");
@@ -93,12 +104,16 @@ TEST_P(SingleScaleConversion, ShowsTheResultAndTheTitleOfItsScale)
         EXPECT_EQ(toField->text(), c.shown);
     }
     EXPECT_EQ(scaleField->text(), tool_driver::scaleTitle(c.toScale));
+    EXPECT_EQ(toMenu->currentText(), scaleField->text());
     EXPECT_FALSE(scaleField->text().isEmpty());
+    const QString english = platform::Bundle(test_support::shippedBundleDirectory(), {QStringLiteral("en")})
+                                .localizedStringForKeyValueTable(QString::fromUtf8(c.toScale), QString(), QString());
+    EXPECT_EQ(scaleField->text() == english, language == QLatin1String("en")) << scaleField->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ConversionTools, SingleScaleConversion,
-    ::testing::Values(
+    ::testing::Combine(::testing::Values(
         ConversionCase{"AtmospheresToKilopascals", "QXPressureTool", "PressureTool", "1", "atmospheres",
                        "kilopascals", 101.325, "101.3"},
         ConversionCase{"ExpressionIsEvaluated", "QXPressureTool", "PressureTool", "101.325*2", "kilopascals",
@@ -117,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                        4.184, nullptr},
         ConversionCase{"PoundsToKilograms", "QXMassTool", "MassTool", "2.5*2", "pounds", "kilograms", 2.26796185,
                        nullptr}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    ::testing::Values("en", "de")),
+    [](const auto& row) { return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param); });
 
 TEST(SingleScaleConversion, ReturnInTheValueFieldConverts)
 {

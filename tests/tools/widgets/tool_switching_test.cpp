@@ -31,6 +31,7 @@
 
 #include <climits>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -137,12 +138,25 @@ TEST_F(ToolSwitchingTest, EveryToolFollowsEveryOtherAndItself)
 
 namespace {
 
-// The room a window has on a 1366×768 or a 1280×800 screen, less a top panel and the window's
-// title bar and frame.
-constexpr int laptopWidth = 1280 - 2 * 8;
-constexpr int laptopHeight = 768 - 32 - 40;
+// The laptop check runs in English and in German, whose words are longer.
+class ToolsOnALaptopScreen : public ToolSwitchingTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (QLatin1String(GetParam()) != QLatin1String("en"))
+            translation.emplace(QString::fromLatin1(GetParam()));
+        start();
+    }
+    void TearDown() override
+    {
+        ToolSwitchingTest::TearDown();
+        translation.reset();
+    }
 
-TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
+    std::optional<test_support::ShippedTranslation> translation;
+};
+
+TEST_P(ToolsOnALaptopScreen, EveryToolFitsWithTheDrawerOpenAndEveryTextHasItsRoom)
 {
     ASSERT_TRUE(delegate->descriptionDrawer);
     for (const MenuTool& tool : tools) {
@@ -151,10 +165,14 @@ TEST_F(ToolSwitchingTest, EveryToolFitsALaptopScreenWithTheDrawerOpen)
             delegate->toggleDescriptionDrawer(nullptr);
         QApplication::processEvents();
         const QSize needed = delegate->window->minimumSizeHint().expandedTo(delegate->window->minimumSize());
-        EXPECT_LE(needed.width(), laptopWidth) << tool.item->text().toStdString();
-        EXPECT_LE(needed.height(), laptopHeight) << tool.item->text().toStdString();
+        EXPECT_LE(needed.width(), test_support::screenRoomWidth) << tool.item->text().toStdString();
+        EXPECT_LE(needed.height(), test_support::screenRoomHeight) << tool.item->text().toStdString();
+        EXPECT_EQ(test_support::clippedTexts(*delegate->window), QStringList()) << tool.item->text().toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ToolsOnALaptopScreen, ::testing::Values("en", "de"),
+                         [](const auto& row) { return std::string(row.param); });
 
 // Panels stacked one above the other line their fields up: the second column of every panel of one
 // width in a column of the form starts at the same place, whatever the length of its labels.
@@ -184,6 +202,24 @@ TEST_F(ToolSwitchingTest, StackedPanelsLineTheirFieldsUp)
                 EXPECT_EQ(left, panels.front().second)
                     << tool.item->text().toStdString() << ": " << name.toStdString() << " against "
                     << panels.front().first.toStdString();
+    }
+}
+
+// Every field that shows an answer looks like one, a formula or an equation as much as a number:
+// the window's background, and the tab key passes it.
+TEST_F(ToolSwitchingTest, EveryAnswerFieldLooksLikeOne)
+{
+    for (const MenuTool& tool : tools) {
+        choose(tool);
+        QWidget* view = qobject_cast<QXChemTool*>(tool.item->data().value<QObject*>())->toolView();
+        ASSERT_TRUE(view);
+        for (QLineEdit* field : view->findChildren<QLineEdit*>()) {
+            if (!field->isReadOnly() || qobject_cast<QComboBox*>(field->parentWidget()))
+                continue;
+            const std::string name = tool.item->text().toStdString() + ": " + field->objectName().toStdString();
+            EXPECT_EQ(field->palette().color(QPalette::Base), field->palette().color(QPalette::Window)) << name;
+            EXPECT_FALSE(field->focusPolicy() & Qt::TabFocus) << name;
+        }
     }
 }
 
