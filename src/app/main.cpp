@@ -9,6 +9,7 @@
 #include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
 #include "platform/bundle_translator.h"
+#include "platform/freed_memory.h"
 #include "platform/termination_signals.h"
 #include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
@@ -18,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -91,7 +93,12 @@ int main(int argc, char* argv[])
     QuellivarComposition program(bundle, platform::UserDefaults::standardUserDefaults());
     Quellivar_AppDelegate& delegate = program.delegate;
     QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
-                     [&trace] { trace("catalogue shown"); });
+                     [&trace, &delegate] {
+                         trace("catalogue shown");
+                         // What the start-up let go of (the catalogue thread's allocations, the
+                         // files read) leaves the resident size once the Tools menu is filled too.
+                         QTimer::singleShot(0, &delegate, [] { platform::returnFreedMemory(); });
+                     });
     if (!delegate.loadMainInterface()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quellivar"),
                               QCoreApplication::translate("main", "Quellivar cannot start: the main window's resource file "

@@ -72,12 +72,36 @@ QWidget* QXChemTool::toolView()
                                                      : objectName();
     QString failure;
     m_toolView = platform::loadForm(m_formPath, *this, ownerName, &failure);
-    if (!m_toolView) {
+    if (m_toolView) {
+        m_keptForm.restoreInto(*m_toolView);
+        m_keptForm = {};
+    } else {
         platform::log(QStringLiteral("Failed to load %1.nib for Quellivar tool \"%2.\"").arg(m_nibName, title()));
         platform::logFileFault(m_formPath, failure, QStringLiteral("the tool shows no form"));
         platform::beep();
     }
     return m_toolView.get();
+}
+
+void QXChemTool::giveBackView()
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (!m_toolView)
+        return;
+    m_keptForm = platform::FormState(*m_toolView);
+    // Deleted once control is back in the event loop that runs now: the call may come from one of
+    // the form's own controls (a tool handing its answer to another), whose handler is still on the
+    // stack, and a resize animation's event loop inside it leaves the form alone.
+    m_toolView->hide();
+    m_toolView.release()->deleteLater();
+    m_formLoaded = false;
+    // The description goes too (with the layout the drawer gave it), read again when next shown.
+    if (!m_summaryPath.isEmpty())
+        VK_summary.reset();
+    platform::FormBindings bindings;
+    declareBindings(bindings);
+    for (const platform::FormBindings::Outlet& outlet : bindings.outlets())
+        outlet.connect(nullptr);
 }
 
 QString QXChemTool::title() const

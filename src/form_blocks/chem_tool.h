@@ -6,6 +6,7 @@
 
 #include "platform/bundle.h"
 #include "platform/widgets/form_owner.h"
+#include "platform/widgets/form_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,19 +18,21 @@
 #include <memory>
 #include <optional>
 
-// The base of every calculator tool: one form (loaded by name with the tool as owner; its
-// top-level widget, named "toolView", becomes the tool's view), a title
-// and a description text shown beside it. Subclasses add outlets and actions by overriding
-// declareBindings() (calling the base first) and may prepare their own fields in init().
-// The form's widgets are built when the view is first asked for, so that start-up pays only for
-// the catalogue: a program showing one tool never holds the widgets of the other two dozen.
-// Its description is read the same way, when first shown.
 // Posted on the main thread to show the catalogue's tool of a class with values for its inputs:
 // userInfo "class" names the class, "values" maps input outlets to numbers or texts (one tool handing
 // its answer to another: a balanced equation's coefficients and molar masses to the limiting
 // reagents tool).
 inline constexpr const char* QXShowToolNotificationName = "QXShowToolWithValues";
 
+// The base of every calculator tool: one form (loaded by name with the tool as owner; its
+// top-level widget, named "toolView", becomes the tool's view), a title
+// and a description text shown beside it. Subclasses add outlets and actions by overriding
+// declareBindings() (calling the base first) and may prepare their own fields in init().
+// The form's widgets are built when the view is first asked for, so that start-up pays only for
+// the catalogue: a program showing one tool never holds the widgets of the other two dozen.
+// Its description is read the same way, when first shown. A tool that is not on screen gives its
+// form back (giveBackView()), keeping what the user typed and chose; the next toolView() builds
+// the form again with it, so that it looks as it was left.
 class QXChemTool : public QObject, public platform::FormOwner {
     Q_OBJECT
 public:
@@ -50,6 +53,10 @@ public:
     // The form's top-level view, built on the main thread on the first call; none when the form
     // fails to load (logged, with a beep, on that call). Later calls return the same view.
     QWidget* toolView();
+    // Lets the form go (deleted later, with deleteLater()), keeping the state of its widgets for
+    // the next toolView(), and empties the outlets at once; lets go of the description read from
+    // its file. Nothing when no form is built.
+    void giveBackView();
     QString title() const;
     void setTitle(const QString& title);
     // The description text, read on the main thread on the first call (empty when the tool has
@@ -86,6 +93,7 @@ private:
     bool m_formLoaded = false;  // whether toolView() has loaded (or failed to load) the form
     // The tool's own view, which a window only borrows; none when the form failed to load.
     std::unique_ptr<QWidget> m_toolView;
+    platform::FormState m_keptForm;  // what the form given back last showed
     std::shared_ptr<QTextDocument> VK_summary;
     QString VK_title;
     QString m_statusText;

@@ -321,6 +321,42 @@ void QXExpressionTextField::paintEvent(QPaintEvent* event)
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
+namespace {
+
+struct KeptField {
+    double value = 0.0;
+    bool hasValue = true;
+    QString text;
+    bool modified = false;
+    bool refused = false;
+    bool valueRefused = false;
+    QString refusalReason;
+    QXValueMinimum minimum;
+};
+
+}  // namespace
+
+std::any QXExpressionTextField::keptState() const
+{
+    return KeptField{m_value, m_hasValue, text(), isModified(), m_refused, m_valueRefused, m_refusalReason, m_minimum};
+}
+
+void QXExpressionTextField::restoreKeptState(const std::any& state)
+{
+    const auto* kept = std::any_cast<KeptField>(&state);
+    if (!kept)
+        return;
+    m_value = kept->value;
+    m_hasValue = kept->hasValue;
+    m_minimum = kept->minimum;
+    setText(kept->text);
+    setModified(kept->modified);
+    m_refused = kept->refused;
+    m_valueRefused = kept->valueRefused;
+    m_refusalReason = kept->refusalReason;
+    update();
+}
+
 void QXExpressionTextField::setFormText(const QString&)
 {
     showValue();

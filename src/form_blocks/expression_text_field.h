@@ -6,6 +6,7 @@
 
 #include "numbers/value_minimum.h"
 #include "platform/notification_center.h"
+#include "platform/widgets/form_state.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -18,7 +19,7 @@
 // value; Escape brings back the formatted previous value. Undo after a commit brings back the
 // expression as typed. The field redisplays itself when the formatter's precision changes,
 // unless the user is in the middle of an edit.
-class QXExpressionTextField : public QLineEdit {
+class QXExpressionTextField : public QLineEdit, public platform::KeepsState {
     Q_OBJECT
     // Forms set "text" after construction; the value, not a stored text, decides the display.
     Q_PROPERTY(QString text READ text WRITE setFormText)
@@ -83,6 +84,11 @@ public:
     // Wide enough for any value in the current format; the tooltip adds the full value.
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
+
+    // The value, the text on display (typing not yet committed too), its refusal and the
+    // minimum, for the form built again.
+    std::any keptState() const override;
+    void restoreKeptState(const std::any& state) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "tools/solution_preparation.h"
 
+#include "numbers/expression_formatter.h"
 #include "numbers/qx_exception.h"
 #include "tools/positive_value.h"
 
@@ -21,7 +22,7 @@ double purityFraction(double purityPercent)
     if (purity > 100)
         throw QXException(QString::fromLatin1(QXInvalidArgumentException),
                           QCoreApplication::translate(context, "The purity is %1 %: it cannot be more than 100 %.")
-                              .arg(QString::number(purity, 'g', 15)));
+                              .arg(QXExpressionFormatter::sharedInstance().numberFormat().significant(purity, 15)));
     return purity / 100;
 }
 

@@ -4,13 +4,16 @@
 
 #include "platform/widgets/window_presentation.h"
 
+#include "platform/freed_memory.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
 
 #include <QCoreApplication>
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -40,6 +43,32 @@ private:
     QWidget& m_window;
 };
 
+// A closed window gives back its backing store, a window-sized image (megabytes for the periodic
+// table) that Qt keeps for as long as the widget lives: it is shrunk to one pixel, and Qt's
+// repaint brings it back to the window's size, painting everything, when the window shows again.
+class GivesBackWhenClosed : public QObject {
+public:
+    explicit GivesBackWhenClosed(QWidget& window) : QObject(&window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Hide)
+            // Once the hiding is over, and only if the window was not shown again meanwhile.
+            QTimer::singleShot(0, this, [this] {
+                QBackingStore* store = m_window.backingStore();
+                if (m_window.isVisible() || !store || store->size() == QSize(1, 1))
+                    return;
+                store->resize(QSize(1, 1));
+                returnFreedMemory();
+            });
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
 }  // namespace
 
 QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, FormOwner& owner,
@@ -52,6 +81,7 @@ QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, 
             return nullptr;
         window->setWindowFlag(form.type);
         closeOnStandardKeys(*window);
+        window->installEventFilter(new GivesBackWhenClosed(*window));
         if (didLoad)
             didLoad(*window);
     }

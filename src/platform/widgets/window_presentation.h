@@ -32,7 +32,7 @@ struct WindowForm {
 
 // The lazy half of every window controller's showWindow: the first time, loads `window` from its
 // form (with its window type and the standard closing keys; then `didLoad` finishes it); later,
-// the window already loaded. nullptr when the form cannot load (the loader has said why).
+// the window already loaded. A closed window gives back the memory of its backing store. nullptr when the form cannot load (the loader has said why).
 QWidget* loadWindowOnce(std::unique_ptr<QWidget>& window, const Bundle& bundle, FormOwner& owner,
                         const WindowForm& form, const std::function<void(QWidget&)>& didLoad = {});
 

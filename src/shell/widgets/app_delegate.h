@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeView>
@@ -145,12 +146,16 @@ private:
     void showRememberedTool(const VKNode::List& categories);
     // The status bar's message, kept up to date with the shown tool's status text.
     void followStatusOf(QXChemTool* tool);
+    // Makes tool (none: the catalogue) the one on screen; the tool shown before gives back its
+    // form, which it builds again, as the user left it, when it is shown next.
+    void setToolOnScreen(QXChemTool* tool);
 
     std::unique_ptr<QWidget> blankView;
     QLabel* m_statusLine = nullptr;  // owned by the window's status bar
     QString m_rememberedTool;  // the tool to show once the catalogue is in, if any
     std::unique_ptr<QObject> m_windowStateFollower;  // saves the window's state as it changes
     QMetaObject::Connection m_statusConnection;
+    QPointer<QXChemTool> m_toolOnScreen;
     // Shows a tool another tool hands values to.
     std::unique_ptr<platform::ScopedObservation> m_showToolObservation;
     std::unique_ptr<QLabel> m_missingFormView;

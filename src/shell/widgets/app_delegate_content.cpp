@@ -6,10 +6,13 @@
 // resizes, and the description the drawer shows beside it.
 #include "shell/widgets/app_delegate.h"
 
+#include "platform/freed_memory.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
+
+#include <QPixmapCache>
 
 namespace {
 
@@ -53,6 +56,7 @@ void Quellivar_AppDelegate::showMainView(QObject*)
     setContentView(mainView);
     setMainInterfaceLoaded(true);
     followStatusOf(nullptr);
+    setToolOnScreen(nullptr);
     rememberShownTool(nullptr);
     setCurrentDescription(m_welcomeAttributedString ? m_welcomeAttributedString
                                                     : std::make_shared<QTextDocument>());
@@ -71,6 +75,7 @@ void Quellivar_AppDelegate::showTool(QXChemTool* tool)
     setContentView(view);
     setMainInterfaceLoaded(false);
     followStatusOf(tool);
+    setToolOnScreen(tool);
     rememberShownTool(tool);
     setCurrentDescription(tool->summary());
 }
@@ -99,6 +104,25 @@ void Quellivar_AppDelegate::followStatusOf(QXChemTool* tool)
     m_statusLine->setText(tool ? tool->statusText() : QString());
     if (tool)
         m_statusConnection = connect(tool, &QXChemTool::statusTextChanged, m_statusLine, &QLabel::setText);
+}
+
+void Quellivar_AppDelegate::setToolOnScreen(QXChemTool* tool)
+{
+    if (m_toolOnScreen == tool)
+        return;
+    QXChemTool* previous = m_toolOnScreen;
+    m_toolOnScreen = tool;
+    if (previous) {
+        previous->giveBackView();
+        // Once the form is deleted (deferred deletions run in the order they were asked for), the
+        // style's pictures of its controls go too, and the memory leaves the resident size.
+        auto* afterTheForm = new QObject;
+        connect(afterTheForm, &QObject::destroyed, [] {
+            QPixmapCache::clear();
+            platform::returnFreedMemory();
+        });
+        afterTheForm->deleteLater();
+    }
 }
 
 QString Quellivar_AppDelegate::statusLine() const

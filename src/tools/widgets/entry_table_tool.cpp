@@ -59,6 +59,22 @@ QXEntryTableTool::QXEntryTableTool(const QString& pasteboardType, const QXEntryC
         }
         m_tables.push_back({std::move(description), entries, nullptr});
     }
+    // The lists outlive the forms that show them (a form given back is built again over the same
+    // lists): their order and what follows their changes are set once, here.
+    for (std::size_t i = 0; i < m_tables.size(); ++i)
+        setSortDescriptorsOfTable(int(i), {{m_tables[i].description.nameKey, true}});
+    // An answer stands only beside the entries that produced it.
+    const auto entriesChanged = [this] {
+        clearAnswer();
+        setStatusText({});
+    };
+    for (Table& table : m_tables) {
+        QXSortingArrayController* list = table.list;
+        connect(list, &QAbstractItemModel::dataChanged, this, entriesChanged);
+        connect(list, &QAbstractItemModel::rowsInserted, this, entriesChanged);
+        connect(list, &QAbstractItemModel::rowsRemoved, this, entriesChanged);
+        connect(list, &QAbstractItemModel::modelReset, this, entriesChanged);
+    }
     // A row that arrives from elsewhere must name a scale of its category, not a separator.
     m_transfer.setRecordCheck([scaleColumns](const QVariantMap& record) {
         for (const QXEntryColumn& column : scaleColumns) {
@@ -89,7 +105,6 @@ void QXEntryTableTool::awakeFromNib()
 {
     for (std::size_t i = 0; i < m_tables.size(); ++i) {
         Table& table = m_tables[i];
-        setSortDescriptorsOfTable(int(i), {{table.description.nameKey, true}});
         if (!table.view)
             continue;
         showListInTable(*table.list, *table.view, table.description.columns);
@@ -105,18 +120,6 @@ void QXEntryTableTool::awakeFromNib()
                 setStatusText(reason.isEmpty() ? QString() : tr("%1: %2").arg(title, reason));
             });
         }
-    }
-    // An answer stands only beside the entries that produced it.
-    const auto entriesChanged = [this] {
-        clearAnswer();
-        setStatusText({});
-    };
-    for (Table& table : m_tables) {
-        QXSortingArrayController* list = table.list;
-        connect(list, &QAbstractItemModel::dataChanged, this, entriesChanged);
-        connect(list, &QAbstractItemModel::rowsInserted, this, entriesChanged);
-        connect(list, &QAbstractItemModel::rowsRemoved, this, entriesChanged);
-        connect(list, &QAbstractItemModel::modelReset, this, entriesChanged);
     }
 }
 

@@ -37,7 +37,7 @@ T* find(const std::map<QString, T*>& outlets, const QString& name)
 }  // namespace
 
 QXPanelTool::QXPanelTool(std::vector<QXPanel> panels)
-    : m_panels(std::move(panels)), m_answered(m_panels.size(), 0)
+    : m_panels(std::move(panels))
 {
 }
 
@@ -290,7 +290,6 @@ bool QXPanelTool::calculate(const QXPanel& panel, Reading reading)
         const QString key = panelNote.messageKey(values);
         note(panelNote.field)->setText(bundle().localizedStringForKeyValueTable(key, key, QString()));
     }
-    m_answered[std::size_t(&panel - m_panels.data())] = 1;
     setStatusText({});
     return true;
 }
@@ -327,7 +326,11 @@ void QXPanelTool::clearResults(const QXPanel& panel)
         field(result.field)->clearValue();
     for (const QXPanelNote& panelNote : panel.notes)
         note(panelNote.field)->clear();
-    m_answered[std::size_t(&panel - m_panels.data())] = 0;
+}
+
+bool QXPanelTool::isAnswered(const QXPanel& panel) const
+{
+    return !panel.results.empty() && field(panel.results.front().field)->hasValue();
 }
 
 void QXPanelTool::watchChanges(const QXPanel& panel)
@@ -362,7 +365,7 @@ void QXPanelTool::inputChanged(const QXPanel& panel)
 void QXPanelTool::resultScaleChanged(const QXPanel& panel)
 {
     // The answer on display, in the unit now chosen: worked out again from the same inputs.
-    if (m_followsTyping || m_answered[std::size_t(&panel - m_panels.data())])
+    if (m_followsTyping || isAnswered(panel))
         calculate(panel, Reading::AsTyped);
 }
 

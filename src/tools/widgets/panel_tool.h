@@ -71,6 +71,9 @@ private:
     // saying why, when an entry does not read or the calculation fails.
     bool calculate(const QXPanel& panel, Reading reading);
     void clearResults(const QXPanel& panel);
+    // Whether the panel's results on display come from the inputs on screen (they are cleared
+    // whenever an input changes).
+    bool isAnswered(const QXPanel& panel) const;
     // Why the results cannot be shown (one is infinite, not a number or below its quantity's
     // minimum); empty when they can.
     QString reasonAgainstResults(const QXPanel& panel, const std::vector<double>& typed,
@@ -86,7 +89,6 @@ private:
     static void bindMinimum(QXExpressionTextField* inputField, QXScalePopUpButton* popUp);
 
     std::vector<QXPanel> m_panels;
-    std::vector<char> m_answered;  // per panel: its results come from the inputs on screen
     bool m_followsTyping = false;
     // Outlet storage; std::map keeps each slot's address stable for the form loader.
     std::map<QString, QXExpressionTextField*> m_fields;

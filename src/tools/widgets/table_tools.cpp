@@ -61,14 +61,14 @@ void QXDaltonsLawTool::awakeFromNib()
     clearAnswer();
     if (pressureMenu)
         connect(pressureMenu, &QComboBox::currentIndexChanged, this, [this] {
-            if (m_answered)
+            // The total shown, in the unit now chosen; none is shown once the rows change.
+            if (resultField && resultField->hasValue())
                 calculate(pressureMenu);
         });
 }
 
 void QXDaltonsLawTool::clearAnswer()
 {
-    m_answered = false;
     if (resultField)
         resultField->clearValue();
 }
@@ -79,7 +79,7 @@ void QXDaltonsLawTool::calculate(QObject*)
         platform::beep();
         return;
     }
-    m_answered = runCalculation([this] {
+    runCalculation([this] {
         std::vector<double> basePressures;
         for (const QXEntryPointer& entry : pressuresArrayController()->arrangedObjects()) {
             const auto& gas = as<QXDaltonsLawToolEntry>(entry);

@@ -33,7 +33,6 @@ protected:
 private:
     QXScalePopUpButton* pressureMenu = nullptr;
     QXExpressionTextField* resultField = nullptr;
-    bool m_answered = false;  // the total shown comes from the rows on screen
 };
 
 // The equilibrium expression of a reaction: the products' concentration terms over the

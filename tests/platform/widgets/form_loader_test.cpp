@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/widgets/form_loader.h"
+#include "platform/widgets/window_presentation.h"
 
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -269,6 +271,30 @@ TEST_F(FormLoaderTest, RegistryKnowsOnlyRegisteredClasses)
     EXPECT_EQ(platform::WidgetRegistry::create("Unregistered", nullptr), nullptr);
     std::unique_ptr<QWidget> widget(platform::WidgetRegistry::create("TestAwakeWidget", nullptr));
     EXPECT_NE(qobject_cast<TestAwakeWidget*>(widget.get()), nullptr);
+}
+
+// A closed window gives back its backing store; shown again, it has one of its size again.
+TEST_F(FormLoaderTest, AClosedWindowGivesBackItsBackingStore)
+{
+    WindowOwner owner;
+    std::unique_ptr<QWidget> window;
+    const platform::Bundle forms(fixturePath(QStringLiteral("platform/forms")));
+    ASSERT_TRUE(platform::loadWindowOnce(window, forms, owner, {QStringLiteral("main_window"), QStringLiteral("WindowOwner"),
+                                                                 QStringLiteral("Main")}));
+    window->resize(300, 200);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(window->backingStore());
+    const auto backingStoreSize = [&] { return window->backingStore()->size(); };
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return backingStoreSize() == window->size(); }));
+
+    window->close();
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return backingStoreSize() == QSize(1, 1); }))
+        << backingStoreSize().width() << "x" << backingStoreSize().height();
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return backingStoreSize() == window->size(); }));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "form_blocks/vk_table_view.h"
 #include "tool_driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -23,9 +24,15 @@
 #include <QPushButton>
 #include <QMimeData>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeView>
 #include <QTest>
+
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +299,104 @@ TEST_F(ToolSwitchingTest, RemembersTheLastToolThePlaceAndTheDrawer)
     EXPECT_EQ(delegate->toolsOutlineView->verticalScrollBar()->value(), 0);
 }
 
+// What the user sees of a form, widget by widget: texts, chosen items, checked buttons, which are
+// enabled, and every cell of the tables.
+std::map<std::string, std::string> whatTheFormShows(const QWidget& view)
+{
+    std::map<std::string, std::string> shown;
+    for (const QWidget* widget : view.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        std::string seen = widget->isEnabled() ? "enabled " : "disabled ";
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            seen += edit->text().toStdString() + (edit->isModified() ? " (typed)" : "");
+        else if (const auto* menu = qobject_cast<const QComboBox*>(widget))
+            seen += menu->currentText().toStdString();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            seen += button->isChecked() ? "checked" : "unchecked";
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            seen += label->text().toStdString();
+        else if (const auto* table = qobject_cast<const QAbstractItemView*>(widget))
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                for (int column = 0; column < table->model()->columnCount(); ++column)
+                    seen += table->model()->index(row, column).data().toString().toStdString() + "|";
+        shown[widget->objectName().toStdString()] = seen;
+    }
+    return shown;
+}
+
+// A tool that leaves the screen gives back its form and builds it again when it comes back, with
+// every value typed, entry refused, unit chosen, button checked, table row and answer shown.
+TEST_F(ToolSwitchingTest, EveryToolComesBackAsTheUserLeftIt)
+{
+    for (const MenuTool& entry : tools) {
+        const std::string name = entry.item->text().toStdString();
+        choose(entry);
+        auto* tool = qobject_cast<QXChemTool*>(entry.item->data().value<QObject*>());
+        ASSERT_TRUE(tool && tool->toolView()) << name;
+        QWidget* view = tool->toolView();
+        // Rows in the tables, other units, the other quantity of each choice, values typed.
+        for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+            if (button->property("action").toString() == QLatin1String("addRow:"))
+                button->click();
+        // A new row opens its name for editing; the focus moving on commits it.
+        view->setFocus();
+        for (QComboBox* menu : view->findChildren<QComboBox*>())
+            if (menu->isEnabled() && menu->count() > 1)
+                menu->setCurrentIndex(menu->count() - 1);
+        for (QRadioButton* radio : view->findChildren<QRadioButton*>())
+            if (!radio->isChecked())
+                radio->click();
+        QXExpressionTextField* last = nullptr;
+        for (QXExpressionTextField* field : view->findChildren<QXExpressionTextField*>())
+            if (field->isEnabled() && !field->isReadOnly()) {
+                tool_driver::type(*field, QStringLiteral("2.5"));
+                field->commitEditing();
+                last = field;
+            }
+        // Answers on display, and one entry refused as the focus leaves it.
+        for (QPushButton* button : view->findChildren<QPushButton*>()) {
+            const QString action = button->property("action").toString();
+            if (!action.isEmpty() && action != QLatin1String("addRow:") && action != QLatin1String("removeRows:"))
+                button->click();
+        }
+        if (last) {
+            tool_driver::type(*last, QStringLiteral("7*"));
+            last->clearFocus();
+        }
+        const auto before = whatTheFormShows(*view);
+
+        const QPointer<QWidget> givenBack = view;
+        delegate->showMainView(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(givenBack.isNull()) << name << " kept its form off screen";
+        choose(entry);
+        ASSERT_TRUE(tool->toolView()) << name;
+        EXPECT_EQ(whatTheFormShows(*tool->toolView()), before) << name;
+    }
+}
+
+// An answer shown before the form was given back follows its unit afterwards, as it did before.
+TEST_F(ToolSwitchingTest, AnAnswerBroughtBackConvertsToAnotherUnit)
+{
+    const MenuTool& boyle = tools.front();
+    choose(boyle);
+    auto* tool = qobject_cast<QXChemTool*>(boyle.item->data().value<QObject*>());
+    ASSERT_TRUE(tool_driver::fillIn(*tool, {{"pressureP1", "100", "kilopascals"},
+                                            {"pressureV1", "2", "litres"},
+                                            {"pressureV2", "4", "litres"},
+                                            {"pressureP2", "", "kilopascals"}}));
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("pressureButton")));
+    delegate->showMainView(nullptr);
+    choose(boyle);
+    auto* answer = tool_driver::control<QXExpressionTextField>(*tool, QStringLiteral("pressureP2Field"));
+    auto* unit = tool_driver::control<QComboBox>(*tool, QStringLiteral("pressureP2Menu"));
+    ASSERT_TRUE(answer && unit);
+    EXPECT_TRUE(tool_driver::sameValue(50, answer->doubleValue()));
+    ASSERT_TRUE(tool_driver::pick(*unit, QStringLiteral("pascals")));
+    EXPECT_TRUE(tool_driver::sameValue(50000, answer->doubleValue()));
+}
+
 // A refused entry or a calculation that cannot run is named in the main window's status line
 // for as long as the tool is shown.
 TEST_F(ToolSwitchingTest, TheStatusLineSaysWhyAnAnswerIsMissing)
@@ -309,7 +414,12 @@ TEST_F(ToolSwitchingTest, TheStatusLineSaysWhyAnAnswerIsMissing)
     EXPECT_EQ(delegate->statusLine(), "Initial pressure P1: " + p1->refusalReason());
     delegate->showMainView(nullptr);
     EXPECT_TRUE(delegate->statusLine().isEmpty());
+    // The form comes back built anew, the refused entry in it.
     choose(boyle);
+    p1 = tool->toolView()->findChild<QXExpressionTextField*>("pressureP1Field");
+    ASSERT_TRUE(p1);
+    EXPECT_TRUE(p1->isRefused());
+    EXPECT_EQ(p1->text(), "5*(");
     EXPECT_EQ(delegate->statusLine(), "Initial pressure P1: " + p1->refusalReason());
 }
 
