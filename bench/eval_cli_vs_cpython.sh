@@ -26,14 +26,18 @@ calc=$build/bin/quellivar-calc
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 "$here/make_eval_input.py" "$lines" > "$work/input.txt"
+# Debian's own interpreter, whatever python3 comes first on PATH, so the figure is CPython's as the
+# distribution ships it.
+python=/usr/bin/python3
+echo "CPython: $("$python" --version 2>&1) ($python)"
+"$python" "$here/make_eval_input.py" "$lines" > "$work/input.txt"
 # CPU time (user + system) rather than wall time, so that other work on a shared machine weighs
 # less. This machine's speed drifts by half from one second to the next, so each run of the
 # program is paired with a round of CPython's arithmetic just before it, both on one processor
 # when taskset is there, and the median of the pairs' ratios is the figure.
 pin=()
 if command -v taskset > /dev/null; then pin=(taskset -c "$(( $(nproc) - 1 ))"); fi
-"${pin[@]}" python3 "$here/cpython_decimal_arithmetic.py" "$work/input.txt" "$work/output.txt" "$calc" eval - \
+"${pin[@]}" "$python" "$here/cpython_decimal_arithmetic.py" "$work/input.txt" "$work/output.txt" "$calc" eval - \
   > "$work/pairs.txt"
 echo "quellivar-calc eval -, file to file (start-up included), against CPython's decimal arithmetic alone,"
 echo "CPU ns/line, one pair a round:"
@@ -41,11 +45,19 @@ awk '$1 != "median" { printf "  %s against %s: %s\n", $1, $2, $3 }' "$work/pairs
 awk '$1 == "median" { printf "median ratio: %s of CPython\n", $2 }' "$work/pairs.txt"
 
 # User-mode cycles a line, which stay steady from run to run on one processor where times do
-# not (the median of fifteen runs): the figure to compare two builds by.
+# not (the median of fifteen runs): the figure to compare two builds by. A machine without
+# hardware counters answers "<not supported>" or "<not counted>": then nothing is claimed.
 if command -v perf > /dev/null && perf stat -e cycles:u true > /dev/null 2>&1; then
   for _ in $(seq 15); do
     "${pin[@]}" perf stat -x, -e cycles:u "$calc" eval - < "$work/input.txt" 2>&1 > /dev/null | awk -F, 'NR == 1 { print $1 }'
-  done | sort -n | awk -v n="$lines" '{ c[NR] = $1 } END { printf "user cycles per line (perf, median of %d runs): %.0f\n", NR, c[int((NR + 1) / 2)] / n }'
+  done > "$work/cycles.txt"
+  if grep -qvE '^[0-9]+$' "$work/cycles.txt" || ! grep -qE '^[1-9]' "$work/cycles.txt"; then
+    echo "user cycles per line: not counted (perf has no cycle counter on this machine)"
+  else
+    sort -n "$work/cycles.txt" | awk -v n="$lines" '{ c[NR] = $1 } END { printf "user cycles per line (perf, median of %d runs): %.0f\n", NR, c[int((NR + 1) / 2)] / n }'
+  fi
+else
+  echo "user cycles per line: not counted (perf is not installed or cannot count cycles here)"
 fi
 
 if command -v valgrind > /dev/null; then

@@ -5,7 +5,6 @@
 #include "formulas/molar_mass_text.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace molar_mass_text {
 
@@ -29,9 +28,9 @@ QString readAs(const QXMolarMassCalculation& result)
 
 namespace {
 
-QString percentText(const QXElementShare& share, int decimals)
+QString percentText(const QXElementShare& share, int decimals, QXNumberFormat format)
 {
-    return share.percent ? QLocale::c().toString(*share.percent, 'f', decimals) : QStringLiteral("—");
+    return share.percent ? format.fixed(*share.percent, decimals) : QStringLiteral("—");
 }
 
 }  // namespace
@@ -45,20 +44,20 @@ QStringList compositionHeadings()
             QCoreApplication::translate("QXMolarMassWindowController", "Mass %")};
 }
 
-QStringList compositionRow(const QXElementShare& share, int decimals)
+QStringList compositionRow(const QXElementShare& share, int decimals, QXNumberFormat format)
 {
-    const QString percent = percentText(share, decimals);
-    return {share.symbol, share.count.description(), share.atomicWeight.description(),
+    const QString percent = percentText(share, decimals, format);
+    return {share.symbol, format.written(share.count.description()), format.written(share.atomicWeight.description()),
             share.percent ? percent + QStringLiteral(" %") : percent};
 }
 
-QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals)
+QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals, QXNumberFormat format)
 {
     QStringList headings = {QCoreApplication::translate("QXMolarMassWindowController", "Formula"),
                             QCoreApplication::translate("QXMolarMassWindowController", "Molar mass (g/mol)"),
                             QCoreApplication::translate("QXMolarMassWindowController", "Amount per gram (mol/g)")};
-    QStringList substance = {formula, result.molarMass.description(),
-                             result.molarSubstance ? result.molarSubstance->description() : QStringLiteral("—")};
+    QStringList substance = {formula, format.written(result.molarMass.description()),
+                             result.molarSubstance ? format.written(result.molarSubstance->description()) : QStringLiteral("—")};
     if (!result.charge.isZero()) {
         headings << QCoreApplication::translate("QXMolarMassWindowController", "Charge");
         substance << chargeText(result.charge);
@@ -70,8 +69,8 @@ QString clipboardText(const QString& formula, const QXMolarMassCalculation& resu
         text += substance.join(QLatin1Char('\t')) + QLatin1Char('\n');
     QStringList leading = substance;
     for (const QXElementShare& share : result.composition) {
-        text += (leading + QStringList{share.symbol, share.count.description(), share.atomicWeight.description(),
-                                       percentText(share, decimals)})
+        text += (leading + QStringList{share.symbol, format.written(share.count.description()), format.written(share.atomicWeight.description()),
+                                       percentText(share, decimals, format)})
                     .join(QLatin1Char('\t'))
               + QLatin1Char('\n');
         leading = QStringList(substance.size());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "formulas/molar_mass_calculation.h"
+#include "numbers/number_format.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +23,13 @@ QString chargeText(const QXDecimalNumber& charge);
 // mass share.
 QStringList compositionHeadings();
 // Element, atoms, atomic weight, mass share with `decimals` places and "%" ("—" when the
-// molar mass is zero).
-QStringList compositionRow(const QXElementShare& share, int decimals);
+// molar mass is zero), numbers in format.
+QStringList compositionRow(const QXElementShare& share, int decimals, QXNumberFormat format = QXNumberFormat::point());
 // The result as one tab-separated table with a heading row: formula, molar mass (g/mol) and
 // its reciprocal (mol/g) with all their digits, an ion's charge (a column only an ion has), on
 // the first line, beside the first element's atoms, atomic weight and mass share (a plain
-// number with `decimals` places); each further element on a line of its own.
-QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals);
+// number with `decimals` places); each further element on a line of its own. Numbers in format.
+QString clipboardText(const QString& formula, const QXMolarMassCalculation& result, int decimals,
+                      QXNumberFormat format = QXNumberFormat::point());
 
 }  // namespace molar_mass_text

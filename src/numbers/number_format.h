@@ -28,6 +28,15 @@ public:
             numeral.replace(QLatin1Char('.'), QLatin1Char(','));
         return numeral;
     }
+    // A result rounded half away from zero (on the decimal the double reads as, so 2.675 to
+    // 2.68) to this many decimals: "4.75". No "-0"; infinities and not-a-number as the
+    // formatter shows them.
+    QString fixed(double value, int decimals) const;
+    // A result rounded half away from zero to this many significant digits, trailing zeros
+    // dropped, in scientific notation below 1e-4 or from 10^digits on: "0.0125", "1.5e-05".
+    QString significant(double value, int digits) const;
+    // A figure of data with every digit it has, none added: "55.845", "1811", "0.95".
+    QString shortest(double value) const;
 
     friend constexpr bool operator==(QXNumberFormat, QXNumberFormat) = default;
 

@@ -21,3 +21,11 @@ std::string plainLayout(const std::string& digits, int exponent);
 
 // The shortest numeral that reads back as this non-negative finite double.
 std::string shortestPlainNumeral(double magnitude);
+
+// The plain decimal numeral "digits[.fraction]" (no sign) rounded half away from zero to
+// `places` decimals, with exactly that many.
+std::string roundDecimalNumeral(const std::string& numeral, int places);
+
+// A non-zero finite magnitude as "d.ddde±XX" with `places` decimals, its shortest numeral
+// rounded half away from zero.
+std::string scientificNumeral(double magnitude, int places);

@@ -11,10 +11,10 @@ constexpr double kIntervals = 5.0;  // about as many steps as the axis should ha
 
 }  // namespace
 
-QString QXAxisTicks::text(double value) const
+QString QXAxisTicks::text(double value, QXNumberFormat format) const
 {
     const double shown = std::abs(value) < step * 1e-9 ? 0.0 : value;  // no "-0"
-    return QString::number(shown, 'f', decimals);
+    return format.fixed(shown, decimals);
 }
 
 QXAxisTicks roundAxisTicks(double low, double high)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numbers/number_format.h"
+
 #include <QList>
 #include <QString>
 
@@ -14,8 +16,8 @@ struct QXAxisTicks {
     double step = 1.0;
     int decimals = 0;  // that the step needs
     QList<double> values;
-    // A tick as the axis writes it, with the step's decimals ("2.5", "1000").
-    QString text(double value) const;
+    // A tick as the axis writes it, with the step's decimals ("2.5", "1000"), in format.
+    QString text(double value, QXNumberFormat format = QXNumberFormat::point()) const;
 };
 
 QXAxisTicks roundAxisTicks(double low, double high);

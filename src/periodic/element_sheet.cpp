@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/element_sheet.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/element_information.h"
 #include "periodic/state_of_matter.h"
 #include "platform/property_list.h"
 
 #include <QJsonValue>
-#include <QLocale>
 
 #include <cmath>
 #include <functional>
@@ -16,11 +16,6 @@
 #include <utility>
 
 namespace {
-
-QString figureText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 QString superscriptDigits(const QString& digits)
 {
@@ -81,7 +76,7 @@ QString writtenAtomicWeight(const platform::Bundle& bundle, const QString& symbo
 
 }  // namespace
 
-QString atomicWeightText(const QVariant& mass)
+QString atomicWeightText(const QVariant& mass, QXNumberFormat format)
 {
     if (mass.typeId() == QMetaType::QString) {
         // Written as the table writes it, trailing zeros and all ("127.60").
@@ -90,7 +85,7 @@ QString atomicWeightText(const QVariant& mass)
         const double value = written.toDouble(&ok);
         if (!ok || !std::isfinite(value) || value <= 0.0)
             return {};
-        return written.contains(u'.') ? written : QStringLiteral("[%1]").arg(written);
+        return written.contains(u'.') ? format.written(written) : QStringLiteral("[%1]").arg(written);
     }
     bool ok = false;
     const double value = mass.toDouble(&ok);
@@ -98,13 +93,13 @@ QString atomicWeightText(const QVariant& mass)
         return {};
     if (value == std::floor(value))
         return QStringLiteral("[%1]").arg(qint64(value));
-    return figureText(value);
+    return format.shortest(value);
 }
 
-QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle)
+QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle, QXNumberFormat format)
 {
     const QString written = writtenAtomicWeight(bundle, record.value(QStringLiteral("elementSymbol")).toString());
-    return atomicWeightText(written.isEmpty() ? record.value(QStringLiteral("mass")) : QVariant(written));
+    return atomicWeightText(written.isEmpty() ? record.value(QStringLiteral("mass")) : QVariant(written), format);
 }
 
 QString electronConfigurationText(const QString& configuration)
@@ -175,7 +170,8 @@ QJsonObject QXElementSheet::json() const
 }
 
 QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties* properties,
-                            bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale)
+                            bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale,
+                            QXNumberFormat format)
 {
     QXElementSheet sheet;
     const auto field = [&record](const char* key) { return record.value(QLatin1String(key)).toString(); };
@@ -192,23 +188,23 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     const bool estimate = elementFiguresAreEstimates(number);
     // A figure with its unit; "≈ " before an estimate, "—" when there is none.
     const auto addFigure = [&](const char* key, const QString& label, const std::optional<double>& value,
-                               const char* unit, const std::function<QString(double)>& format) {
+                               const char* unit, const std::function<QString(double)>& written) {
         QXElementSheetRow r{QLatin1String(key), label, kNoValue, value, QString::fromUtf8(unit), value && estimate};
         if (value)
-            r.value = (r.estimate ? QStringLiteral("≈ ") : QString()) + format(*value);
+            r.value = (r.estimate ? QStringLiteral("≈ ") : QString()) + written(*value);
         sheet.rows.append(r);
     };
-    const auto withUnit = [](const char* unit) {
-        return [unit](double v) { return figureText(v) + (*unit ? u' ' + QString::fromUtf8(unit) : QString()); };
+    const auto withUnit = [format](const char* unit) {
+        return [unit, format](double v) { return format.shortest(v) + (*unit ? u' ' + QString::fromUtf8(unit) : QString()); };
     };
-    const auto inScale = [&scale](double kelvin) { return scale.text(kelvin); };
+    const auto inScale = [&scale, format](double kelvin) { return scale.text(kelvin, format); };
 
     sheet.title = QXElementSheet::tr("%1 (%2)").arg(field("elementName"), field("elementSymbol"));
     add("name", QXElementSheet::tr("name"), field("elementName"));
     add("symbol", QXElementSheet::tr("symbol"), field("elementSymbol"));
     add("number", QXElementSheet::tr("number"), field("elementNumber"));
     blank();
-    add("mass", QXElementSheet::tr("mass"), elementAtomicWeightText(record, bundle));
+    add("mass", QXElementSheet::tr("mass"), elementAtomicWeightText(record, bundle, format));
     if (const QVariant mass = record.value(QStringLiteral("mass")); mass.canConvert<double>())
         sheet.rows.last().number = mass.toDouble();
     add("crystalStructure", QXElementSheet::tr("crystal structure"), term(ORVCrystalStructuresPeriodicTable));
@@ -230,8 +226,8 @@ QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties
     const std::optional<double> solidifiesAt = solidificationPressure(number);
     addFigure("meltingPoint", QXElementSheet::tr("melting point"), p.meltingPoint, "K", [&](double kelvin) {
         return solidifiesAt ? QXElementSheet::tr("%1 at %2 MPa; does not solidify at standard pressure")
-                                  .arg(scale.text(kelvin), QString::number(*solidifiesAt))
-                            : scale.text(kelvin);
+                                  .arg(scale.text(kelvin, format), format.shortest(*solidifiesAt))
+                            : scale.text(kelvin, format);
     });
     addFigure("boilingPoint", QXElementSheet::tr("boiling point"), p.boilingPoint, "K", inScale);
     // An estimate only for bulk figures: the discovery year is a record.
@@ -261,5 +257,6 @@ QXElementSheet installedElementSheet(const QVariantMap& record, const platform::
 {
     const QXElementPropertiesTable& table = QXElementPropertiesTable::sharedTable();
     return elementSheet(record, table.propertiesOfElement(record.value(QStringLiteral("elementNumber")).toInt()),
-                        !table.isEmpty(), bundle, QXTemperatureScale::chosen());
+                        !table.isEmpty(), bundle, QXTemperatureScale::chosen(),
+                        QXExpressionFormatter::sharedInstance().numberFormat());
 }

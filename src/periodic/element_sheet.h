@@ -50,19 +50,23 @@ inline constexpr const char16_t* QXNoValueText = u"—";
 // table "LegendsPlist"; the atomic weight is the bundle's "FormulaData" one with the digits it is
 // written with ("127.60"), else the record's own: a whole number is the mass number of the
 // longest-lived isotope and shows in brackets ("[98]").
+// Its figures are written in format.
 QXElementSheet elementSheet(const QVariantMap& record, const QXElementProperties* properties,
-                            bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale);
+                            bool propertiesAvailable, const platform::Bundle& bundle, const QXTemperatureScale& scale,
+                            QXNumberFormat format = QXNumberFormat::point());
 
-// The sheet with the installed repository's data and the user's chosen temperature scale.
+// The sheet with the installed repository's data, the user's chosen temperature scale and the
+// display's number format.
 QXElementSheet installedElementSheet(const QVariantMap& record, const platform::Bundle& bundle);
 
 // The atomic weight as the sheet shows it: "55.845", "[98]" for a mass number, empty for none. A
-// text keeps its digits as written ("127.60"); a number shows its shortest form.
-QString atomicWeightText(const QVariant& mass);
+// text keeps its digits as written ("127.60"); a number shows its shortest form. In format.
+QString atomicWeightText(const QVariant& mass, QXNumberFormat format = QXNumberFormat::point());
 
 // The record's atomic weight as the sheet shows it: with the digits "FormulaData" writes it with
 // when the bundle's table has the element, else from the record.
-QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle);
+QString elementAtomicWeightText(const QVariantMap& record, const platform::Bundle& bundle,
+                                QXNumberFormat format = QXNumberFormat::point());
 
 // "Ar 3d6 4s2" as "[Ar] 3d⁶ 4s²".
 QString electronConfigurationText(const QString& configuration);

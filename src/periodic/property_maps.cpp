@@ -58,10 +58,10 @@ constexpr std::array<std::array<int, 3>, 11> kViridis = {{
 
 // A temperature in whole degrees, except one within ten degrees of its scale's zero, which keeps
 // three significant digits: helium melts at 0.95 K, not at 1 K.
-QString temperatureFigureText(double degrees)
+QString temperatureFigureText(double degrees, QXNumberFormat format)
 {
     if (std::abs(degrees) < 9.995)
-        return QString::number(degrees, 'g', 3);
+        return format.significant(degrees, 3);
     return QString::number(qint64(std::llround(degrees)));
 }
 
@@ -152,16 +152,16 @@ QString propertyUnitText(const QXPropertyMap& map, const QXTemperatureScale& sca
 }
 
 QString propertyValueText(const QXPropertyMap& map, double value, bool estimate, const QXTemperatureScale& scale,
-                          bool withUnit)
+                          bool withUnit, QXNumberFormat format)
 {
     QString text;
     if (map.value == &discoveryYear)
         text = value == 0.0 ? QCoreApplication::translate("QXPropertyMap", "antiquity")
                             : QString::number(qint64(value));
     else if (map.isTemperature)
-        text = temperatureFigureText(scale.fromKelvin(value));
+        text = temperatureFigureText(scale.fromKelvin(value), format);
     else
-        text = QString::number(value, 'g', 4);
+        text = format.significant(value, 4);
     const QString unit = propertyUnitText(map, scale);
     if (withUnit && !unit.isEmpty())
         text += u' ' + unit;

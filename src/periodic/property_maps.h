@@ -59,8 +59,8 @@ bool propertyFigureIsEstimate(const QXPropertyMap& map, int atomicNumber);
 
 // A figure as a cell or the legend shows it: four significant digits at most, temperatures in the
 // scale (whole degrees, three significant digits below ten: "0.95"), "≈" before an estimate, a discovery year of 0 as "antiquity"; the unit
-// (or the scale's symbol) follows when withUnit.
+// (or the scale's symbol) follows when withUnit. Written in format.
 QString propertyValueText(const QXPropertyMap& map, double value, bool estimate, const QXTemperatureScale& scale,
-                          bool withUnit);
+                          bool withUnit, QXNumberFormat format = QXNumberFormat::point());
 // The map's unit as shown: the scale's symbol for temperatures.
 QString propertyUnitText(const QXPropertyMap& map, const QXTemperatureScale& scale);

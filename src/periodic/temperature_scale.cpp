@@ -8,7 +8,6 @@
 #include "numbers/scale_menus.h"
 #include "platform/user_defaults.h"
 
-#include <QLocale>
 
 #include <cmath>
 
@@ -79,12 +78,12 @@ double QXTemperatureScale::toKelvin(double value) const
     return m_name == QLatin1String("kelvin") ? value : QXCalculator::convertFromScaleCategory(value, m_name, kCategory);
 }
 
-QString QXTemperatureScale::text(double kelvin) const
+QString QXTemperatureScale::text(double kelvin, QXNumberFormat format) const
 {
     double value = fromKelvin(kelvin);
     if (m_name != QLatin1String("kelvin"))
         value = std::round(value * 100.0) / 100.0;
     if (value == 0.0)
         value = 0.0;  // no "-0"
-    return QString::number(value, 'g', QLocale::FloatingPointShortest) + u' ' + m_symbol;
+    return format.shortest(value) + u' ' + m_symbol;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "numbers/number_format.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +25,8 @@ public:
 
     double fromKelvin(double kelvin) const;
     double toKelvin(double value) const;
-    // "1537.85 °C": at most two decimals (a figure in kelvin keeps its own).
-    QString text(double kelvin) const;
+    // "1537.85 °C": at most two decimals (a figure in kelvin keeps its own), in format.
+    QString text(double kelvin, QXNumberFormat format = QXNumberFormat::point()) const;
 
 private:
     QString m_name;

@@ -73,7 +73,7 @@ QStringList formulaOrder(QStringList symbols)
 }
 
 Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<double> molarMass,
-                        std::optional<double> sampleMass)
+                        std::optional<double> sampleMass, QXNumberFormat format)
 {
     Result result;
     auto fail = [&](const QString& why) {
@@ -110,10 +110,10 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
         const double rest = whole - known;
         if (!(rest > 0))
             return fail(tr("Nothing is left for %1 by difference: the others add up to %2 of %3.")
-                            .arg(entries[differenceRow].symbol, QString::number(known, 'g', 6), QString::number(whole, 'g', 6)));
+                            .arg(entries[differenceRow].symbol, format.significant(known, 6), format.significant(whole, 6)));
         result.rows[differenceRow].value = rest;
     } else if (basis == Basis::Percentages && std::abs(known - 100) > 0.5) {
-        result.warning = tr("The percentages add up to %1 %, not 100 %.").arg(QString::number(known, 'f', 2));
+        result.warning = tr("The percentages add up to %1 %, not 100 %.").arg(format.fixed(known, 2));
     }
 
     double smallest = 0;
@@ -133,7 +133,7 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
     }
     if (multiplier == 0)
         return fail(tr("No multiplier from 1 to %1 brings every mole ratio within %2 of a whole number.")
-                        .arg(kLargestMultiplier).arg(kWholeTolerance));
+                        .arg(kLargestMultiplier).arg(format.shortest(kWholeTolerance)));
     result.multiplier = multiplier;
     QStringList symbols;
     for (ElementRow& row : result.rows) {
@@ -151,12 +151,12 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
         const long factor = std::lround(n);
         if (factor < 1)
             return fail(tr("The molar mass, %1 g/mol, is less than the empirical formula's, %2 g/mol.")
-                            .arg(QString::number(*molarMass, 'g', 6), QString::number(result.empiricalMolarMass, 'f', 3)));
+                            .arg(format.significant(*molarMass, 6), format.fixed(result.empiricalMolarMass, 3)));
         result.n = n;
         result.molecular = formulaText(result.rows, order, static_cast<int>(factor));
         if (std::abs(n - static_cast<double>(factor)) > kWholeTolerance) {
             const QString off = tr("n = M / M(empirical) = %1 is not within %2 of a whole number.")
-                                    .arg(QString::number(n, 'f', 3)).arg(kWholeTolerance);
+                                    .arg(format.fixed(n, 3), format.shortest(kWholeTolerance));
             result.warning = result.warning.isEmpty() ? off : result.warning + u' ' + off;
         }
     }

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/number_format.h"
+
 #include <QList>
 #include <QString>
 
@@ -47,9 +49,10 @@ struct Result {
     bool succeeded() const { return failure.isEmpty(); }
 };
 
-// sampleMass (grams) is needed only for an element by difference among masses.
+// sampleMass (grams) is needed only for an element by difference among masses. The figures in
+// warnings and failures are written in format.
 Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<double> molarMass = {},
-                        std::optional<double> sampleMass = {});
+                        std::optional<double> sampleMass = {}, QXNumberFormat format = QXNumberFormat::point());
 
 // The symbols in formula order: C, H, then alphabetical when carbon is present; otherwise the
 // least electronegative first, by the element sequence of inorganic nomenclature.

@@ -429,6 +429,26 @@ TEST(CalcProgramTest, KeepsThePointUnderAGermanLocale)
         EXPECT_EQ(QString::fromUtf8(process.out()), QString::fromUtf8(c.out));
         EXPECT_EQ(QString::fromUtf8(process.err()), QString::fromUtf8(c.err));
     }
+    // The data sheet, the pH and the empirical formula's notes write their figures with the point
+    // too, although the same code writes the comma for the German interface.
+    const struct {
+        QStringList arguments;
+        const char* shown;
+    } figures[] = {
+        {{"element", "Fe"}, "mass: 55.845\n"},
+        {{"element", "He", "--scale=°C"}, "melting point: -272.2 °C at 2.5 MPa"},
+        {{"ph", "--acid=0.1", "--ka=1.8e-5"}, "2.88\npOH 11.12\n"},
+        {{"ph", "--acid=0.1", "--ka=1.8e-5"}, "gives pH 2.87;"},
+        {{"empirical", "C=40.0", "H=6.7", "O=50"}, "add up to 96.70 %"},
+    };
+    for (const auto& f : figures) {
+        test_support::ChildProcess process(QStringLiteral(QUELLIVAR_CALC_EXECUTABLE), f.arguments,
+                                           environment.toStringList());
+        ASSERT_TRUE(process.waitForFinished(30000));
+        SCOPED_TRACE(f.arguments.join(u' ').toStdString());
+        EXPECT_TRUE(QString::fromUtf8(process.out() + process.err()).contains(QString::fromUtf8(f.shown)))
+            << process.out().toStdString() << process.err().toStdString();
+    }
 }
 
 TEST(CalcProgramTest, ListsTheShippedCategories)

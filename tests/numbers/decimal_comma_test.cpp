@@ -14,6 +14,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 namespace {
 
 constexpr auto caseName = [](const auto& row) { return std::string(row.param.name); };
@@ -101,6 +103,38 @@ TEST(NumberFormat, FollowsTheLocalesDecimalMark)
     EXPECT_EQ(QXNumberFormat::forLocale(QLocale(QLocale::German, QLocale::Switzerland)), QXNumberFormat::point());
     EXPECT_EQ(QXNumberFormat::forLocale(QLocale::c()), QXNumberFormat::point());
     EXPECT_EQ(QXNumberFormat::comma().written(QStringLiteral("-1.5e-03")), QStringLiteral("-1,5e-03"));
+}
+
+// Results round half away from zero on the decimal the value reads as; data keeps its digits.
+TEST(NumberFormat, WritesResultsAndDataInItsMark)
+{
+    const auto fixed = [](int places) { return [places](QXNumberFormat f, double v) { return f.fixed(v, places); }; };
+    const auto significant = [](int digits) { return [digits](QXNumberFormat f, double v) { return f.significant(v, digits); }; };
+    const auto shortest = [](QXNumberFormat f, double v) { return f.shortest(v); };
+    const struct {
+        std::function<QString(QXNumberFormat, double)> write;
+        double value;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        {fixed(2), 2.675, "2.68", "2,68"},
+        {fixed(2), -0.001, "0.00", "0,00"},
+        {fixed(0), 999.5, "1000", "1000"},
+        {fixed(1), -2.25, "-2.3", "-2,3"},
+        {significant(2), 0.0125, "0.013", "0,013"},
+        {significant(3), 9.996, "10", "10"},
+        {significant(3), 1.5e-5, "1.5e-05", "1,5e-05"},
+        {significant(3), 123456, "1.23e+05", "1,23e+05"},
+        {significant(4), 1537.85, "1538", "1538"},
+        {significant(12), 250, "250", "250"},
+        {shortest, 55.845, "55.845", "55,845"},
+        {shortest, -272.2, "-272.2", "-272,2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        EXPECT_EQ(c.write(QXNumberFormat::point(), c.value), QString::fromLatin1(c.point));
+        EXPECT_EQ(c.write(QXNumberFormat::comma(), c.value), QString::fromLatin1(c.comma));
+    }
 }
 
 }  // namespace

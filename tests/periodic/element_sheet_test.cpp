@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quellivar developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "periodic/axis_ticks.h"
 #include "periodic/element_sheet.h"
+#include "periodic/property_maps.h"
 #include "periodic/periodic_resources.h"
 #include "periodic_fixture_bundle.h"
 
 #include <QJsonArray>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -15,11 +19,12 @@ class ElementSheetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { useShippedBundle(); }
 
-    static QXElementSheet sheet(int number, const QString& scale = QStringLiteral("kelvin"))
+    static QXElementSheet sheet(int number, const QString& scale = QStringLiteral("kelvin"),
+                                QXNumberFormat format = QXNumberFormat::point())
     {
         const QVariantMap record = periodic_resources::readArray("Elements").value(number - 1).toMap();
         return elementSheet(record, fixtureElementProperties().propertiesOfElement(number), true, platform::Bundle::mainBundle(),
-                            QXTemperatureScale::named(scale));
+                            QXTemperatureScale::named(scale), format);
     }
     static QString value(const QXElementSheet& sheet, const char* key)
     {
@@ -90,6 +95,61 @@ TEST_F(ElementSheetTest, TemperaturesFollowTheChosenScale)
     EXPECT_EQ(melting.value("number").toDouble(), 302.92);
     EXPECT_EQ(melting.value("unit").toString(), "K");
     EXPECT_EQ(melting.value("value").toString(), "29.77 °C");
+}
+
+TEST_F(ElementSheetTest, WritesEveryFigureInTheCommasFormatKeepingItsDigits)
+{
+    const QXNumberFormat comma = QXNumberFormat::comma();
+    const struct {
+        int number;
+        const char* key;
+        const char* shown;
+    } cases[] = {
+        {1, "mass", "1,008"},
+        {52, "mass", "127,60"},
+        {43, "mass", "[98]"},
+        {1, "ionizationEnergy", "13,5984 eV"},
+        {1, "meltingPoint", "14,01 K"},
+        {2, "meltingPoint", "0,95 K at 2,5 MPa; does not solidify at standard pressure"},
+        {100, "electronegativity", "≈ 1,3"},
+        {1, "discoveryYear", "1766"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(value(sheet(c.number, QStringLiteral("kelvin"), comma), c.key), QString::fromUtf8(c.shown));
+    }
+    EXPECT_EQ(value(sheet(31, QStringLiteral("degrees Celsius"), comma), "meltingPoint"), "29,77 °C");
+    // The JSON form of the same sheet still carries the figure itself.
+    EXPECT_EQ(sheet(1, QStringLiteral("kelvin"), comma).json().value("mass").toObject().value("number").toDouble(), 1.008);
+}
+
+// The figures of cells, legends and plot axes.
+TEST(PeriodicFigures, AreWrittenInTheFormatGiven)
+{
+    const QXPropertyMap* electronegativity = propertyMapForCommandName(QStringLiteral("electronegativity"));
+    const QXPropertyMap* melting = propertyMapForCommandName(QStringLiteral("melting-point"));
+    ASSERT_TRUE(electronegativity && melting);
+    const QXTemperatureScale kelvin = QXTemperatureScale::kelvin();
+    QXAxisTicks ticks;
+    ticks.step = 0.5;
+    ticks.decimals = 1;
+    const struct {
+        std::function<QString(QXNumberFormat)> write;
+        const char* point;
+        const char* comma;
+    } cases[] = {
+        {[&](QXNumberFormat f) { return propertyValueText(*electronegativity, 2.5544, false, kelvin, false, f); }, "2.554", "2,554"},
+        {[&](QXNumberFormat f) { return propertyValueText(*melting, 0.95, true, kelvin, true, f); }, "≈0.95 K", "≈0,95 K"},
+        {[&](QXNumberFormat f) { return propertyValueText(*melting, 1811.4, false, kelvin, true, f); }, "1811 K", "1811 K"},
+        {[&](QXNumberFormat f) { return ticks.text(2.5, f); }, "2.5", "2,5"},
+        {[&](QXNumberFormat f) { return kelvin.text(302.9146, f); }, "302.9146 K", "302,9146 K"},
+        {[&](QXNumberFormat f) { return atomicWeightText(QVariant(QStringLiteral("55.845")), f); }, "55.845", "55,845"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        EXPECT_EQ(c.write(QXNumberFormat::point()), QString::fromUtf8(c.point));
+        EXPECT_EQ(c.write(QXNumberFormat::comma()), QString::fromUtf8(c.comma));
+    }
 }
 
 TEST_F(ElementSheetTest, WithoutTheRepositoryTheSourcesLineSaysSo)

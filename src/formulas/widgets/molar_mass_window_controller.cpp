@@ -194,7 +194,8 @@ void QXMolarMassWindowController::showCompositionTable()
     const QList<QXElementShare>& composition = m_lastResult.composition;
     compositionTable->setRowCount(static_cast<int>(composition.size()));
     for (int row = 0; row < compositionTable->rowCount(); ++row) {
-        const QStringList cells = molar_mass_text::compositionRow(composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces());
+        const QStringList cells = molar_mass_text::compositionRow(composition[row], QXExpressionFormatter::sharedInstance().decimalPlaces(),
+                                                                  QXExpressionFormatter::sharedInstance().numberFormat());
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -274,5 +275,6 @@ void QXMolarMassWindowController::copyResult(QObject*)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     if (m_hasResult)
-        QApplication::clipboard()->setText(molar_mass_text::clipboardText(m_lastFormula, m_lastResult, QXExpressionFormatter::sharedInstance().decimalPlaces()));
+        QApplication::clipboard()->setText(molar_mass_text::clipboardText(m_lastFormula, m_lastResult, QXExpressionFormatter::sharedInstance().decimalPlaces(),
+                                                                              QXExpressionFormatter::sharedInstance().numberFormat()));
 }

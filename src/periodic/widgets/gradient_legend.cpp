@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/gradient_legend.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/axis_ticks.h"
 #include "periodic/widgets/periodic_table_button_cell.h"
 #include "platform/main_thread.h"
@@ -54,15 +55,16 @@ QList<QXGradientLegend::Tick> QXGradientLegend::ticks() const
     // far enough from an end to be read apart from it.
     const auto shown = [this](double value) { return m_map->isTemperature ? m_scale.fromKelvin(value) : value; };
     const double low = shown(m_range->low), high = shown(m_range->high);
-    ticks.append({0.0, propertyValueText(*m_map, m_range->low, false, m_scale, false)});
+    const QXNumberFormat format = QXExpressionFormatter::sharedInstance().numberFormat();
+    ticks.append({0.0, propertyValueText(*m_map, m_range->low, false, m_scale, false, format)});
     if (high > low) {
         const QXAxisTicks round = roundAxisTicks(low, high);
         for (const double value : round.values) {
             const double position = (value - low) / (high - low);
             if (position >= kEndRoom && position <= 1.0 - kEndRoom)
-                ticks.append({position, round.text(value)});
+                ticks.append({position, round.text(value, format)});
         }
-        ticks.append({1.0, propertyValueText(*m_map, m_range->high, false, m_scale, false)});
+        ticks.append({1.0, propertyValueText(*m_map, m_range->high, false, m_scale, false, format)});
     }
     return ticks;
 }

@@ -4,6 +4,7 @@
 
 #include "periodic/widgets/periodic_table_matrix.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/element_information.h"
 #include "periodic/element_sheet.h"
 #include "periodic/grid_layout.h"
@@ -158,7 +159,7 @@ void QXPeriodicTableMatrix::reloadCellColors()
                                                                           : noDataColor()));
             if (m_showsValues)
                 cell.setValueText(value ? propertyValueText(*m_propertyMap, *value, propertyFigureIsEstimate(*m_propertyMap, number),
-                                                            scale, false)
+                                                            scale, false, QXExpressionFormatter::sharedInstance().numberFormat())
                                         : QString::fromUtf16(QXNoValueText));
         } else if (statesAtTemperature) {
             const auto color = scheme->colors.constFind(m_states.value(number).term);
@@ -204,7 +205,7 @@ QString QXPeriodicTableMatrix::currentTableTextOfElement(const QVariantMap& reco
         return tr("%1: %2").arg(propertyTitleText(*m_propertyMap),
                                 value ? propertyValueText(*m_propertyMap, *value,
                                                           propertyFigureIsEstimate(*m_propertyMap, number),
-                                                          QXTemperatureScale::chosen(), true)
+                                                          QXTemperatureScale::chosen(), true, QXExpressionFormatter::sharedInstance().numberFormat())
                                       : QString::fromUtf16(QXNoValueText));
     }
     const std::optional<QXColorScheme> scheme = currentColorScheme();
@@ -237,8 +238,8 @@ bool QXPeriodicTableMatrix::event(QEvent* event)
                        .arg(record.value(QStringLiteral("elementName")).toString(),
                             record.value(QStringLiteral("elementSymbol")).toString(),
                             record.value(QStringLiteral("elementNumber")).toString(),
-                            m_bundle ? elementAtomicWeightText(record, *m_bundle)
-                                     : atomicWeightText(record.value(QStringLiteral("mass"))));
+                            m_bundle ? elementAtomicWeightText(record, *m_bundle, QXExpressionFormatter::sharedInstance().numberFormat())
+                                     : atomicWeightText(record.value(QStringLiteral("mass")), QXExpressionFormatter::sharedInstance().numberFormat()));
     const QString word = currentTableTextOfElement(record);
     if (!word.isEmpty())
         text += u'\n' + word;

@@ -4,6 +4,7 @@
 
 #include "periodic/widgets/periodic_table_window_controller.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/element_information.h"
 #include "periodic/element_sheet.h"
 #include "periodic/localized_strings.h"
@@ -311,7 +312,7 @@ void QXPeriodicTableWindowController::showLegendDescription(const std::optional<
         const QXTemperatureScale scale = m_temperatureControl->scale();
         description = tr("The state of each element at %1 and 101.325 kPa, from its melting and boiling points "
                          "(Blue Obelisk Data Repository); grey where they are not known.")
-                          .arg(scale.text(m_temperatureControl->kelvin()));
+                          .arg(scale.text(m_temperatureControl->kelvin(), QXExpressionFormatter::sharedInstance().numberFormat()));
     }
     legendDescriptionTextView->setPlainText(description.trimmed());
 }
@@ -320,7 +321,7 @@ QString QXPeriodicTableWindowController::worksheetTitle() const
 {
     // The states at a chosen temperature name it; every other table is its name.
     if (isStatesTableCurrent() && m_temperatureControl && !QXElementPropertiesTable::sharedTable().isEmpty())
-        return tr("%1 at %2").arg(currentTableName(), m_temperatureControl->scale().text(m_temperatureControl->kelvin()));
+        return tr("%1 at %2").arg(currentTableName(), m_temperatureControl->scale().text(m_temperatureControl->kelvin(), QXExpressionFormatter::sharedInstance().numberFormat()));
     return currentTableName();
 }
 

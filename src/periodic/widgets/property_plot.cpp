@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/property_plot.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/widgets/periodic_table_button_cell.h"
 #include "periodic/widgets/periodic_table_picture.h"
 #include "platform/main_thread.h"
@@ -120,7 +121,7 @@ QString QXPropertyPlot::toolTipAt(const QPointF& position) const
         const double kelvin = m_map->isTemperature ? m_scale.toKelvin(*point.value) : *point.value;
         return tr("%1, %2: %3")
             .arg(point.label, QString::number(point.number),
-                 propertyValueText(*m_map, kelvin, point.estimate, m_scale, true));
+                 propertyValueText(*m_map, kelvin, point.estimate, m_scale, true, QXExpressionFormatter::sharedInstance().numberFormat()));
     }
     return {};
 }
@@ -157,7 +158,7 @@ QStringList QXPropertyPlot::axisTickTexts() const
 {
     QStringList texts;
     for (const double value : m_ticks.values)
-        texts.append(m_ticks.text(value));
+        texts.append(m_ticks.text(value, QXExpressionFormatter::sharedInstance().numberFormat()));
     return texts;
 }
 
@@ -209,11 +210,12 @@ void QXPropertyPlot::paintFigures(QPainter& painter, const QPalette& palette, co
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.bottomLeft(), area.topLeft());
     const double line = fontMetrics().height();
+    const QXNumberFormat format = QXExpressionFormatter::sharedInstance().numberFormat();
     for (const double value : m_ticks.values) {
         const double y = yAt(value);
         painter.drawLine(QPointF(area.left() - 4.0, y), QPointF(area.left(), y));
         painter.drawText(QRectF(0.0, y - line / 2.0, area.left() - 8.0, line), Qt::AlignRight | Qt::AlignVCenter,
-                         m_ticks.text(value));
+                         m_ticks.text(value, format));
     }
     for (int number = 10; number <= int(m_points.size()); number += 10) {
         const double x = xAt(number);

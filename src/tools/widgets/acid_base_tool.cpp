@@ -6,6 +6,7 @@
 
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/scale_pop_up_button.h"
+#include "numbers/expression_formatter.h"
 #include "tools/acid_base.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
@@ -66,8 +67,9 @@ QString shortcutNote(const Answer& answer)
 {
     if (!std::isfinite(answer.approximatePH))
         return QXAcidBaseTool::tr("The textbook shortcut does not apply here.");
-    const QString pH = QString::number(answer.approximatePH, 'f', 2);
-    const QString share = QString::number(100 * answer.approximationShare, 'g', 2);
+    const QXNumberFormat format = QXExpressionFormatter::sharedInstance().numberFormat();
+    const QString pH = format.fixed(answer.approximatePH, 2);
+    const QString share = format.significant(100 * answer.approximationShare, 2);
     return answer.approximationHolds ? QXAcidBaseTool::tr("The textbook shortcut gives pH %1; its 5 % test holds (%2 %).").arg(pH, share)
                                      : QXAcidBaseTool::tr("The textbook shortcut gives pH %1; its 5 % test fails (%2 %).").arg(pH, share);
 }
@@ -88,7 +90,7 @@ QString bufferNote(const std::vector<double>& in)
     const Answer answer = bufferAnswer(in);
     if (!answer.pastCapacity)
         return shortcutNote(answer);
-    const QString moles = QString::number(answer.excessStrong, 'g', 3);
+    const QString moles = QXExpressionFormatter::sharedInstance().numberFormat().significant(answer.excessStrong, 3);
     return static_cast<int>(in[BAddition]) == AddBase
                ? QXAcidBaseTool::tr("Past the buffer's capacity: the excess strong base, %1 mol, sets the pH.").arg(moles)
                : QXAcidBaseTool::tr("Past the buffer's capacity: the excess strong acid, %1 mol, sets the pH.").arg(moles);

@@ -126,7 +126,8 @@ void QXEmpiricalFormulaTool::calculate(QObject*)
     const double molarMass = molarMassField->doubleValue();
     const std::optional<double> sampleMass =
         basis == Basis::Masses && sampleMassField->doubleValue() > 0 ? std::optional(sampleMassField->doubleValue()) : std::nullopt;
-    const Result result = empiricalFormula(entries, basis, molarMass > 0 ? std::optional(molarMass) : std::nullopt, sampleMass);
+    const Result result = empiricalFormula(entries, basis, molarMass > 0 ? std::optional(molarMass) : std::nullopt, sampleMass,
+                                           QXExpressionFormatter::sharedInstance().numberFormat());
     if (!result.succeeded())
         platform::beep();
     // A molar mass that does not fit still leaves the empirical formula to show.

@@ -65,6 +65,8 @@ void QXSolutionPreparationTool::updateTarget()
         molarMass->setEnabled(molarity);
     if (QLabel* unit = buttons->window()->findChild<QLabel*>(QStringLiteral("preparationConcentrationUnit")))
         unit->setText(molarity ? tr("mol/L") : tr("g/L"));
+    if (QLabel* relation = buttons->window()->findChild<QLabel*>(QStringLiteral("preparationFormula")))
+        relation->setText(molarity ? tr("m = c × V × M ÷ (purity ÷ 100)") : tr("m = ρ × V ÷ (purity ÷ 100)"));
 }
 
 QString QXSolutionPreparationTool::instruction(const QXPanelValues& values) const
@@ -79,7 +81,7 @@ QString QXSolutionPreparationTool::instruction(const QXPanelValues& values) cons
     const QString mass = formatter.stringForObjectValue(values.shown.at(0)) + u' '
                          + symbols.value(massMenu->scale(), massMenu->scale());
     // The volume as typed, without the display's trailing zeros: "250 mL".
-    const QString volume = QString::number(volumeField->doubleValue(), 'g', 12) + u' '
+    const QString volume = formatter.numberFormat().significant(volumeField->doubleValue(), 12) + u' '
                            + symbols.value(volumeMenu->scale(), volumeMenu->scale());
     return substance.isEmpty() ? tr("Weigh %1, dissolve, and make up to %2.").arg(mass, volume)
                                : tr("Weigh %1 %2, dissolve, and make up to %3.").arg(mass, substance, volume);
