@@ -163,6 +163,11 @@ TEST(SolutionPreparationForm, GivesTheMassToWeighAndTheInstruction)
     choose(*tool, "preparationMassConcentrationRadioButton");
     EXPECT_FALSE(control<QXExpressionTextField>(*tool, "preparationMolarMassField")->isEnabled());
     EXPECT_EQ(control<QLabel>(*tool, "preparationConcentrationUnit")->text(), QStringLiteral("g/L"));
+    // The relation over the fields is the one the target uses, both ways.
+    EXPECT_EQ(control<QLabel>(*tool, "preparationFormula")->text(), QStringLiteral("m = ρ × V ÷ (purity ÷ 100)"));
+    choose(*tool, "preparationMolarityRadioButton");
+    EXPECT_EQ(control<QLabel>(*tool, "preparationFormula")->text(), QStringLiteral("m = c × V × M ÷ (purity ÷ 100)"));
+    choose(*tool, "preparationMassConcentrationRadioButton");
     ASSERT_TRUE(tool_driver::fillIn(*tool, {{"preparationPurity", "101", nullptr}}));
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
     EXPECT_EQ(control<QXExpressionTextField>(*tool, "preparationMassField")->text(), dash);
