@@ -65,6 +65,8 @@ void QXSolutionPreparationTool::updateTarget()
         molarMass->setEnabled(molarity);
     if (QLabel* unit = buttons->window()->findChild<QLabel*>(QStringLiteral("preparationConcentrationUnit")))
         unit->setText(molarity ? tr("mol/L") : tr("g/L"));
+    if (QLabel* relation = buttons->window()->findChild<QLabel*>(QStringLiteral("preparationFormula")))
+        relation->setText(molarity ? tr("m = c × V × M ÷ (purity ÷ 100)") : tr("m = ρ × V ÷ (purity ÷ 100)"));
 }
 
 QString QXSolutionPreparationTool::instruction(const QXPanelValues& values) const
