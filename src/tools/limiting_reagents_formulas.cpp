@@ -22,10 +22,9 @@ double reactantAmount(int quantityType, double moles, double mass, double molarM
 
 Coefficients coefficientsOf(double typed1, double typed2, double typedProduct)
 {
-    const char* const context = "QXLimitingReagentsTool";
-    return {requirePositive(typed1, QCoreApplication::translate(context, "The coefficient of reactant 1")),
-            requirePositive(typed2, QCoreApplication::translate(context, "The coefficient of reactant 2")),
-            requirePositive(typedProduct, QCoreApplication::translate(context, "The coefficient of the product"))};
+    return {requirePositive(typed1, QCoreApplication::translate("QXLimitingReagentsTool", "The coefficient of reactant 1")),
+            requirePositive(typed2, QCoreApplication::translate("QXLimitingReagentsTool", "The coefficient of reactant 2")),
+            requirePositive(typedProduct, QCoreApplication::translate("QXLimitingReagentsTool", "The coefficient of the product"))};
 }
 
 Outcome limitingReagent(const Reaction& reaction)

@@ -16,14 +16,13 @@ double requirePositive(double typed, const QString& subject)
     if (typed > 0 && std::isfinite(typed))
         return typed;
     // In the user's language where the program has a translator (the command line has none).
-    const char* const context = "QXChemTool";
     QString what;
     if (typed == 0)
-        what = QCoreApplication::translate(context, "empty or 0");
+        what = QCoreApplication::translate("QXChemTool", "empty or 0");
     else if (std::isnan(typed))
-        what = QCoreApplication::translate(context, "not a number");
+        what = QCoreApplication::translate("QXChemTool", "not a number");
     else
         what = QXExpressionFormatter::sharedInstance().stringForObjectValue(typed);  // as a field shows it
     throw QXException(QString::fromLatin1(QXInvalidArgumentException),
-                      QCoreApplication::translate(context, "%1 is %2: it must be a positive number.").arg(subject, what));
+                      QCoreApplication::translate("QXChemTool", "%1 is %2: it must be a positive number.").arg(subject, what));
 }

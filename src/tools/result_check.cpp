@@ -12,26 +12,23 @@
 
 namespace {
 
-const char* const context = "QXChemTool";
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate(context, text);
-}
-
 QString notFinite(const QXResultCheck& result)
 {
     const bool undefined = std::isnan(result.value);
     const QStringList& zeros = result.zeroInputs;
     QString names = zeros.value(0);
     for (qsizetype i = 1; i < zeros.size(); ++i)
-        names = translated("%1 and %2").arg(names, zeros.at(i));
+        names = QCoreApplication::translate("QXChemTool", "%1 and %2").arg(names, zeros.at(i));
     if (zeros.isEmpty())
-        return (undefined ? translated("%1 is undefined.") : translated("%1 is infinite.")).arg(result.title);
+        return (undefined ? QCoreApplication::translate("QXChemTool", "%1 is undefined.")
+                          : QCoreApplication::translate("QXChemTool", "%1 is infinite."))
+            .arg(result.title);
     if (zeros.size() == 1)
-        return (undefined ? translated("%1 is undefined: %2 is 0.") : translated("%1 is infinite: %2 is 0."))
+        return (undefined ? QCoreApplication::translate("QXChemTool", "%1 is undefined: %2 is 0.")
+                          : QCoreApplication::translate("QXChemTool", "%1 is infinite: %2 is 0."))
             .arg(result.title, names);
-    return (undefined ? translated("%1 is undefined: %2 are 0.") : translated("%1 is infinite: %2 are 0."))
+    return (undefined ? QCoreApplication::translate("QXChemTool", "%1 is undefined: %2 are 0.")
+                      : QCoreApplication::translate("QXChemTool", "%1 is infinite: %2 are 0."))
         .arg(result.title, names);
 }
 
@@ -50,8 +47,8 @@ QString reasonAgainstResult(const QXResultCheck& result)
     if (!result.unit.isEmpty())
         shown += QLatin1Char(' ') + result.unit;
     if (result.minimum.absoluteZeroSymbol)
-        return translated("%1 would be %2, below absolute zero.").arg(result.title, shown);
+        return QCoreApplication::translate("QXChemTool", "%1 would be %2, below absolute zero.").arg(result.title, shown);
     if (result.minimum.excludesValue)
-        return translated("%1 would be %2: it must be positive.").arg(result.title, shown);
-    return translated("%1 would be %2: it cannot be negative.").arg(result.title, shown);
+        return QCoreApplication::translate("QXChemTool", "%1 would be %2: it must be positive.").arg(result.title, shown);
+    return QCoreApplication::translate("QXChemTool", "%1 would be %2: it cannot be negative.").arg(result.title, shown);
 }

@@ -17,11 +17,12 @@ namespace {
 // The purity as a fraction; above 100 % or not positive is refused.
 double purityFraction(double purityPercent)
 {
-    const char* const context = "QXSolutionPreparationTool";
-    const double purity = requirePositive(purityPercent, QCoreApplication::translate(context, "The purity"));
+    const double purity =
+        requirePositive(purityPercent, QCoreApplication::translate("QXSolutionPreparationTool", "The purity"));
     if (purity > 100)
         throw QXException(QString::fromLatin1(QXInvalidArgumentException),
-                          QCoreApplication::translate(context, "The purity is %1 %: it cannot be more than 100 %.")
+                          QCoreApplication::translate("QXSolutionPreparationTool",
+                                                     "The purity is %1 %: it cannot be more than 100 %.")
                               .arg(QXExpressionFormatter::sharedInstance().numberFormat().significant(purity, 15)));
     return purity / 100;
 }

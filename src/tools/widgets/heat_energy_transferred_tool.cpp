@@ -36,13 +36,12 @@ QString whyNoSampleProperty(const QXPanelValues& values)
 {
     const double q = values.inputs.at(0);
     const double change = values.inputs.at(3) - values.inputs.at(2);
-    const char* const context = "QXHeatEnergyTransferredTool";
     if (change == 0)
-        return QCoreApplication::translate(context, "T1 and T2 are the same temperature: ΔT is 0, and q = m · c · ΔT gives nothing to divide by.");
+        return QCoreApplication::translate("QXHeatEnergyTransferredTool", "T1 and T2 are the same temperature: ΔT is 0, and q = m · c · ΔT gives nothing to divide by.");
     if (q > 0 && change < 0)
-        return QCoreApplication::translate(context, "q and ΔT have opposite signs: a sample that cools gives off heat, so q is negative.");
+        return QCoreApplication::translate("QXHeatEnergyTransferredTool", "q and ΔT have opposite signs: a sample that cools gives off heat, so q is negative.");
     if (q < 0 && change > 0)
-        return QCoreApplication::translate(context, "q and ΔT have opposite signs: a sample that warms takes in heat, so q is positive.");
+        return QCoreApplication::translate("QXHeatEnergyTransferredTool", "q and ΔT have opposite signs: a sample that warms takes in heat, so q is positive.");
     return {};
 }
 

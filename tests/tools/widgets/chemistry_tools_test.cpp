@@ -9,7 +9,9 @@
 #include "tool_driver.h"
 
 #include "form_blocks/expression_text_field.h"
+#include "numbers/expression_formatter.h"
 #include "support/qstring_printer.h"
+#include "support/test_support.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/empirical_formula_tool.h"
 #include "tools/widgets/table_tools.h"
@@ -120,6 +122,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"bufferAddedConcentration", "0.10", nullptr}, {"bufferAddedVolume", "1.0", "millilitres"}},
                "calculateBufferButton", "bufferPHField", 11.00, "Past the buffer's capacity: the excess strong base"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// In German the note's figures take the decimal comma the fields show.
+TEST(PHForm, TheNoteWritesItsFiguresAsTheFieldsDo)
+{
+    const test_support::ShippedTranslation german(QStringLiteral("de"));
+    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::comma());
+    std::unique_ptr<QXChemTool> tool = tool_driver::createShownTool("QXAcidBaseTool", "AcidBaseTool");
+    ASSERT_TRUE(tool);
+    choose(*tool, "solutionWeakAcidRadioButton");
+    ASSERT_TRUE(tool_driver::fillIn(*tool, {{"solutionConcentration", "0,534", nullptr},
+                                            {"solutionConstant1", "1,8e-4", nullptr}}));
+    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateSolutionButton")));
+    EXPECT_EQ(noteOf(*tool, "solutionApproximationNote"),
+              QStringLiteral("Die Näherungsformel aus dem Lehrbuch ergibt pH 2,01; ihre 5-%-Probe hält (1,8 %)."));
+    QXExpressionFormatter::sharedInstance().setNumberFormat(QXNumberFormat::point());
+}
 
 TEST(PHForm, ScaleFollowsFromAnyOneAndRefusesWhatHasNone)
 {
