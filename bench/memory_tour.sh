@@ -19,6 +19,7 @@ share="$build/share/quellivar"
 [ -x "$program" ] || { echo "no $program: build first (scripts/build $build)" >&2; exit 1; }
 
 if [ -z "${QUELLIVAR_TOUR_DISPLAY:-}" ]; then
+  scripts/setup scripts/packages.txt scripts/packages-dev.txt
   exec env QUELLIVAR_TOUR_DISPLAY=1 xvfb-run -a -s '-screen 0 1366x768x24' "$0" "$@"
 fi
 
