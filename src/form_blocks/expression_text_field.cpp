@@ -96,7 +96,7 @@ bool QXExpressionTextField::readText(const QString& text, Reading* reading, QStr
         // A formula's mass meets the minimum too; the arithmetic checks its own.
         if (accepted && !entry.formula.isEmpty() && m_minimum.excludes(read.value)) {
             accepted = false;
-            error = m_minimum.refusal();
+            error = m_minimum.refusal(QXExpressionFormatter::sharedInstance().numberFormat());
         }
     } else {
         accepted = arithmetic(text, &read.value, &error);
@@ -217,7 +217,7 @@ void QXExpressionTextField::checkValueAgainstMinimum()
         return;
     }
     if (m_minimum.excludes(m_value)) {
-        setRefused(true, m_minimum.refusal());
+        setRefused(true, m_minimum.refusal(QXExpressionFormatter::sharedInstance().numberFormat()));
         m_valueRefused = true;
     } else {
         setRefused(false);

@@ -57,7 +57,7 @@ bool QXExpressionFormatter::getObjectValueForStringRangeError(const QString& tex
     }
     if (minimum.excludes(number)) {
         if (error)
-            *error = minimum.refusal();
+            *error = minimum.refusal(numberFormat());
         return false;
     }
     if (value)

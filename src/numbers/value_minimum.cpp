@@ -53,14 +53,14 @@ QString QXValueMinimum::description() const
     return QStringLiteral("absolute zero, %1 %2").arg(shownValue(value.value_or(0.0)), *absoluteZeroSymbol).trimmed();
 }
 
-QString QXValueMinimum::refusal() const
+QString QXValueMinimum::refusal(QXNumberFormat format) const
 {
     if (excludesValue)
         return QCoreApplication::translate("QXValueMinimum", "The value must be a positive number.");
     if (!absoluteZeroSymbol)
         return QCoreApplication::translate("QXValueMinimum", "The value is below the minimum 0.");
     return QCoreApplication::translate("QXValueMinimum", "The value is below absolute zero, %1 %2.")
-        .arg(shownValue(value.value_or(0.0)), *absoluteZeroSymbol);
+        .arg(format.written(shownValue(value.value_or(0.0))), *absoluteZeroSymbol);
 }
 
 QXValueMinimum QXValueMinimum::ofQuantity(const QString& category, const QString& scale)

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/number_format.h"
+
 #include <QString>
 
 #include <optional>
@@ -37,6 +39,6 @@ struct QXValueMinimum {
     QString description() const;
     // What a refusal of a value below it says, translated (and worded only then, so that a
     // minimum costs no translation until something is refused): "The value is below the
-    // minimum 0."
-    QString refusal() const;
+    // minimum 0." Its figure is written in format.
+    QString refusal(QXNumberFormat format = QXNumberFormat::point()) const;
 };

@@ -9,8 +9,10 @@
 
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/scale_pop_up_button.h"
+#include "numbers/expression_formatter.h"
 #include "platform/widgets/alert.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
         MinimumCase{"NegativeMass", "QXMassTool", "MassTool", "2-5", "grams", "The value is below the minimum 0."},
         MinimumCase{"UnreadableText", "QXMassTool", "MassTool", "2x", "grams", "unknown name 'x'"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(FieldMinimum, TheRefusalWritesAbsoluteZeroWithTheDisplaysMark)
+{
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::comma());
+    const auto restore = qScopeGuard([&] { formatter.setNumberFormat(QXNumberFormat::point()); });
+    const auto tool = tool_driver::createShownTool("QXTemperatureTool", "TemperatureTool");
+    ASSERT_TRUE(tool);
+    auto* fromField = control<QXExpressionTextField>(*tool, "fromField");
+    ASSERT_TRUE(fromField && tool_driver::pick(*control<QXScalePopUpButton>(*tool, "fromMenu"), "degrees Celsius"));
+    tool_driver::type(*fromField, "-300");
+    EXPECT_FALSE(fromField->commitEditing());
+    EXPECT_EQ(fromField->refusalReason(), QStringLiteral("The value is below absolute zero, −273,15 °C."));
+}
 
 TEST(FieldMinimum, MinusFortyCelsiusIsMinusFortyFahrenheit)
 {
