@@ -133,6 +133,8 @@ int ph(const CalcArguments& arguments, CalcStreams& streams)
                                    QString::number(s.hydroxide, 'g', 4)));
         if (answer.pastCapacity)
             streams.out.write(QStringLiteral("past the buffer's capacity: the excess strong species sets the pH\n"));
+        else if (!std::isfinite(answer.approximatePH))
+            streams.out.write(QStringLiteral("the textbook shortcut does not apply here\n"));
         else
             streams.out.write(QStringLiteral("the textbook shortcut gives pH %1; its 5 % test %2\n")
                                   .arg(QString::number(answer.approximatePH, 'f', 2),

@@ -69,9 +69,35 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"StrongAcid", {"ph", "--acid=1e-8", "--strong"}, 0, "6.98", ""},
         CommandCase{"Polyprotic", {"ph", "--acid=0.033", "--ka=4.3e-7,4.7e-11"}, 0, "3.92", ""},
         CommandCase{"Buffer", {"ph", "--buffer", "--pka=4.74", "--acid=0.10", "--base=0.10"}, 0, "4.74", ""},
+        // No acid: 0.10 M acetate alone is a weak base (Kb = Kw / Ka).
+        CommandCase{"BufferWithoutAcid", {"ph", "--buffer", "--pka=4.74", "--acid=0", "--base=0.10"}, 0, "8.87", ""},
         CommandCase{"AcidWithoutAConstant", {"ph", "--acid=0.1"}, 2, "", "needs --strong or one of"},
         CommandCase{"StrongAndAConstant", {"ph", "--acid=0.1", "--strong", "--ka=1e-5"}, 2, "", "needs --strong or one of"},
         CommandCase{"NegativeConcentration", {"ph", "--acid=-0.1", "--strong"}, 1, "", "must be a positive number"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The line on the textbook's shortcut gives a pH only where the shortcut has one: the buffer
+// equation has none for a buffer without acid or without base.
+TEST(PhCommand, SaysWhenTheShortcutDoesNotApply)
+{
+    const struct {
+        QStringList arguments;
+        const char* line;
+    } cases[] = {
+        {{"ph", "--buffer", "--pka=4.74", "--acid=0.10", "--base=0.10"}, "the textbook shortcut gives pH 4.74; its 5 % test holds"},
+        {{"ph", "--buffer", "--pka=4.74", "--acid=0", "--base=0.10"}, "the textbook shortcut does not apply here"},
+        {{"ph", "--buffer", "--pka=4.74", "--acid=0.10", "--base=0"}, "the textbook shortcut does not apply here"},
+    };
+    platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory()));
+    for (const auto& c : cases) {
+        CalcBytesInput in(QByteArray{});
+        CalcBytesOutput out;
+        CalcBytesOutput err;
+        CalcStreams streams{in, out, err};
+        EXPECT_EQ(runCalc(c.arguments, streams), 0);
+        const QString output = QString::fromUtf8(out.bytes());
+        EXPECT_TRUE(output.split(u'\n').contains(QString::fromUtf8(c.line))) << output.toStdString();
+    }
+}
 
 }  // namespace

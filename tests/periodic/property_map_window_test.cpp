@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic_window_fixture.h"
 
+#include "numbers/expression_formatter.h"
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
 #include "periodic/widgets/gradient_legend.h"
@@ -23,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QDoubleSpinBox>
 #include <QHelpEvent>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTest>
 #include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
@@ -377,6 +381,50 @@ TEST_F(PeriodicWindowTest, PrintsAndExportsOnLetterWhereTheLocaleMeasuresInInche
 
 // The title names the table, and for the states the temperature; a property map's legend is
 // its gradient with the unit.
+// With the comma as the decimal mark the temperature field, the legend's description, the
+// cells' figures and the plot's axis write the comma, and the field reads "," and "." alike.
+TEST_F(PropertyMapWindowTest, UnderTheCommaEveryFigureShowsItAndTheTemperatureFieldReadsBothMarks)
+{
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::comma());
+    const auto restore = qScopeGuard([&] { formatter.setNumberFormat(QXNumberFormat::point()); });
+    chooseTable("ORVStatesOfMatterPeriodicTable");
+    QXStateTemperatureControl* control = controller->stateTemperatureControl();
+    ASSERT_TRUE(control);
+    QDoubleSpinBox* field = controller->temperatureField;
+    auto* edit = field->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    const auto type = [&](const char* text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    const struct {
+        const char* typed;
+        double kelvin;
+        const char* shown;
+    } cases[] = {
+        {"302,5", 302.5, "302,50 K"},
+        {"303.25", 303.25, "303,25 K"},
+        {"273,15 + 30", 303.15, "303,15 K"},
+        {"1.000", 303.15, "303,15 K"},  // ambiguous to a German reader: the field keeps its figure
+        {"7000", 303.15, "303,15 K"},   // beyond the range
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        EXPECT_NEAR(control->kelvin(), c.kelvin, 1e-9);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
+    }
+    EXPECT_TRUE(controller->legendDescriptionTextView->toPlainText().contains("303,15 K"));
+    EXPECT_EQ(controller->worksheetTitle(), "States of Matter at 303,15 K");
+    chooseTable("QXIonizationEnergyPropertyMap");
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(26).representedObject()), "first ionisation energy: 7,902 eV");
+    chooseTable("QXMeltingPointPropertyMap");
+    EXPECT_EQ(controller->gradientLegend->tickTexts(), QStringList({"0,95", "1000", "2000", "3000", "3825"}));
+    control->setKelvin(QXRoomTemperature);
+}
+
 TEST_F(PropertyMapWindowTest, TheWorksheetTitleNamesTheTableAndTheTemperature)
 {
     chooseTable("ORVStatesOfMatterPeriodicTable");

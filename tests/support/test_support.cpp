@@ -12,8 +12,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMutex>
@@ -128,6 +130,15 @@ QStringList clippedTexts(const QWidget& window)
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             if (!button->text().isEmpty())
                 note(*button, button->text(), button->minimumSizeHint().width(), button->width());
+        } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            // A search field's hint is its label until something is typed.
+            if (line->text().isEmpty() && !line->placeholderText().isEmpty()) {
+                QStyleOptionFrame option;
+                option.initFrom(line);
+                const QRect room = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
+                note(*line, line->placeholderText(), line->fontMetrics().horizontalAdvance(line->placeholderText()) + 4,
+                     room.width());
+            }
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             note(*box, box->title(), box->minimumSizeHint().width(), box->width());
         } else if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {

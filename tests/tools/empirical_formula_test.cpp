@@ -99,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "is less than the empirical formula's"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The notes' figures in the format asked for, so the interface can give its decimal comma.
+TEST(EmpiricalFormula, WritesItsFiguresInTheFormatGiven)
+{
+    const struct {
+        QList<ef::Entry> entries;
+        std::optional<double> molarMass;
+        const char* shown;
+    } cases[] = {
+        {{{C, 39.0}, {H, 6.5}, {O, 52.0}}, {}, "The percentages add up to 97,50 %, not 100 %."},
+        {{{C, 40.0}, {H, 6.7}, {O, 53.3}}, 75.0, "n = M / M(empirical) = 2,498 is not within 0,05 of a whole number."},
+        {{{C, 40.0}, {H, 6.7}, {O, 53.3}}, 12.5, "The molar mass, 12,5 g/mol, is less than the empirical formula's, 30,026 g/mol."},
+        {{{C, 60.5}, {H, 50.25}, {O, 0, true}}, {}, "Nothing is left for O by difference: the others add up to 110,75 of 100."},
+    };
+    for (const auto& c : cases) {
+        const ef::Result result = ef::empiricalFormula(c.entries, ef::Basis::Percentages, c.molarMass, {}, QXNumberFormat::comma());
+        EXPECT_EQ(result.succeeded() ? result.warning : result.failure, QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(FormulaOrder, PutsTheElectropositiveFirstAndCarbonCompoundsInHillOrder)
 {
     EXPECT_EQ(ef::formulaOrder({"O", "Fe"}), QStringList({"Fe", "O"}));

@@ -4,6 +4,7 @@
 
 #include "periodic/widgets/periodic_widgets.h"
 
+#include "periodic/widgets/decimal_spin_box.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_matrix_accessibility.h"
@@ -12,6 +13,7 @@
 void registerPeriodicWidgets()
 {
     platform::WidgetRegistry::registerClass<QXPeriodicTableMatrix>(QStringLiteral("QXPeriodicTableMatrix"));
+    platform::WidgetRegistry::registerClass<QXDecimalSpinBox>(QStringLiteral("QXDecimalSpinBox"));
     platform::WidgetRegistry::registerClass<QXGradientLegend>(QStringLiteral("QXGradientLegend"));
     installPeriodicTableAccessibility();
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -190,6 +191,47 @@ TEST(SolutionPreparationForm, GivesTheMassToWeighAndTheInstruction)
     ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
     EXPECT_EQ(control<QXExpressionTextField>(*tool, "preparationMassField")->text(), dash);
     EXPECT_TRUE(tool->statusText().contains(QStringLiteral("cannot be more than 100 %"))) << tool->statusText().toStdString();
+}
+
+// Under the decimal comma the notes and messages beside the answers write it too.
+TEST(ChemistryForms, UnderTheCommaTheNotesWriteIt)
+{
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::comma());
+    const auto restore = qScopeGuard([&] { formatter.setNumberFormat(QXNumberFormat::point()); });
+    const struct {
+        const char* tool;
+        std::vector<const char*> choices;
+        std::vector<tool_driver::Entry> entries;
+        const char* button;
+        const char* note;  // the note's name, or "" for the status line
+        const char* shown;
+    } cases[] = {
+        {"AcidBaseTool", {"solutionWeakAcidRadioButton", "solutionPKaRadioButton"},
+         {{"solutionConcentration", "0,50", nullptr}, {"solutionConstant1", "-log(1,2e-2)", nullptr}},
+         "calculateSolutionButton", "solutionApproximationNote", "gives pH 1,11; its 5 % test fails (15 %)"},
+        {"AcidBaseTool", {"bufferAddBaseRadioButton"},
+         {{"bufferPKa", "4,74", nullptr}, {"bufferVolume", "100", "millilitres"},
+          {"bufferAddedConcentration", "0,10", nullptr}, {"bufferAddedVolume", "1,5", "millilitres"}},
+         "calculateBufferButton", "bufferNote", "the excess strong base, 0,00015 mol, sets the pH"},
+        {"SolutionPreparationTool", {},
+         {{"preparationConcentration", "1", nullptr}, {"preparationVolume", "12,5", "millilitres"},
+          {"preparationMolarMass", "NaCl", nullptr}},
+         "calculateMassButton", "preparationInstructionNote", "Weigh 0,7 g NaCl, dissolve, and make up to 12,5 mL."},
+        {"SolutionPreparationTool", {},
+         {{"preparationPurity", "100,5", nullptr}}, "calculateMassButton", "", "The purity is 100,5 %"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::unique_ptr<QXChemTool> tool = tool_driver::createShownTool(QStringLiteral("QX") + QString::fromLatin1(c.tool), QString::fromLatin1(c.tool));
+        ASSERT_TRUE(tool);
+        for (const char* choice : c.choices)
+            choose(*tool, choice);
+        ASSERT_TRUE(tool_driver::fillIn(*tool, c.entries));
+        ASSERT_TRUE(tool_driver::press(*tool, QString::fromLatin1(c.button)));
+        const QString text = *c.note ? noteOf(*tool, c.note) : tool->statusText();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.shown))) << text.toStdString();
+    }
 }
 
 // ---- Equation balancer
