@@ -86,7 +86,8 @@ bool QXExpressionTextField::readText(const QString& text, Reading* reading, QStr
     QString error;
     bool accepted = false;
     if (m_readsFormulas) {
-        const QXMolarMassEntry entry = QXMolarMassEntry::read(text, arithmetic);
+        const QXMolarMassEntry entry =
+            QXMolarMassEntry::read(text, arithmetic, QXExpressionFormatter::sharedInstance().numberFormat());
         accepted = entry.molarMass.has_value();
         if (accepted)
             read = {*entry.molarMass, entry.formula, entry.reading};

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/number_format.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -22,19 +24,20 @@ struct QXMolarMassEntry {
     QString failure;
 
     // arithmetic reads text that is no formula: value and error as the number fields' reader
-    // gives them (false when refused, with the reason in error or, left empty, unsaid).
+    // gives them (false when refused, with the reason in error or, left empty, unsaid). The
+    // reading's figures are written in format.
     template <class Arithmetic>
-    static QXMolarMassEntry read(const QString& text, Arithmetic arithmetic);
+    static QXMolarMassEntry read(const QString& text, Arithmetic arithmetic, QXNumberFormat format = QXNumberFormat::point());
 
 private:
-    static std::optional<QXMolarMassEntry> readFormula(const QString& text, QString* failure);
+    static std::optional<QXMolarMassEntry> readFormula(const QString& text, QString* failure, QXNumberFormat format);
 };
 
 template <class Arithmetic>
-QXMolarMassEntry QXMolarMassEntry::read(const QString& text, Arithmetic arithmetic)
+QXMolarMassEntry QXMolarMassEntry::read(const QString& text, Arithmetic arithmetic, QXNumberFormat format)
 {
     QString formulaFailure;
-    if (std::optional<QXMolarMassEntry> formula = readFormula(text, &formulaFailure))
+    if (std::optional<QXMolarMassEntry> formula = readFormula(text, &formulaFailure, format))
         return *formula;
     QXMolarMassEntry entry;
     double value = 0;

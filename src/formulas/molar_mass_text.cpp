@@ -47,7 +47,7 @@ QStringList compositionHeadings()
 QStringList compositionRow(const QXElementShare& share, int decimals, QXNumberFormat format)
 {
     const QString percent = percentText(share, decimals, format);
-    return {share.symbol, format.written(share.count.description()), format.written(share.atomicWeight.description()),
+    return {share.symbol, share.count.description(), format.written(share.atomicWeight.description()),
             share.percent ? percent + QStringLiteral(" %") : percent};
 }
 
@@ -69,7 +69,7 @@ QString clipboardText(const QString& formula, const QXMolarMassCalculation& resu
         text += substance.join(QLatin1Char('\t')) + QLatin1Char('\n');
     QStringList leading = substance;
     for (const QXElementShare& share : result.composition) {
-        text += (leading + QStringList{share.symbol, format.written(share.count.description()), format.written(share.atomicWeight.description()),
+        text += (leading + QStringList{share.symbol, share.count.description(), format.written(share.atomicWeight.description()),
                                        percentText(share, decimals, format)})
                     .join(QLatin1Char('\t'))
               + QLatin1Char('\n');

@@ -74,7 +74,7 @@ Outcome limitingReagent(const Reaction& reaction)
 namespace {
 
 // The reactant's name as the form shows it, in the user's language where the program has a
-// translator.
+// translator; the names are marked where they are written so that the extraction finds them.
 QString reagentName(const char* name)
 {
     return QCoreApplication::translate("QXLimitingReagentsTool", name);
@@ -84,11 +84,15 @@ QString reagentName(const char* name)
 
 QString limitingName(Verdict verdict, const ReactantNames& names)
 {
-    const QString first = names.reactant1.isEmpty() ? reagentName("Reactant 1") : names.reactant1;
-    const QString second = names.reactant2.isEmpty() ? reagentName("Reactant 2") : names.reactant2;
+    const QString first = names.reactant1.isEmpty()
+                              ? reagentName(QT_TRANSLATE_NOOP("QXLimitingReagentsTool", "Reactant 1"))
+                              : names.reactant1;
+    const QString second = names.reactant2.isEmpty()
+                               ? reagentName(QT_TRANSLATE_NOOP("QXLimitingReagentsTool", "Reactant 2"))
+                               : names.reactant2;
     switch (verdict) {
     case Verdict::Balanced:
-        return reagentName("None");
+        return reagentName(QT_TRANSLATE_NOOP("QXLimitingReagentsTool", "None"));
     case Verdict::Reactant1:
         return first;
     case Verdict::Reactant2:

@@ -78,14 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MolarMassField, TheTooltipGivesTheMassAndTheReading)
 {
-    field.selectAll();
-    QTest::keyClicks(&field, QStringLiteral("H2O"));
-    QTest::keyClick(&field, Qt::Key_Return);
-    field.show();
-    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(&field, &help);
-    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("18.015 g/mol, read as the formula H2O: H 2 × 1.008 + O 15.999")))
-        << QToolTip::text().toStdString();
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    // The point's last: the field stays in it.
+    const std::pair<QXNumberFormat, const char*> readings[] = {
+        {QXNumberFormat::comma(), "18,015 g/mol, read as the formula H2O: H 2 × 1,008 + O 15,999"},
+        {QXNumberFormat::point(), "18.015 g/mol, read as the formula H2O: H 2 × 1.008 + O 15.999"},
+    };
+    for (const auto& [format, reading] : readings) {
+        formatter.setNumberFormat(format);
+        field.selectAll();
+        QTest::keyClicks(&field, QStringLiteral("H2O"));
+        QTest::keyClick(&field, Qt::Key_Return);
+        field.show();
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&field, &help);
+        EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8(reading))) << QToolTip::text().toStdString();
+    }
     // A value set from elsewhere is a number again.
     field.setDoubleValue(20);
     EXPECT_TRUE(field.formula().isEmpty());

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +151,27 @@ TEST_F(MolarMassWindowTest, UnreadableFormulaPutsUpTheParserErrorSheet)
 
 // Under a translation the reason a formula fails reaches the status line and the sheet in the
 // user's language, and so does the heading of the copied result.
+// Under the decimal comma the composition, the reading and the copy write it too.
+TEST_F(MolarMassWindowTest, UnderTheCommaTheCompositionReadingAndCopyWriteIt)
+{
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::comma());
+    const auto restore = qScopeGuard([&] { formatter.setNumberFormat(QXNumberFormat::point()); });
+    calculate(QStringLiteral("H2O"));
+    ASSERT_EQ(m_controller->compositionTable->rowCount(), 2);
+    const struct {
+        int row, column;
+        const char* shown;
+    } cells[] = {{0, 2, "1,008"}, {1, 2, "15,999"}, {1, 3, "88,8093 %"}};
+    for (const auto& c : cells)
+        EXPECT_EQ(m_controller->compositionTable->item(c.row, c.column)->text(), QString::fromUtf8(c.shown)) << c.shown;
+    QTest::mouseClick(m_controller->copyButton, Qt::LeftButton);
+    const QStringList first = QApplication::clipboard()->text().section(QLatin1Char('\n'), 1, 1).split(u'\t');
+    ASSERT_EQ(first.size(), 7);
+    EXPECT_EQ(first.at(1), QStringLiteral("18,015"));
+    EXPECT_EQ(first.mid(3), QStringList({"H", "2", "1,008", "11,1907"}));
+}
+
 TEST_F(MolarMassWindowTest, ReasonsAndTheCopiedHeadingAreTranslated)
 {
     using test_support::PseudoTranslation;
