@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/calc_commands.h"
+#include "cli/molar_mass_option.h"
 
 #include "numbers/calculator.h"
 #include "numbers/conversion_tables.h"
@@ -119,7 +120,7 @@ int convert(const CalcArguments& arguments, CalcStreams& streams)
                                        .arg(from.name, kindOf(from.name), to.name, kindOf(to.name)),
                                    kCalcUsageError);
             }
-            const double molarMass = QXExpressionEvaluator::evaluateExpression(*molarMassText).doubleValue();
+            const double molarMass = molarMassOption(*molarMassText);
             // A molar mass of 0 would be taken as 1 on the way, a silently wrong answer.
             if (!(molarMass > 0) || !std::isfinite(molarMass)) {
                 return calcFailure(streams, QStringLiteral("the molar mass must be a positive number, not %1")
@@ -179,8 +180,9 @@ CalcSubcommand calcConvertCommand()
             "in its title (\"kPa\", \"°C\", \"J/(g·K)\")",
             true,
             &convert,
-            {{"--molar-mass", "M", "the molar mass in g/mol (an expression),\n"
-                                   "needed between a mass and an amount of Mass-Moles"}}};
+            {{"--molar-mass", "M", "the molar mass in g/mol (an expression or a\n"
+                                   "formula: H2O), needed between a mass and an\n"
+                                   "amount of Mass-Moles"}}};
 }
 
 CalcSubcommand calcScalesCommand()

@@ -5,6 +5,7 @@
 // "quellivar-calc balance", "empirical" and "ph": the equation balancer, the empirical formula
 // and the pH of acids, bases and buffers.
 #include "cli/calc_commands.h"
+#include "cli/molar_mass_option.h"
 
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
@@ -27,6 +28,12 @@ std::optional<double> optionalNumber(const CalcArguments& arguments, const char*
 {
     const std::optional<QString> text = arguments.value(option);
     return text ? std::optional<double>(numberOf(*text)) : std::nullopt;
+}
+
+std::optional<double> molarMassOf(const CalcArguments& arguments)
+{
+    const std::optional<QString> text = arguments.value("--molar-mass");
+    return text ? std::optional<double>(molarMassOption(*text)) : std::nullopt;
 }
 
 int balance(const CalcArguments& arguments, CalcStreams& streams)
@@ -63,7 +70,7 @@ int empirical(const CalcArguments& arguments, CalcStreams& streams)
         }
         const empirical_formula::Result result = empirical_formula::empiricalFormula(
             entries, arguments.has("--masses") ? empirical_formula::Basis::Masses : empirical_formula::Basis::Percentages,
-            optionalNumber(arguments, "--molar-mass"), optionalNumber(arguments, "--sample-mass"));
+            molarMassOf(arguments), optionalNumber(arguments, "--sample-mass"));
         if (!result.warning.isEmpty())
             streams.err.write(QStringLiteral("quellivar-calc: warning: ") + result.warning + u'\n');
         if (!result.succeeded()) {
@@ -170,7 +177,7 @@ CalcSubcommand calcEmpiricalCommand()
             true,
             empirical,
             {{"--masses", nullptr, "the values are masses in grams"},
-             {"--molar-mass", "M", "the molar mass in g/mol, for the molecular\nformula"},
+             {"--molar-mass", "M", "the molar mass in g/mol (or a formula), for\nthe molecular formula"},
              {"--sample-mass", "G", "the sample's mass in grams, for an element by\ndifference among masses"}},
             "[--molar-mass=M] ELEMENT=PERCENT... [ELEMENT]\n"
             "--masses [--sample-mass=G] ELEMENT=GRAMS..."};

@@ -316,10 +316,15 @@ Outcome balance(const QString& text, Medium medium)
     Problem problem;
     for (int side = 0; side < 2; ++side) {
         const QStringList texts = speciesTexts(sides[side]);
-        for (const QString& speciesText : texts) {
-            if (speciesText.trimmed().isEmpty())
-                return failed(texts.size() == 1 ? (side == 0 ? tr("The reactants are missing.") : tr("The products are missing."))
-                                                : tr("A species is missing between two plus signs."));
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const QString& speciesText = texts[k];
+            if (speciesText.trimmed().isEmpty()) {
+                if (texts.size() == 1)
+                    return failed(side == 0 ? tr("The reactants are missing.") : tr("The products are missing."));
+                return failed(k == 0                 ? tr("A species is missing before a plus sign.")
+                              : k == texts.size() - 1 ? tr("A species is missing after a plus sign.")
+                                                      : tr("A species is missing between two plus signs."));
+            }
             QString why;
             const std::optional<QXChemicalSpecies> species = QXChemicalSpecies::read(speciesText, &why);
             if (!species)

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// quellivar-calc balance, empirical and ph: the first line of each answer, the refusals and
-// their exit codes.
+// quellivar-calc balance, empirical and ph, and molar masses given as formulas: the first line of
+// each answer, the refusals and their exit codes.
 #include "cli/calc_command.h"
 #include "platform/bundle.h"
 #include "support/qstring_printer.h"
@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"BothMedia", {"balance", "--acidic", "--basic", "H2 -> H^+"}, 2, "", "exclude each other"},
         // Nicotine (OpenStax Chemistry 2e, 3.2).
         CommandCase{"Empirical", {"empirical", "C=74.02", "H=8.710", "N=17.27", "--molar-mass=162.1"}, 0, "C5H7N", ""},
+        // A --molar-mass is read as the molar-mass fields read theirs: a formula gives its mass.
+        CommandCase{"ConvertWithAFormulasMolarMass", {"convert", "Mass-Moles", "36", "grams", "mol", "--molar-mass", "H2O"},
+                    0, "1.9983347210657785", ""},
+        CommandCase{"MolarMassFormulaMustRead", {"convert", "Mass-Moles", "1", "grams", "moles", "--molar-mass", "Xx2"},
+                    1, "", "unknown element symbol 'Xx'"},
+        CommandCase{"EmpiricalWithAFormulasMolarMass", {"empirical", "C=74.02", "H=8.710", "N=17.27", "--molar-mass=C10H14N2"},
+                    0, "C5H7N", ""},
         CommandCase{"EmpiricalFromMasses", {"empirical", "--masses", "Fe=34.97", "O=15.03"}, 0, "Fe2O3", ""},
         CommandCase{"EmpiricalByDifference", {"empirical", "C=40.0", "H=6.7", "O"}, 0, "CH2O", ""},
         CommandCase{"EmpiricalWarning", {"empirical", "C=39.0", "H=6.5", "O=52.0"}, 0, "CH2O", "warning: The percentages"},

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"NoArrow", "H2 + O2", eb::Medium::AsWritten, "No arrow"},
         BalanceCase{"TwoArrows", "A -> B -> C", eb::Medium::AsWritten, "More than one arrow"},
         BalanceCase{"EmptySpecies", "H2 + + O2 -> H2O", eb::Medium::AsWritten, "between two plus signs"},
+        BalanceCase{"NothingAfterAPlus", "H2 + O2 + -> H2O", eb::Medium::AsWritten, "missing after a plus sign"},
+        BalanceCase{"NothingBeforeAPlus", "H2 + O2 -> + H2O", eb::Medium::AsWritten, "missing before a plus sign"},
         BalanceCase{"NoProducts", "H2 + O2 ->", eb::Medium::AsWritten, "The products are missing."},
         BalanceCase{"UnknownElement", "Xx + O2 -> XxO2", eb::Medium::AsWritten, "“Xx” cannot be read"}),
     [](const auto& row) { return std::string(row.param.name); });

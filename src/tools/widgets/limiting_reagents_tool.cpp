@@ -128,12 +128,13 @@ void QXLimitingReagentsTool::tieReactant(int number)
     };
     const auto enableMoles = [enable](bool on) { enable("MolesTextField", "MolesScalePopUpButton", on); };
     const auto enableMass = [enable](bool on) { enable("MassTextField", "MassScalePopUpButton", on); };
+    // Tied to the form's buttons, so that the connections go with the form when it is given back.
     if (number == 1) {
-        connect(this, &QXLimitingReagentsTool::reactant1UsesMolesChanged, this, enableMoles);
-        connect(this, &QXLimitingReagentsTool::reactant1UsesMassChanged, this, enableMass);
+        connect(this, &QXLimitingReagentsTool::reactant1UsesMolesChanged, buttons, enableMoles);
+        connect(this, &QXLimitingReagentsTool::reactant1UsesMassChanged, buttons, enableMass);
     } else {
-        connect(this, &QXLimitingReagentsTool::reactant2UsesMolesChanged, this, enableMoles);
-        connect(this, &QXLimitingReagentsTool::reactant2UsesMassChanged, this, enableMass);
+        connect(this, &QXLimitingReagentsTool::reactant2UsesMolesChanged, buttons, enableMoles);
+        connect(this, &QXLimitingReagentsTool::reactant2UsesMassChanged, buttons, enableMass);
     }
 }
 
