@@ -41,11 +41,13 @@ QString shownValue(double value)
 
 QXValueMinimum QXValueMinimum::absoluteZero(double value, const QString& symbol)
 {
-    return {value, symbol};
+    return {value, symbol, false, {}};
 }
 
 QString QXValueMinimum::description() const
 {
+    if (maximum)
+        return QStringLiteral("more than 0 and at most %1").arg(shownValue(*maximum));
     if (excludesValue)
         return QStringLiteral("0 (the value must be positive)");
     if (!absoluteZeroSymbol)
@@ -55,6 +57,9 @@ QString QXValueMinimum::description() const
 
 QString QXValueMinimum::refusal(QXNumberFormat format) const
 {
+    if (maximum)
+        return QCoreApplication::translate("QXValueMinimum", "The value must be more than 0 and at most %1.")
+            .arg(format.written(shownValue(*maximum)));
     if (excludesValue)
         return QCoreApplication::translate("QXValueMinimum", "The value must be a positive number.");
     if (!absoluteZeroSymbol)

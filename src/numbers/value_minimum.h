@@ -17,13 +17,17 @@ struct QXValueMinimum {
     std::optional<QString> absoluteZeroSymbol;
     // The value itself is excluded too: a quantity that must be positive (a coefficient).
     bool excludesValue = false;
+    // The greatest value accepted, for a quantity with an upper bound too (a percentage).
+    std::optional<double> maximum;
 
     static QXValueMinimum none() { return {}; }
     // The minimum of most quantities (masses, volumes, pressures, amounts, concentrations).
-    static QXValueMinimum zero() { return {0.0, {}}; }
+    static QXValueMinimum zero() { return {0.0, {}, false, {}}; }
     // Above 0: stoichiometric coefficients, mole ratios and known constants, where an empty
     // field (which reads 0) or 0 itself makes no sense.
-    static QXValueMinimum positive() { return {0.0, {}, true}; }
+    static QXValueMinimum positive() { return {0.0, {}, true, {}}; }
+    // Above 0 and at most 100: a purity in percent.
+    static QXValueMinimum percentage() { return {0.0, {}, true, 100.0}; }
     // Absolute zero (value) of a temperature scale whose symbol is given: "absolute zero,
     // −273.15 °C".
     static QXValueMinimum absoluteZero(double value, const QString& symbol);
@@ -33,7 +37,10 @@ struct QXValueMinimum {
     // (a cooling is negative), 0 for everything else.
     static QXValueMinimum ofQuantity(const QString& category, const QString& scale);
 
-    bool excludes(double number) const { return value && (number < *value || (excludesValue && number == *value)); }
+    bool excludes(double number) const
+    {
+        return (value && (number < *value || (excludesValue && number == *value))) || (maximum && number > *maximum);
+    }
     // Its words in English, as the command line writes them: "the minimum 0", "absolute zero,
     // −273.15 °C", "0 (the value must be positive)".
     QString description() const;

@@ -45,8 +45,10 @@ QXSolutionPreparationTool::QXSolutionPreparationTool()
 void QXSolutionPreparationTool::awakeFromNib()
 {
     QXPanelTool::awakeFromNib();
-    if (QXExpressionTextField* purity = field(QStringLiteral("preparationPurityField")))
+    if (QXExpressionTextField* purity = field(QStringLiteral("preparationPurityField"))) {
         purity->setDoubleValue(100);
+        purity->setMinimum(QXValueMinimum::percentage());
+    }
     if (QWidget* buttons = choice(targetGroup)) {
         selectRadioButtonWithTag(*buttons, Molarity);
         for (QAbstractButton* button : buttons->findChildren<QAbstractButton*>())

@@ -187,10 +187,17 @@ TEST(SolutionPreparationForm, GivesTheMassToWeighAndTheInstruction)
     choose(*tool, "preparationMolarityRadioButton");
     EXPECT_EQ(control<QLabel>(*tool, "preparationFormula")->text(), QStringLiteral("m = c × V × M ÷ (purity ÷ 100)"));
     choose(*tool, "preparationMassConcentrationRadioButton");
-    ASSERT_TRUE(tool_driver::fillIn(*tool, {{"preparationPurity", "101", nullptr}}));
-    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
-    EXPECT_EQ(control<QXExpressionTextField>(*tool, "preparationMassField")->text(), dash);
-    EXPECT_TRUE(tool->statusText().contains(QStringLiteral("cannot be more than 100 %"))) << tool->statusText().toStdString();
+    // A purity of 0 or above 100 % is refused as it is entered, and Calculate gives no mass.
+    for (const char* purity : {"0", "150"}) {
+        SCOPED_TRACE(purity);
+        tool_driver::fillIn(*tool, {{"preparationPurity", purity, nullptr}});
+        auto* field = control<QXExpressionTextField>(*tool, "preparationPurityField");
+        EXPECT_FALSE(field->commitEditing());
+        EXPECT_TRUE(field->isRefused());
+        EXPECT_EQ(field->refusalReason(), QStringLiteral("The value must be more than 0 and at most 100."));
+        ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateMassButton")));
+        EXPECT_EQ(control<QXExpressionTextField>(*tool, "preparationMassField")->text(), dash);
+    }
 }
 
 // Under the decimal comma the notes and messages beside the answers write it too.
@@ -218,8 +225,6 @@ TEST(ChemistryForms, UnderTheCommaTheNotesWriteIt)
          {{"preparationConcentration", "1", nullptr}, {"preparationVolume", "12,5", "millilitres"},
           {"preparationMolarMass", "NaCl", nullptr}},
          "calculateMassButton", "preparationInstructionNote", "Weigh 0,7 g NaCl, dissolve, and make up to 12,5 mL."},
-        {"SolutionPreparationTool", {},
-         {{"preparationPurity", "100,5", nullptr}}, "calculateMassButton", "", "The purity is 100,5 %"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
