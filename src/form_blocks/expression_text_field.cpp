@@ -74,6 +74,11 @@ QXExpressionTextField::~QXExpressionTextField() = default;
 
 bool QXExpressionTextField::readText(const QString& text, Reading* reading, QString* reason) const
 {
+    if (m_optional && text.trimmed().isEmpty()) {
+        if (reading)
+            *reading = {};
+        return true;
+    }
     const QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
     const auto arithmetic = [&](const QString& typed, double* value, QString* error) {
         if (formatter.getObjectValueForStringRangeError(typed, value, error, m_minimum))
@@ -148,6 +153,14 @@ void QXExpressionTextField::setShowsWholeNumbersPlainly(bool plainly)
         showValue();
 }
 
+void QXExpressionTextField::setOptional(bool optional)
+{
+    m_optional = optional;
+    checkValueAgainstMinimum();
+    if (!isModified() && !m_refused)
+        showValue();
+}
+
 std::optional<double> QXExpressionTextField::valueOfText(QString* reason) const
 {
     if (!isModified()) {
@@ -216,7 +229,7 @@ void QXExpressionTextField::checkValueAgainstMinimum()
         }
         return;
     }
-    if (m_minimum.excludes(m_value)) {
+    if (m_minimum.excludes(m_value) && !showsNotGiven()) {
         setRefused(true, m_minimum.refusal(QXExpressionFormatter::sharedInstance().numberFormat()));
         m_valueRefused = true;
     } else {
@@ -300,7 +313,8 @@ void QXExpressionTextField::focusOutEvent(QFocusEvent* event)
 void QXExpressionTextField::startEditingFromFullValue()
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
-    if (isReadOnly() || isModified() || m_refused || !m_hasValue || !std::isfinite(m_value) || !m_formula.isEmpty())
+    if (isReadOnly() || isModified() || m_refused || !m_hasValue || !std::isfinite(m_value) || !m_formula.isEmpty()
+        || showsNotGiven())
         return;
     // Only a display that rounds the value away is replaced: "0.0" stays for 0, "1.0" becomes
     // "0.95" when 0.95 is held.
@@ -363,12 +377,19 @@ void QXExpressionTextField::setFormText(const QString&)
     showValue();
 }
 
+bool QXExpressionTextField::showsNotGiven() const
+{
+    return m_optional && m_hasValue && m_value == 0 && m_formula.isEmpty();
+}
+
 QString QXExpressionTextField::displayedText() const
 {
     if (!m_hasValue)
         return QStringLiteral("\u2014");
     if (!m_formula.isEmpty())
         return m_formula;
+    if (showsNotGiven())
+        return {};
     if (m_wholeNumbersPlainly && std::isfinite(m_value) && m_value == std::trunc(m_value) && std::fabs(m_value) < 1e15)
         return QString::number(qint64(m_value));
     return QXExpressionFormatter::sharedInstance().stringForObjectValue(m_value);

@@ -23,6 +23,8 @@ class QXExpressionTextField : public QLineEdit, public platform::KeepsState {
     Q_OBJECT
     // Forms set "text" after construction; the value, not a stored text, decides the display.
     Q_PROPERTY(QString text READ text WRITE setFormText)
+    // An optional field starts empty; left empty it reads as 0, which its tool takes as "not given".
+    Q_PROPERTY(bool optional READ isOptional WRITE setOptional)
 
 public:
     explicit QXExpressionTextField(QWidget* parent = nullptr);
@@ -40,6 +42,8 @@ public:
     bool hasValue() const { return m_hasValue; }
     // A whole value shows as the whole number it is ("2", not "2.0000"): for coefficients.
     void setShowsWholeNumbersPlainly(bool plainly);
+    void setOptional(bool optional);
+    bool isOptional() const { return m_optional; }
     // The value the text on display stands for, read without committing it, beeping or marking
     // the field: for following the typing as it happens. Nothing, with the reason, when the text
     // does not read (yet).
@@ -101,6 +105,8 @@ private:
     void setFormText(const QString& text);
     // The text the value shows as: "\u2014" without one, whole numbers plainly when asked.
     QString displayedText() const;
+    // An optional field holding 0: shown empty, as "not given".
+    bool showsNotGiven() const;
     void showValue();
     // Shows the value in place of the committed text, which stays in the undo history.
     void showValueKeepingUndo();
@@ -123,6 +129,7 @@ private:
     double m_value = 0.0;
     bool m_hasValue = true;
     bool m_wholeNumbersPlainly = false;
+    bool m_optional = false;
     bool m_readsFormulas = false;
     QString m_formula;
     QString m_formulaReading;

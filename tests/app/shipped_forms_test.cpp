@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -101,6 +102,28 @@ TEST_P(ShippedFormsTest, EveryCatalogueToolLoadsItsFormWithAllOutletsAndActions)
     // Every shipped form has an owner that is checked here.
     for (const QString& file : QDir(bundle.directory()).entryList({QStringLiteral("*.ui")}, QDir::Files))
         EXPECT_TRUE(formsUsed.contains(QFileInfo(file).completeBaseName())) << file.toStdString();
+}
+
+// Fields a tool may do without start empty rather than at 0.
+TEST_P(ShippedFormsTest, OptionalFieldsStartEmpty)
+{
+    const struct {
+        const char* tool;
+        const char* field;
+    } optional[] = {{"AcidBaseTool", "solutionConstant2Field"},
+                    {"AcidBaseTool", "solutionConstant3Field"},
+                    {"EquilibriumTool", "equilibriumConstantField"},
+                    {"EmpiricalFormulaTool", "molarMassField"}};
+    for (const auto& row : optional) {
+        SCOPED_TRACE(row.field);
+        const QString form = QString::fromLatin1(row.tool);
+        std::unique_ptr<QXChemTool> tool =
+            QXToolRegistry::createTool(QStringLiteral("QX") + form, form, platform::Bundle::mainBundle());
+        ASSERT_TRUE(tool);
+        const auto* field = tool->toolView()->findChild<QLineEdit*>(QString::fromLatin1(row.field));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), QString());
+    }
 }
 
 TEST_P(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)

@@ -437,6 +437,7 @@ TEST(CalcProgramTest, KeepsThePointUnderAGermanLocale)
     } figures[] = {
         {{"element", "Fe"}, "mass: 55.845\n"},
         {{"element", "He", "--scale=°C"}, "melting point: -272.2 °C at 2.5 MPa"},
+        {{"elements", "--property=electronegativity"}, "3\tLi\tLithium\t0.98\n"},
         {{"ph", "--acid=0.1", "--ka=1.8e-5"}, "2.88\npOH 11.12\n"},
         {{"ph", "--acid=0.1", "--ka=1.8e-5"}, "gives pH 2.87;"},
         {{"empirical", "C=40.0", "H=6.7", "O=50"}, "add up to 96.70 %"},

@@ -82,6 +82,27 @@ TEST_F(ExpressionTextFieldTest, StartsAtZeroAndFollowsPrecisionChangesWithoutEdi
     EXPECT_FALSE(field.isModified());
 }
 
+// An optional field shows nothing for "not given", takes an emptied text as that, and is not
+// refused for it by a minimum that excludes 0.
+TEST_F(ExpressionTextFieldTest, AnOptionalFieldLeftEmptyIsNotGiven)
+{
+    field.setMinimum(QXValueMinimum::positive());
+    field.setOptional(true);
+    EXPECT_EQ(field.text(), QString());
+    EXPECT_FALSE(field.isRefused());
+
+    typeInto(field, QStringLiteral("2"));
+    ASSERT_TRUE(field.commitEditing());
+    EXPECT_EQ(field.text(), QStringLiteral("2.0000"));
+
+    typeInto(field, QString());
+    EXPECT_TRUE(field.commitEditing());
+    EXPECT_EQ(field.doubleValue(), 0.0);
+    EXPECT_EQ(field.text(), QString());
+    field.startEditingFromFullValue();
+    EXPECT_EQ(field.text(), QString());
+}
+
 struct TypedCase {
     const char* name;
     const char* typed;

@@ -9,6 +9,7 @@
 #include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/periodic_table_print.h"
 #include "periodic/widgets/property_plot.h"
+#include "platform/user_defaults.h"
 #include "periodic/widgets/state_temperature_control.h"
 
 #include <QCheckBox>
@@ -303,6 +304,33 @@ TEST_F(PeriodicWindowTest, TheExportDialogAddsTheFormatsExtensionAndRemembersThe
     EXPECT_EQ(askForExportPath(controller->window, "Export", "table.png"), folder.filePath("again.pdf"));
     EXPECT_EQ(openedIn, QDir(folder.path()).absolutePath());
     EXPECT_EQ(exportPathForFilter("table.png", "PDF document (*.pdf)"), "table.png");
+}
+
+// With no folder remembered, the dialog opens in Documents, or at home when there is none.
+TEST_F(PeriodicWindowTest, TheFirstExportDialogOpensInDocumentsOrAtHome)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults();
+    const QString documents = QDir(home.path()).filePath(QStringLiteral("Documents"));
+    for (const bool withDocuments : {false, true}) {
+        if (withDocuments) {
+            ASSERT_TRUE(QDir().mkpath(documents));
+        }
+        defaults.removeValueForKey(QString::fromLatin1(QXWorksheetExportFolderKey));
+        QString openedIn;
+        QTimer::singleShot(0, [&openedIn] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                openedIn = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        askForExportPath(controller->window, "Export", "table.png");
+        EXPECT_EQ(openedIn, withDocuments ? documents : QDir(home.path()).absolutePath());
+    }
 }
 
 // Print offers a preview of the one landscape page before anything is printed.

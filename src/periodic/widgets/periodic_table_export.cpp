@@ -100,8 +100,12 @@ QString askForExportPath(QWidget* parent, const QString& caption, const QString&
 {
     platform::UserDefaults& defaults = platform::UserDefaults::standardUserDefaults();
     QString folder = defaults.valueForKey(QString::fromLatin1(QXWorksheetExportFolderKey)).toString();
+    // Nothing remembered yet: the Documents folder, or home where there is none (a dialog given
+    // a folder that does not exist opens in the working directory).
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     QString filter;
     const QString path = exportPathForFilter(
         QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(fileName), worksheetExportFilters(), &filter),

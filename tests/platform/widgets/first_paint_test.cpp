@@ -5,8 +5,9 @@
 
 #include "platform/widgets/first_paint.h"
 
+#include "support/test_support.h"
+
 #include <QCoreApplication>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ TEST(FirstPaint, RunsOnceAfterTheWindowsFirstFrame)
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 0) << "ran before the window was shown";
     window.show();
-    QTRY_COMPARE(runs, 1);
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return runs > 0; })) << "never ran";
+    EXPECT_EQ(runs, 1);
     EXPECT_GE(paintsBeforeRun, 1);
     window.repaint();
     QCoreApplication::processEvents();
