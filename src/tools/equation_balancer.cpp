@@ -56,7 +56,7 @@ QStringList speciesTexts(const QString& side)
 // products), or added by the solution's completion, on whichever side its coefficient's sign
 // says (sign +1, side chosen afterwards).
 struct Column {
-    QXChemicalSpecies species;
+    QXReactionParticipant species;
     int sign = 1;
     bool added = false;
 };
@@ -268,7 +268,7 @@ Outcome solve(const Problem& problem)
     return severalBalances(problem, space.size());
 }
 
-bool holds(const Problem& problem, const QXChemicalSpecies& species)
+bool holds(const Problem& problem, const QXReactionParticipant& species)
 {
     return std::any_of(problem.columns.begin(), problem.columns.end(), [&](const Column& column) {
         return column.species.counts == species.counts && column.species.charge == species.charge;
@@ -277,7 +277,7 @@ bool holds(const Problem& problem, const QXChemicalSpecies& species)
 
 void addUnlessTyped(Problem& problem, const QString& text)
 {
-    const std::optional<QXChemicalSpecies> species = QXChemicalSpecies::read(text);
+    const std::optional<QXReactionParticipant> species = QXReactionParticipant::read(text);
     if (species && !holds(problem, *species))
         problem.columns.push_back({*species, 1, true});
 }
@@ -326,7 +326,7 @@ Outcome balance(const QString& text, Medium medium)
                                                       : tr("A species is missing between two plus signs."));
             }
             QString why;
-            const std::optional<QXChemicalSpecies> species = QXChemicalSpecies::read(speciesText, &why);
+            const std::optional<QXReactionParticipant> species = QXReactionParticipant::read(speciesText, &why);
             if (!species)
                 return failed(why);
             problem.columns.push_back({*species, side == 0 ? 1 : -1, false});

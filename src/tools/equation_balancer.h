@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "tools/chemical_species.h"
+#include "tools/reaction_participant.h"
 
 #include <gmpxx.h>
 
@@ -27,7 +27,7 @@ enum class Medium {
 
 struct Term {
     mpz_class coefficient;
-    QXChemicalSpecies species;
+    QXReactionParticipant species;
 };
 
 struct Equation {

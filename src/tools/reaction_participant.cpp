@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/chemical_species.h"
+#include "tools/reaction_participant.h"
 
 #include "formulas/formula_reading.h"
 
@@ -32,14 +32,14 @@ mpq_class rationalOf(const QString& plain)
 
 }  // namespace
 
-std::optional<QXChemicalSpecies> QXChemicalSpecies::read(const QString& typed, QString* failure)
+std::optional<QXReactionParticipant> QXReactionParticipant::read(const QString& typed, QString* failure)
 {
     // A leading coefficient ("2 H2O", "2H2O") is the writer's guess, not part of the species; a
     // state symbol at the end tells nothing about the balance.
     static const QRegularExpression coefficient(QStringLiteral(R"(^\s*\d+(?:\.\d+)?\s*(?=\S))"));
     static const QRegularExpression state(QStringLiteral(R"(\s*\((?:s|l|g|aq)\)\s*$)"),
                                           QRegularExpression::CaseInsensitiveOption);
-    QXChemicalSpecies species;
+    QXReactionParticipant species;
     species.text = typed.trimmed();
     species.text.remove(coefficient);
     species.formula = species.text;

@@ -14,7 +14,7 @@
 
 // A species of a chemical equation as it was typed: a formula with an optional charge
 // (SO4^2-, Fe^3+, Fe{3+}), or the electron e^-; a state symbol such as (aq) may follow.
-struct QXChemicalSpecies {
+struct QXReactionParticipant {
     QString text;     // as typed, without a leading coefficient
     QString formula;  // as typed, without the state symbol: what the formula reader reads
     QList<std::pair<QString, mpq_class>> counts;  // element symbol and atoms, in order of appearance
@@ -22,5 +22,5 @@ struct QXChemicalSpecies {
     double molarMass = 0;  // grams per mole, electrons counted
 
     // The species, or none with failure (when given) saying what could not be read.
-    static std::optional<QXChemicalSpecies> read(const QString& text, QString* failure = nullptr);
+    static std::optional<QXReactionParticipant> read(const QString& text, QString* failure = nullptr);
 };
