@@ -9,9 +9,9 @@
 // shipped bundle beside the executable.
 #include "form_blocks/number_widgets.h"
 #include "form_blocks/tool_registry.h"
+#include "form_blocks/vk_table_view.h"
 #include "tables/entry_row_transfer.h"
 #include "tables/tool_entries.h"
-#include "form_blocks/vk_table_view.h"
 #include "tools/widgets/table_tools.h"
 #include "tools/widgets/tool_classes.h"
 

@@ -6,10 +6,10 @@
 // that paints the same 209 bordered cells without their text, and the time from the command that
 // shows the window (its first showing: the form loads) to the painted window, next to showing and
 // painting a bare window. Runs offscreen with the shipped bundle beside the executable.
+#include "periodic/periodic_geometry.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_window_controller.h"
 #include "periodic/widgets/periodic_widgets.h"
-#include "periodic/periodic_geometry.h"
 
 #include "bare_window_peer.h"
 

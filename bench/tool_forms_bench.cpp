@@ -6,12 +6,12 @@
 // this is what the first click on a tool costs (creating the tool as the catalogue does, building
 // its form, showing and painting it once), next to showing and painting a bare window with a
 // line of text. Runs offscreen with the shipped bundle beside the executable.
+#include "form_blocks/chem_tool.h"
 #include "form_blocks/number_widgets.h"
+#include "form_blocks/tool_registry.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "form_blocks/chem_tool.h"
-#include "form_blocks/tool_registry.h"
 #include "tools/widgets/tool_classes.h"
 
 #include "bare_window_peer.h"

@@ -11,8 +11,8 @@
 #include "platform/bundle_translator.h"
 #include "platform/freed_memory.h"
 #include "platform/termination_signals.h"
-#include "platform/widgets/first_paint.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/first_paint.h"
 #include "shell/widgets/focus_frame_style.h"
 
 #include <QApplication>

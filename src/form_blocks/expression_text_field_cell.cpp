@@ -4,8 +4,8 @@
 
 #include "form_blocks/expression_text_field_cell.h"
 
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
+#include "numbers/expression_formatter.h"
 #include "platform/main_thread.h"
 
 #include <QKeyEvent>

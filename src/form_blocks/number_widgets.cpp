@@ -4,10 +4,10 @@
 
 #include "form_blocks/number_widgets.h"
 
-#include "numbers/scale_keys.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/scale_pop_up_button.h"
 #include "form_blocks/scale_pop_up_button_cell.h"
+#include "numbers/scale_keys.h"
 #include "platform/widgets/form_loader.h"
 
 void registerNumberWidgets()

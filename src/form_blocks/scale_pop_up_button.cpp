@@ -4,11 +4,11 @@
 
 #include "form_blocks/scale_pop_up_button.h"
 
-#include "numbers/scale_keys.h"
-#include "numbers/scale_lookup.h"
 #include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_menu_combo.h"
 #include "form_blocks/scale_type_to_find.h"
+#include "numbers/scale_keys.h"
+#include "numbers/scale_lookup.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>

@@ -4,8 +4,8 @@
 
 #include "form_blocks/scale_pop_up_button_cell.h"
 
-#include "numbers/scale_keys.h"
 #include "form_blocks/scale_menu_combo.h"
+#include "numbers/scale_keys.h"
 
 #include "form_blocks/scale_type_to_find.h"
 

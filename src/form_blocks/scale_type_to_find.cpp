@@ -4,8 +4,8 @@
 
 #include "form_blocks/scale_type_to_find.h"
 
-#include "numbers/scale_lookup.h"
 #include "form_blocks/pop_up_items.h"
+#include "numbers/scale_lookup.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "form_blocks/vk_table_view.h"
 
 #include "form_blocks/scale_pop_up_button_cell.h"
+#include "form_blocks/vk_table_view_data_source.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "tables/array_controller.h"
 #include "tables/entry_rows.h"
-#include "form_blocks/vk_table_view_data_source.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -19,10 +19,10 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QPainter>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 

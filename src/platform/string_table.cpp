@@ -8,8 +8,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 
 #include "shell/preferences.h"
 
-#include "platform/notification_center.h"
 #include "platform/maximum_recent_items_controller.h"
+#include "platform/notification_center.h"
 
 QVariantMap QXPreferenceDefaults()
 {

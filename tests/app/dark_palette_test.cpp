@@ -3,12 +3,12 @@
 // Under a dark palette every window stays readable: each text a window draws stands out from the
 // ground it is drawn on by at least 4.5:1, the periodic table's symbols, numbers and labels too.
 #include "composed_program.h"
+#include "form_blocks/chem_tool.h"
+#include "form_blocks/tool_registry.h"
 #include "periodic/color_science.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "form_blocks/chem_tool.h"
-#include "form_blocks/tool_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,8 +19,8 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 

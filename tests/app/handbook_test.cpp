@@ -9,8 +9,8 @@
 #include "form_blocks/chem_tool.h"
 
 #include <QAction>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 // Widgets are made and changed on the main thread only; the check that says so is on in every
 // build type (these tests run in the build's own type, Release-like with NDEBUG included).
 #include "app/composition.h"
+#include "form_blocks/vk_table_view.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/property_plot.h"
 #include "platform/bundle.h"
 #include "support/test_support.h"
-#include "form_blocks/vk_table_view.h"
 
 #include <gtest/gtest.h>
 

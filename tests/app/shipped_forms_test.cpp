@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/composition.h"
+#include "form_blocks/tool_registry.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // Whatever a field shows can be typed back into a field and reads as the value shown: every
 // precision, both signs, magnitudes from 1e-30 to 1e30, in fixed and scientific notation, with
 // the point and with the comma as decimal mark.
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
+#include "numbers/expression_formatter.h"
 
 #include "support/qstring_printer.h"
 

@@ -4,8 +4,8 @@
 
 #include "form_blocks/expression_text_field_cell.h"
 
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
+#include "numbers/expression_formatter.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
 

@@ -14,10 +14,10 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 

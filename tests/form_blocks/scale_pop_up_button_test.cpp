@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numbers/expression_formatter.h"
-#include "numbers/scale_menus.h"
-#include "numbers/scale_keys.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/number_widgets.h"
 #include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
 #include "form_blocks/scale_pop_up_button_cell.h"
+#include "numbers/expression_formatter.h"
+#include "numbers/scale_keys.h"
+#include "numbers/scale_menus.h"
 #include "platform/bundle.h"
 #include "platform/widgets/form_loader.h"
 #include "support/test_support.h"

@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tables/array_controller.h"
-#include "tables/tool_entries.h"
 #include "form_blocks/vk_table_view.h"
 #include "form_blocks/vk_table_view_data_source.h"
+#include "tables/array_controller.h"
+#include "tables/tool_entries.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // Every message the numbers core gives a user goes through the translation path as one whole
 // template, its placeholders filled after translation: under the pseudo-translation each comes
 // back as "[[template]]" with the values put in.
-#include "numbers/conversion_format.h"
 #include "numbers/calculator.h"
+#include "numbers/conversion_format.h"
 #include "numbers/conversion_tables.h"
 #include "numbers/expression_evaluator.h"
 #include "numbers/expression_formatter.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/axis_ticks.h"
 #include "periodic/element_sheet.h"
-#include "periodic/property_maps.h"
 #include "periodic/periodic_resources.h"
+#include "periodic/property_maps.h"
 #include "periodic_fixture_bundle.h"
 
 #include <QJsonArray>

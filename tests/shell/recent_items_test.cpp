@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/user_defaults.h"
 #include "platform/maximum_recent_items_controller.h"
-#include "shell/preferences.h"
 #include "platform/recent_items_array_controller.h"
+#include "platform/user_defaults.h"
+#include "shell/preferences.h"
 
 #include "support/test_support.h"
 

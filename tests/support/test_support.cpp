@@ -9,16 +9,16 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QMutex>
 #include <QThread>
 #include <QTranslator>
 

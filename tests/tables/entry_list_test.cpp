@@ -4,8 +4,8 @@
 
 #include "tables_test_support.h"
 
-#include "tables/sequential_indices.h"
 #include "support/test_support.h"
+#include "tables/sequential_indices.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include "formulas/widgets/molar_mass_window_controller.h"
 
-#include "formulas/molar_mass_text.h"
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/result_field.h"
+#include "formulas/molar_mass_text.h"
+#include "numbers/expression_formatter.h"
 #include "platform/main_thread.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/window_presentation.h"

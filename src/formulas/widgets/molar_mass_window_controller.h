@@ -6,10 +6,10 @@
 
 #include "formulas/molar_mass_calculation.h"
 #include "platform/bundle.h"
+#include "platform/recent_items_array_controller.h"
 #include "platform/user_defaults.h"
 #include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
-#include "platform/recent_items_array_controller.h"
 
 #include <QComboBox>
 #include <QLabel>

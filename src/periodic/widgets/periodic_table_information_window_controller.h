@@ -8,10 +8,10 @@
 #include "platform/widgets/form_owner.h"
 
 #include <QObject>
-#include <QPushButton>
-#include <QTextBrowser>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <memory>

@@ -14,12 +14,12 @@
 #include "periodic/value_transformers.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
+#include "periodic/widgets/periodic_table_legend_cell.h"
+#include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_picture.h"
 #include "periodic/widgets/periodic_table_print.h"
-#include "periodic/widgets/periodic_table_legend_cell.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
-#include "periodic/widgets/periodic_table_matrix.h"
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
@@ -27,13 +27,13 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QMessageBox>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <mutex>
 

@@ -12,10 +12,10 @@
 #include "platform/widgets/toolbar_customization_dialog.h"
 
 #include <QActionGroup>
-#include <QWidgetAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSizePolicy>
+#include <QWidgetAction>
 
 
 namespace {

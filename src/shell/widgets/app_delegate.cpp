@@ -10,22 +10,22 @@
 
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "platform/notification_center.h"
 #include "platform/user_defaults.h"
 #include "platform/widgets/first_paint.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "shell/about_text.h"
-#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 #include "shell/widgets/catalogue_row_delegate.h"
 #include "shell/widgets/edit_commands.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QStatusBar>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStatusBar>
 
 Quellivar_AppDelegate::Quellivar_AppDelegate(const platform::Bundle& bundle)
     : toolsTreeController(new VKNodeTreeModel(this)),

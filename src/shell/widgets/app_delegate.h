@@ -8,11 +8,11 @@
 #include "platform/notification_center.h"
 #include "platform/widgets/auxiliary_window_controller.h"
 #include "platform/widgets/form_owner.h"
+#include "platform/widgets/vk_toolbar_factory.h"
 #include "shell/main_window_rules.h"
 #include "shell/vk_node.h"
 #include "shell/vk_node_tree_model.h"
 #include "shell/widgets/edit_commands.h"
-#include "platform/widgets/vk_toolbar_factory.h"
 
 #include <QAction>
 #include <QDockWidget>

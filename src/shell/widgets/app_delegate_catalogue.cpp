@@ -6,12 +6,12 @@
 // on the main thread, and the commands that pick a tool from either.
 #include "shell/widgets/app_delegate.h"
 
+#include "form_blocks/chem_tool.h"
+#include "form_blocks/tool_registry.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
 #include "shell/tool_catalogue.h"
-#include "form_blocks/chem_tool.h"
-#include "form_blocks/tool_registry.h"
 
 #include <QCollator>
 #include <QPointer>

@@ -6,10 +6,10 @@
 // resizes, and the description the drawer shows beside it.
 #include "shell/widgets/app_delegate.h"
 
+#include "form_blocks/chem_tool.h"
 #include "platform/freed_memory.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
-#include "form_blocks/chem_tool.h"
 #include "shell/widgets/window_resize.h"
 
 #include <QPixmapCache>

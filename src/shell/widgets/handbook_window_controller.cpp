@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/widgets/handbook_window_controller.h"
 
+#include "form_blocks/chem_tool.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/rich_text.h"
 #include "platform/widgets/window_presentation.h"
-#include "form_blocks/chem_tool.h"
 #include "shell/handbook_search.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -6,10 +6,10 @@
 
 #include "numbers/expression_formatter.h"
 #include "platform/main_thread.h"
+#include "platform/maximum_recent_items_controller.h"
 #include "platform/notification_center.h"
 #include "platform/widgets/form_loader.h"
 #include "platform/widgets/window_presentation.h"
-#include "platform/maximum_recent_items_controller.h"
 #include "shell/preferences.h"
 
 #include <QKeySequence>

@@ -4,11 +4,11 @@
 
 #include "tools/widgets/entry_table_tool.h"
 
-#include "numbers/calculator.h"
-#include "numbers/qx_exception.h"
 #include "form_blocks/expression_text_field_cell.h"
 #include "form_blocks/number_widgets.h"
 #include "form_blocks/scale_pop_up_button_cell.h"
+#include "numbers/calculator.h"
+#include "numbers/qx_exception.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
@@ -16,8 +16,8 @@
 #include <QHeaderView>
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 namespace {
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "form_blocks/chem_tool.h"
-#include "tables/array_controller.h"
-#include "tables/entry_row_transfer.h"
 #include "form_blocks/vk_table_view.h"
 #include "form_blocks/vk_table_view_data_source.h"
+#include "tables/array_controller.h"
+#include "tables/entry_row_transfer.h"
 #include "tools/result_check.h"
 
 #include <QString>

@@ -4,19 +4,19 @@
 
 #include "tools/widgets/panel_tool.h"
 
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/pop_up_items.h"
+#include "form_blocks/result_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "numbers/calculator.h"
 #include "numbers/qx_exception.h"
 #include "numbers/scale_lookup.h"
-#include "form_blocks/expression_text_field.h"
-#include "form_blocks/pop_up_items.h"
-#include "form_blocks/scale_pop_up_button.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/widgets/alert.h"
 #include "tools/result_check.h"
 #include "tools/widgets/field_title.h"
 #include "tools/widgets/stacked_panels.h"
-#include "form_blocks/result_field.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
 

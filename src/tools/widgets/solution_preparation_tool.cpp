@@ -4,10 +4,10 @@
 
 #include "tools/widgets/solution_preparation_tool.h"
 
-#include "numbers/expression_formatter.h"
-#include "numbers/scale_symbols.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/scale_pop_up_button.h"
+#include "numbers/expression_formatter.h"
+#include "numbers/scale_symbols.h"
 #include "tools/solution_preparation.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 

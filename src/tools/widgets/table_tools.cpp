@@ -4,18 +4,18 @@
 
 #include "tools/widgets/table_tools.h"
 
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/result_field.h"
+#include "form_blocks/scale_pop_up_button.h"
 #include "numbers/calculator.h"
 #include "numbers/scale_keys.h"
 #include "numbers/scale_lookup.h"
-#include "form_blocks/expression_text_field.h"
-#include "form_blocks/scale_pop_up_button.h"
 #include "platform/bundle.h"
 #include "platform/widgets/alert.h"
 #include "tables/tool_entries.h"
 #include "tools/table_tool_formulas.h"
 #include "tools/widgets/field_title.h"
 #include "tools/widgets/warning_text.h"
-#include "form_blocks/result_field.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include "tools/widgets/conversion_tools.h"
 #include "tools/widgets/empirical_formula_tool.h"
 #include "tools/widgets/equation_balancer_tool.h"
-#include "tools/widgets/table_tools.h"
 #include "tools/widgets/gas_law_tools.h"
 #include "tools/widgets/heat_energy_transferred_tool.h"
 #include "tools/widgets/limiting_reagents_tool.h"
 #include "tools/widgets/solution_preparation_tool.h"
 #include "tools/widgets/solution_tools.h"
+#include "tools/widgets/table_tools.h"
 
 void registerQuellivarTools()
 {

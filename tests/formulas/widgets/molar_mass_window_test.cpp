@@ -5,13 +5,13 @@
 // The molar mass window driven as a user would: results and their reciprocal, the parser error
 // sheet, the recent formulae (order, trimming, persistence), Copy, and a hundred calculations
 // at once, every one of them reaching the widgets on the main thread only.
-#include "formulas/widgets/molar_mass_window_controller.h"
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/number_widgets.h"
+#include "formulas/widgets/molar_mass_window_controller.h"
+#include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
-#include "platform/notification_center.h"
 #include "platform/maximum_recent_items_controller.h"
+#include "platform/notification_center.h"
 #include "shell/preferences.h"
 #include "support/test_support.h"
 
@@ -21,9 +21,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 

@@ -3,32 +3,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fixture_tool.h"
+#include "form_blocks/tool_registry.h"
 #include "platform/bundle.h"
 #include "platform/main_thread.h"
 #include "platform/property_list.h"
 #include "platform/user_defaults.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/catalogue_row_delegate.h"
-#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QDate>
-#include <QFileInfo>
-#include <QDir>
 #include <QSettings>
 #include <QStyledItemDelegate>
-#include <QTreeView>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QLocale>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fixture_tool.h"
+#include "form_blocks/tool_registry.h"
 #include "platform/bundle.h"
 #include "platform/widgets/alert.h"
-#include "form_blocks/tool_registry.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>

@@ -4,14 +4,14 @@
 
 // The preferences: registered defaults, the clamped recent-items maximum, the trimming of
 // recent-items lists, the launch step and the preferences window's two controls.
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/number_widgets.h"
+#include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
-#include "platform/notification_center.h"
 #include "platform/maximum_recent_items_controller.h"
-#include "shell/preferences.h"
+#include "platform/notification_center.h"
 #include "platform/recent_items_array_controller.h"
+#include "shell/preferences.h"
 #include "shell/widgets/app_delegate.h"
 #include "shell/widgets/preferences_window_controller.h"
 #include "support/test_support.h"

@@ -7,9 +7,9 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
-#include "numbers/scale_lookup.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/scale_pop_up_button.h"
+#include "numbers/scale_lookup.h"
 #include "support/test_support.h"
 #include "tools/widgets/table_tools.h"
 

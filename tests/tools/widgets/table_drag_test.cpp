@@ -5,8 +5,8 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
-#include "numbers/scale_keys.h"
 #include "form_blocks/expression_text_field.h"
+#include "numbers/scale_keys.h"
 #include "platform/property_list.h"
 #include "platform/widgets/alert.h"
 #include "tables/tool_entries.h"

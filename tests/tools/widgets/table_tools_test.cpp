@@ -5,14 +5,14 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
+#include "form_blocks/expression_text_field.h"
+#include "form_blocks/scale_pop_up_button.h"
+#include "form_blocks/tool_registry.h"
 #include "numbers/expression_formatter.h"
 #include "numbers/scale_keys.h"
 #include "periodic/color_science.h"
-#include "form_blocks/expression_text_field.h"
-#include "form_blocks/scale_pop_up_button.h"
 #include "platform/widgets/alert.h"
 #include "support/test_support.h"
-#include "form_blocks/tool_registry.h"
 #include "tables/tool_entries.h"
 #include "tools/widgets/table_tools.h"
 

@@ -4,13 +4,13 @@
 
 #include "tool_driver.h"
 
-#include "numbers/expression_formatter.h"
 #include "form_blocks/expression_text_field.h"
 #include "form_blocks/number_widgets.h"
 #include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
-#include "platform/bundle.h"
 #include "form_blocks/tool_registry.h"
+#include "numbers/expression_formatter.h"
+#include "platform/bundle.h"
 #include "support/test_support.h"
 #include "tools/widgets/tool_classes.h"
 

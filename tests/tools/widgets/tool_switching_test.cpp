@@ -5,12 +5,12 @@
 // The main window over the shipped catalogue: every tool reached from the Tools menu, from every
 // other tool and from itself, shows its form and takes typing.
 
+#include "form_blocks/chem_tool.h"
 #include "form_blocks/expression_text_field.h"
+#include "form_blocks/vk_table_view.h"
 #include "platform/bundle.h"
 #include "shell/widgets/app_delegate.h"
-#include "form_blocks/chem_tool.h"
 #include "support/test_support.h"
-#include "form_blocks/vk_table_view.h"
 #include "tool_driver.h"
 
 #include <QAbstractButton>
@@ -21,15 +21,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTreeView>
 #include <QTest>
+#include <QTreeView>
 
 #include <map>
 #include <string>

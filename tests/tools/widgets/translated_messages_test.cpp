@@ -8,8 +8,8 @@
 #include "table_driver.h"
 #include "tool_driver.h"
 
-#include "numbers/scale_keys.h"
 #include "form_blocks/expression_text_field.h"
+#include "numbers/scale_keys.h"
 #include "support/test_support.h"
 #include "tools/widgets/field_title.h"
 #include "tools/widgets/table_tools.h"
