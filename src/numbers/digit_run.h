@@ -103,8 +103,9 @@ inline EightByteRun digitRunOfEightBytes(std::uint64_t word)
 // A numeral of digits and at most one '.' read from padded text in one step: `length` is the
 // length of the run of digits and points from its start (16 for a run that goes on further),
 // `usual` whether that run is a numeral of at most 15 characters with one digit at least and one
-// point at most, and then `value` its digits read as one integer and `fractionDigits` how many of
-// them follow the point.
+// point at most, and then `value` its digits without their trailing zeros, read as one integer,
+// and `fractionDigits` how many places after the point the last of them stands (negative for
+// places before it): the numeral is value * 10^-fractionDigits.
 struct ShortNumeral {
     int length;
     bool usual;
@@ -163,6 +164,10 @@ inline ShortNumeral readShortNumeral(const char* from, const char* end)
     const __m128i before = leadingBytesMask(point);
     const __m128i joined = _mm_or_si128(_mm_and_si128(before, digits), _mm_andnot_si128(before, _mm_srli_si128(digits, 1)));
     const __m128i numeral = _mm_and_si128(joined, leadingBytesMask(count));
+    // The last digit that is not 0 (the first for a numeral of zeros); the zeros after it go, as
+    // the canonical form of a number has them go, here rather than in a branch on the value.
+    const auto nonZeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(numeral, _mm_setzero_si128()))) ^ 0xFFFFU;
+    const int last = 31 - __builtin_clz(nonZeros | 1);
     // Sixteen digits, the first in the lowest byte, as pairs, quadruples and two halves of eight.
     const __m128i pairs = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(numeral, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)),
                                         _mm_srli_epi16(numeral, 8));
@@ -170,11 +175,12 @@ inline ShortNumeral readShortNumeral(const char* from, const char* end)
     const __m128i halves = _mm_madd_epi16(_mm_packs_epi32(quadruples, quadruples), _mm_set1_epi32(1 << 16 | 10000));
     const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
     const std::uint64_t scaled = (both & 0xFFFFFFFF) * 100'000'000 + (both >> 32);
-    // scaled is the value times 10^(16 - count): divided by 2^(16 - count), then exactly by 5^(16 - count).
-    const int zeros = 16 - count;
+    // scaled is the value times 10^zeros, with the trailing zeros of its digits and the bytes
+    // after them: divided by 2^zeros, then exactly by 5^zeros.
+    const int zeros = 15 - last;
     const std::uint64_t value = (scaled >> zeros) * kInversesOfFivePowers[static_cast<std::size_t>(zeros)];
     const bool usual = length < 16 && count > 0 && (points & (points - 1)) == 0;
-    return {length, usual, length - point - hasPoint, value};
+    return {length, usual, length - point - hasPoint - (count - 1 - last), value};
 }
 #endif
 
