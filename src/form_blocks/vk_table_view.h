@@ -135,6 +135,3 @@ private:
     // The commands the context menu offers, with the Edit menu's names.
     QList<std::pair<QAction*, QString>> m_editCommands;
 };
-
-// The widget classes of entry tables, creatable from forms. Call once on the main thread.
-void registerTableWidgets();
