@@ -41,7 +41,8 @@ std::unique_ptr<QXChemTool> createShownTool(const QString& className, const QStr
     std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName, platform::Bundle::mainBundle());
     if (tool && tool->toolView()) {
         tool->toolView()->show();
-        if (!QTest::qWaitForWindowExposed(tool->toolView()))
+        // Active, as the user's window is: the keyboard focus then moves as it does for them.
+        if (!QTest::qWaitForWindowActive(tool->toolView()))
             return nullptr;
     }
     return tool;
