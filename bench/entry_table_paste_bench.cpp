@@ -7,7 +7,7 @@
 // paste through the table's Edit > Paste, from reading the rows to the table knowing its new
 // rows (the model's notifications, the view's header and selection). Runs offscreen with the
 // shipped bundle beside the executable.
-#include "form_blocks/number_widgets.h"
+#include "form_blocks/form_block_widgets.h"
 #include "form_blocks/tool_registry.h"
 #include "form_blocks/vk_table_view.h"
 #include "tables/entry_row_transfer.h"
@@ -78,7 +78,7 @@ BENCHMARK(BM_PasteRowsIntoShownTable)->Arg(10000)->Arg(40000)->Arg(100000)->Unit
 int main(int argc, char** argv)
 {
     return runWindowBenchmarks(argc, argv, [] {
-        registerNumberWidgets();
+        registerFormBlockWidgets();
         registerQuellivarTools();
     });
 }

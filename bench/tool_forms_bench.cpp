@@ -7,7 +7,7 @@
 // its form, showing and painting it once), next to showing and painting a bare window with a
 // line of text. Runs offscreen with the shipped bundle beside the executable.
 #include "form_blocks/chem_tool.h"
-#include "form_blocks/number_widgets.h"
+#include "form_blocks/form_block_widgets.h"
 #include "form_blocks/tool_registry.h"
 #include "platform/bundle.h"
 #include "platform/property_list.h"
@@ -54,7 +54,7 @@ BENCHMARK(BM_ShowBareWindowToPainted)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     return runWindowBenchmarks(argc, argv, [] {
-        registerNumberWidgets();
+        registerFormBlockWidgets();
         registerQuellivarTools();
         const platform::Bundle bundle = platform::Bundle::mainBundle();
         const QString catalogue = bundle.pathForResourceOfType(QStringLiteral("Tools"), QStringLiteral("plist"));

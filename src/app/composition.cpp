@@ -4,7 +4,7 @@
 
 #include "app/composition.h"
 
-#include "form_blocks/number_widgets.h"
+#include "form_blocks/form_block_widgets.h"
 #include "periodic/widgets/periodic_widgets.h"
 #include "tools/widgets/tool_classes.h"
 
@@ -15,7 +15,7 @@ void QuellivarComposition::registerClasses()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        registerNumberWidgets();
+        registerFormBlockWidgets();
         registerQuellivarTools();
         registerPeriodicWidgets();
     });

@@ -72,6 +72,28 @@ VKTableView::VKTableView(QWidget* parent) : QTableView(parent)
                       {addKeyCommand(tr("Select All"), QKeySequence::keyBindings(QKeySequence::SelectAll),
                                      &VKTableView::selectAllRows),
                        QStringLiteral("selectAll:")}};
+    m_focusFollower = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_controller)
+            m_controller->setDefersRearranging(holdsFocusIn(now));
+    });
+}
+
+VKTableView::~VKTableView()
+{
+    // The focus is gone from a table that goes; its list takes its order now.
+    disconnect(m_focusFollower);
+    if (m_controller)
+        m_controller->setDefersRearranging(false);
+}
+
+bool VKTableView::holdsFocusIn(const QWidget* widget) const
+{
+    // Not isAncestorOf: a pop-up of a cell's editor is a window of its own.
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == this)
+            return true;
+    }
+    return false;
 }
 
 QAction* VKTableView::addKeyCommand(const QString& title, const QList<QKeySequence>& keys, void (VKTableView::*perform)())
@@ -102,11 +124,15 @@ QAction* VKTableView::keyCommandFor(const QKeyEvent& key) const
 void VKTableView::setController(QXArrayController* controller)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
+    if (m_controller)
+        m_controller->setDefersRearranging(false);
     m_controller = controller;
     m_list = qobject_cast<QXSortingArrayController*>(controller);
     setModel(controller);
-    if (controller)
+    if (controller) {
         setSelectionModel(controller->selectionModel());
+        controller->setDefersRearranging(holdsFocusIn(QApplication::focusWidget()));
+    }
 }
 
 int VKTableView::selectedRow() const

@@ -4,9 +4,11 @@
 
 #pragma once
 
+#include "tables/array_controller.h"
 #include "tables/entry_row_transfer.h"
 #include "tables/text_rows.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 
@@ -14,8 +16,6 @@
 
 class QDrag;
 
-class QXArrayController;
-class QXSortingArrayController;
 class VKTableViewDataSource;
 
 // The table of an editable entry list. Its key commands are actions of the table on the standard
@@ -28,12 +28,15 @@ class VKTableViewDataSource;
 // entry list with its tool's row transfer): a drag writes the selected rows, a drop between rows
 // inserts them, and a drop back into the same table removes the dragged rows afterwards (a move);
 // copy puts the selected rows (all rows when none is selected) on the clipboard, as rows of the
-// list's type and as tab-separated text.
+// list's type and as tab-separated text. While the keyboard focus is in the table (or in an editor
+// of its cells), the list defers the re-sort an edit calls for, so a renamed row stays where the
+// user goes on working in it; the rows take their order when the focus leaves.
 class VKTableView : public QTableView {
     Q_OBJECT
 
 public:
     explicit VKTableView(QWidget* parent = nullptr);
+    ~VKTableView() override;
 
     VKTableViewDataSource* dataSource() const { return m_dataSource; }
     void setDataSource(VKTableViewDataSource* dataSource) { m_dataSource = dataSource; }
@@ -127,14 +130,15 @@ private:
     // The drag's source: the table it started in, when it started in this program.
     const QObject* sourceOf(const QDropEvent* event) const;
 
+    // Whether widget is the table or lies within it (its cells' editors and their pop-ups).
+    bool holdsFocusIn(const QWidget* widget) const;
+
     VKTableViewDataSource* m_dataSource = nullptr;
-    QXArrayController* m_controller = nullptr;
+    QPointer<QXArrayController> m_controller;
     QXSortingArrayController* m_list = nullptr;  // the controller, when it is an entry list
     bool m_movedWithin = false;  // the running drag was dropped back into this table
     QList<QAction*> m_keyCommands;
     // The commands the context menu offers, with the Edit menu's names.
     QList<std::pair<QAction*, QString>> m_editCommands;
+    QMetaObject::Connection m_focusFollower;
 };
-
-// The widget classes of entry tables, creatable from forms. Call once on the main thread.
-void registerTableWidgets();

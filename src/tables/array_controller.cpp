@@ -42,6 +42,7 @@ void QXArrayController::setSortDescriptors(const QXSortDescriptors& descriptors)
 
 void QXArrayController::rearrangeObjects()
 {
+    m_rearrangingDeferred = false;
     QXEntryList sorted = m_arranged;
     sortEntries(sorted, m_sortDescriptors);
     reorder(sorted);
@@ -182,7 +183,23 @@ bool QXArrayController::insertObjectsAtArrangedObjectIndexes(const QXEntryList& 
 
 void QXArrayController::objectDidEndEditing(const QXEntryPointer&)
 {
-    rearrangeObjects();
+    if (m_defersRearranging)
+        m_rearrangingDeferred = true;
+    else
+        rearrangeObjects();
+}
+
+void QXArrayController::setDefersRearranging(bool defers)
+{
+    m_defersRearranging = defers;
+    if (!defers)
+        rearrangeDeferredObjects();
+}
+
+void QXArrayController::rearrangeDeferredObjects()
+{
+    if (m_rearrangingDeferred)
+        rearrangeObjects();
 }
 
 int QXArrayController::rowCount(const QModelIndex& parent) const

@@ -70,8 +70,16 @@ public:
     // list after insertion. Refuses (false, nothing changed) a count mismatch or an index out
     // of place. The inserted entries become the selection.
     virtual bool insertObjectsAtArrangedObjectIndexes(const QXEntryList& entries, const QList<int>& indexes);
-    // An editor finished editing entry: the list sorts again.
+    // An editor finished editing entry: the list sorts again, at once or, while re-sorting is
+    // deferred, when the deferral ends.
     virtual void objectDidEndEditing(const QXEntryPointer& entry);
+    // While the user works in the table, an edit leaves the rows where they are, so that the row
+    // being edited does not move away under the next click or key; ending the deferral (or
+    // rearrangeDeferredObjects) sorts what the edits left out of order.
+    void setDefersRearranging(bool defers);
+    bool defersRearranging() const { return m_defersRearranging; }
+    // Sorts now if an edit asked for it while deferred; the deferral goes on.
+    void rearrangeDeferredObjects();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -99,6 +107,8 @@ private:
     // A child, so that it moves between threads with the controller.
     QItemSelectionModel m_selection;
     bool m_editable = true;
+    bool m_defersRearranging = false;
+    bool m_rearrangingDeferred = false;  // an edit asked for a re-sort while deferred
 };
 
 // The list controller of the table tools: it keeps each entry's orderHint equal to its place in

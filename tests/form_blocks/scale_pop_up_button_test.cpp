@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "form_blocks/expression_text_field.h"
+#include "form_blocks/form_block_widgets.h"
 #include "form_blocks/number_widgets.h"
 #include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
@@ -35,7 +36,7 @@ public:
     {
         platform::Bundle::setMainBundle(platform::Bundle(
             test_support::fixturePath(QStringLiteral("numbers_widgets/bundle")), {QStringLiteral("en")}));
-        registerNumberWidgets();
+        registerFormBlockWidgets();
     }
 };
 [[maybe_unused]] const auto* const fixtureBundle =

@@ -230,6 +230,10 @@ void QXEntryTableTool::deleteRowsFromTableView(VKTableView& tableView)
 bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
+    // The answer goes with the rows in their order, even when the last edit was made in a table
+    // that still has the focus.
+    for (Table& table : m_tables)
+        table.list->rearrangeDeferredObjects();
     try {
         return steps();
     } catch (const QXException& failure) {

@@ -5,7 +5,6 @@
 #include "tools/widgets/tool_classes.h"
 
 #include "form_blocks/tool_registry.h"
-#include "form_blocks/vk_table_view.h"
 #include "tools/widgets/acid_base_tool.h"
 #include "tools/widgets/conversion_tools.h"
 #include "tools/widgets/empirical_formula_tool.h"
@@ -19,8 +18,6 @@
 
 void registerQuellivarTools()
 {
-    // The table tools' forms hold entry tables.
-    registerTableWidgets();
     QXToolRegistry::registerToolClass<QXHeatTool>(QStringLiteral("QXHeatTool"));
     QXToolRegistry::registerToolClass<QXMassTool>(QStringLiteral("QXMassTool"));
     QXToolRegistry::registerToolClass<QXMolesTool>(QStringLiteral("QXMolesTool"));

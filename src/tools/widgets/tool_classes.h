@@ -5,5 +5,5 @@
 #pragma once
 
 // Registers every calculator tool class with the tool registry under its class name, so the
-// catalogue can create it. Call once at start-up, after registerNumberWidgets().
+// catalogue can create it. Call once at start-up, after registerFormBlockWidgets().
 void registerQuellivarTools();

@@ -6,7 +6,7 @@
 // sheet, the recent formulae (order, trimming, persistence), Copy, and a hundred calculations
 // at once, every one of them reaching the widgets on the main thread only.
 #include "form_blocks/expression_text_field.h"
-#include "form_blocks/number_widgets.h"
+#include "form_blocks/form_block_widgets.h"
 #include "formulas/widgets/molar_mass_window_controller.h"
 #include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
@@ -38,7 +38,7 @@ protected:
     static void SetUpTestSuite()
     {
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory()));
-        registerNumberWidgets();
+        registerFormBlockWidgets();
         QXExpressionFormatter::sharedInstance().updateFormat(4);
     }
     void SetUp() override

@@ -5,7 +5,7 @@
 // The preferences: registered defaults, the clamped recent-items maximum, the trimming of
 // recent-items lists, the launch step and the preferences window's two controls.
 #include "form_blocks/expression_text_field.h"
-#include "form_blocks/number_widgets.h"
+#include "form_blocks/form_block_widgets.h"
 #include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
 #include "platform/maximum_recent_items_controller.h"
@@ -48,7 +48,7 @@ protected:
     static void SetUpTestSuite()
     {
         platform::Bundle::setMainBundle(platform::Bundle(test_support::shippedBundleDirectory()));
-        registerNumberWidgets();
+        registerFormBlockWidgets();
     }
     void SetUp() override { holder().setMaxNumberOfRecentItems(8); }
     void TearDown() override { holder().setMaxNumberOfRecentItems(8); }

@@ -36,6 +36,7 @@ std::unique_ptr<QXDaltonsLawTool> daltonWithGases(const QStringList& gases)
     auto tool = createTool<QXDaltonsLawTool>("QXDaltonsLawTool", "DaltonsLawTool");
     for (const QString& gas : gases)
         addRow(*tool->pressuresTableView(), gas);
+    table_driver::leaveTable(*tool->pressuresTableView());
     return tool;
 }
 

@@ -79,6 +79,13 @@ void addFilledRow(VKTableView& table, const QString& name, const QVariantList& v
         editCell(table, list->rowOfObject(entry.get()), i + 1, values.at(i));
 }
 
+void leaveTable(VKTableView& table)
+{
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 QStringList names(const VKTableView& table)
 {
     QStringList result;

@@ -39,6 +39,9 @@ void editCell(VKTableView& table, int row, int column, const QVariant& value);
 // Adds a row and fills its columns after the name with values.
 void addFilledRow(VKTableView& table, const QString& name, const QVariantList& values);
 
+// Tabs out of the table on to the form's next control, as the user leaves it.
+void leaveTable(VKTableView& table);
+
 // The texts of column 0 of the table, top to bottom.
 QStringList names(const VKTableView& table);
 

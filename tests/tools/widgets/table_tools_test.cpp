@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 using table_driver::addFilledRow;
 using table_driver::addRow;
@@ -175,6 +177,61 @@ TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
     QApplication::processEvents();
     EXPECT_GT(platform::beepCount(), beeps);
     EXPECT_EQ(entry.doubleForKey(QXEquilibriumToolConcentrationValueKey), 0.5) << "the refused entry changed nothing";
+}
+
+// Renaming a row so that it sorts elsewhere keeps the row where the user works in it: the next
+// cell, reached with Tab or by double-clicking the cell beside the name, belongs to the renamed
+// row, and what is typed there changes that row only. The list sorts once the table is left.
+TEST(TableEntry, TheRenamedRowStaysWhereTheUserGoesOnInIt)
+{
+    struct MoveOn {
+        const char* how;
+        std::function<void(VKTableView&, QLineEdit&, const QModelIndex&)> toCellBeside;
+    };
+    const MoveOn moves[] = {
+        {"Tab", [](VKTableView&, QLineEdit& editor, const QModelIndex&) { QTest::keyClick(&editor, Qt::Key_Tab); }},
+        {"double click",
+         [](VKTableView& table, QLineEdit&, const QModelIndex& name) {
+             const QPoint beside = table.visualRect(name.siblingAtColumn(1)).center();
+             QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+             QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, beside);
+         }},
+    };
+    for (const MoveOn& move : moves) {
+        SCOPED_TRACE(move.how);
+        const auto tool = equilibriumTool();
+        VKTableView& reactants = *tool->reactantsTableView();
+        for (const char* name : {"B", "C", "D"})
+            addFilledRow(reactants, QString::fromLatin1(name), {QString::number(name[0] - 'A'), QStringLiteral("1")});
+        ASSERT_EQ(names(reactants), (QStringList{"B", "C", "D"}));
+
+        // B becomes Z, which sorts last.
+        const QModelIndex name = reactants.model()->index(0, 0);
+        reactants.setFocus();
+        reactants.setCurrentIndex(name);
+        reactants.edit(name);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Z"));
+        move.toCellBeside(reactants, *editor, name);
+        QApplication::processEvents();
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor) << "the cell beside is being edited";
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("9"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+
+        std::map<QString, double> concentrations;
+        for (const QXEntryPointer& entry : tool->reactantsArrayController()->arrangedObjects())
+            concentrations[entry->valueForKey(QXEquilibriumToolSubstanceNameKey).toString()]
+                = entry->doubleForKey(QXEquilibriumToolConcentrationValueKey);
+        EXPECT_EQ(concentrations, (std::map<QString, double>{{"Z", 9}, {"C", 2}, {"D", 3}}));
+
+        table_driver::leaveTable(reactants);
+        EXPECT_EQ(names(reactants), (QStringList{"C", "D", "Z"})) << "the list sorts once the table is left";
+    }
 }
 
 // A refused cell says why in the status line while its editor is open, as a refused field does.

@@ -5,7 +5,7 @@
 #include "tool_driver.h"
 
 #include "form_blocks/expression_text_field.h"
-#include "form_blocks/number_widgets.h"
+#include "form_blocks/form_block_widgets.h"
 #include "form_blocks/pop_up_items.h"
 #include "form_blocks/scale_pop_up_button.h"
 #include "form_blocks/tool_registry.h"
@@ -26,7 +26,7 @@ namespace tool_driver {
 void setUpProcess(const QString& directory)
 {
     platform::Bundle::setMainBundle(platform::Bundle(directory, {QStringLiteral("en")}));
-    registerNumberWidgets();
+    registerFormBlockWidgets();
     registerQuellivarTools();
     QXExpressionFormatter::sharedInstance().updateFormat(1);
 }
@@ -41,7 +41,8 @@ std::unique_ptr<QXChemTool> createShownTool(const QString& className, const QStr
     std::unique_ptr<QXChemTool> tool = QXToolRegistry::createTool(className, nibName, platform::Bundle::mainBundle());
     if (tool && tool->toolView()) {
         tool->toolView()->show();
-        if (!QTest::qWaitForWindowExposed(tool->toolView()))
+        // Active, as the user's window is: the keyboard focus then moves as it does for them.
+        if (!QTest::qWaitForWindowActive(tool->toolView()))
             return nullptr;
     }
     return tool;
