@@ -7,10 +7,11 @@
 #include "periodic/state_of_matter.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
-#include "periodic/widgets/periodic_table_print.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
+#include "periodic/widgets/worksheet_module.h"
 #include "platform/user_defaults.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -401,10 +402,37 @@ TEST_F(PeriodicWindowTest, PrintsAndExportsOnLetterWhereTheLocaleMeasuresInInche
     ASSERT_TRUE(exported);
     EXPECT_TRUE(contentsOf(pdf).contains("/MediaBox [0 0 792.000000 612.000000]"));
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    ASSERT_TRUE(printWorksheetPicture(printer, controller->worksheetPicture()));
+    QString error;
+    QXWorksheetOutput* output = worksheetOutput(&error);
+    ASSERT_NE(output, nullptr) << error.toStdString();
+    ASSERT_TRUE(output->print(printer, controller->worksheetPicture()));
     const QByteArray printout = contentsOf(folder.filePath("printed.pdf"));
     EXPECT_TRUE(printout.contains("/MediaBox [0 0 792.000000 612.000000]"));
     EXPECT_FALSE(printout.contains("/Subtype /Image"));
+}
+
+// SVG drawings and printing come from the program's module. Without it, or with a file in its
+// place that is no module, the reason names the file for the user and in the log.
+TEST_F(PeriodicWindowTest, AMissingOrDamagedWorksheetModuleIsNamedForTheUserAndInTheLog)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString damaged = folder.filePath("damaged.so");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a module");
+    file.close();
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {{folder.filePath("missing.so"), "is missing"}, {damaged, "cannot be loaded"}};
+    for (const auto& [path, reason] : cases) {
+        test_support::LogCapture log;
+        QString error;
+        EXPECT_EQ(loadWorksheetOutput(path, &error), nullptr);
+        EXPECT_TRUE(error.contains(path) && error.contains(QLatin1String(reason))) << error.toStdString();
+        EXPECT_TRUE(log.messages().join('\n').contains(path)) << log.messages().join('\n').toStdString();
+    }
 }
 
 // The title names the table, and for the states the temperature; a property map's legend is

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "periodic/widgets/periodic_table_export.h"
 
+#include "periodic/widgets/worksheet_module.h"
 #include "platform/user_defaults.h"
 
 #include <QApplication>
@@ -10,32 +11,23 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
-#include <QLocale>
-#include <QPageLayout>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QSvgGenerator>
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPageMarginMillimetres = 15.0;
 constexpr double kInchesPerMetre = 39.3700787;
 
 // The export's texts, in the user's language.
 struct QXPeriodicTableExport {
     Q_DECLARE_TR_FUNCTIONS(QXPeriodicTableExport)
 };
-
-void paintOnWhite(QPainter& painter, const QXWorksheetPicture& picture)
-{
-    painter.fillRect(QRectF(QPointF(0, 0), picture.size), Qt::white);
-    picture.paint(painter);
-}
 
 }  // namespace
 
@@ -51,36 +43,6 @@ QPalette worksheetPalette()
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x76, 0x76, 0x76));
     return palette;
-}
-
-QPageSize worksheetPageSize()
-{
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
-}
-
-void setUpWorksheetPage(QPagedPaintDevice& page)
-{
-    page.setPageSize(worksheetPageSize());
-    page.setPageOrientation(QPageLayout::Landscape);
-    page.setPageMargins(QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres,
-                                  kPageMarginMillimetres),
-                        QPageLayout::Millimeter);
-}
-
-bool paintWorksheetPictureOnPage(const QXWorksheetPicture& picture, QPagedPaintDevice& page)
-{
-    // Fonts keep their size against the picture when the device counts dots as the picture does
-    // (the caller sets its resolution to the picture's).
-    QPainter painter;
-    if (!painter.begin(&page))
-        return false;
-    // The painter starts at the margins' corner, in the device's dots.
-    const QRectF area = page.pageLayout().paintRectPixels(page.logicalDpiX());
-    const double scale = std::min(area.width() / picture.size.width(), area.height() / picture.size.height());
-    painter.translate((area.width() - picture.size.width() * scale) / 2.0, (area.height() - picture.size.height() * scale) / 2.0);
-    painter.scale(scale, scale);
-    paintOnWhite(painter, picture);
-    return painter.end();
 }
 
 QString worksheetExportFilters()
@@ -128,25 +90,17 @@ bool exportWorksheetPicture(const QXWorksheetPicture& picture, const QString& pa
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintOnWhite(painter, picture);
+        paintWorksheetPictureOnWhite(painter, picture);
         painter.end();
         // The file says the picture's true size: twice the dots over the same inches.
         image.setDotsPerMeterX(int(std::lround(2.0 * picture.dpi * kInchesPerMetre)));
         image.setDotsPerMeterY(int(std::lround(2.0 * picture.dpi * kInchesPerMetre)));
         written = image.save(path, "PNG");
     } else if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setResolution(picture.dpi);
-        svg.setSize(picture.size.toSize());
-        svg.setViewBox(QRectF(QPointF(0, 0), picture.size));
-        svg.setTitle(picture.title);
-        QPainter painter;
-        written = painter.begin(&svg);
-        if (written) {
-            paintOnWhite(painter, picture);
-            written = painter.end();
-        }
+        QXWorksheetOutput* output = worksheetOutput(error);
+        if (!output)
+            return false;
+        written = output->writeSvg(picture, path);
     } else if (suffix == QLatin1String("pdf")) {
         QPdfWriter pdf(path);
         pdf.setResolution(picture.dpi);
@@ -161,4 +115,13 @@ bool exportWorksheetPicture(const QXWorksheetPicture& picture, const QString& pa
     if (!written)
         *error = QXPeriodicTableExport::tr("%1 cannot be written").arg(path);
     return written;
+}
+
+void previewAndPrintWorksheetPicture(QWidget* parent, const QXWorksheetPicture& picture, const QString& title)
+{
+    QString error;
+    if (QXWorksheetOutput* output = worksheetOutput(&error))
+        output->previewAndPrint(parent, picture, title);
+    else
+        QMessageBox::warning(parent, title, QXPeriodicTableExport::tr("Nothing was printed: %1.").arg(error));
 }

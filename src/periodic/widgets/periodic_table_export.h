@@ -2,46 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPageSize>
+#include "periodic/widgets/worksheet/worksheet_page.h"
+
 #include <QPalette>
-#include <QSizeF>
 #include <QString>
 
-#include <functional>
-
-class QPagedPaintDevice;
-class QPainter;
 class QWidget;
-
-// A picture for a worksheet (the periodic table with its title and legend, or a plot): its size
-// and fonts measured at dpi dots per inch, as on the screen, and how it paints itself from the
-// origin, as paths and text on white.
-struct QXWorksheetPicture {
-    QString title;  // the document's title
-    QSizeF size;
-    int dpi = 96;
-    std::function<void(QPainter&)> paint;
-};
 
 // Black text and lines on white, whatever the screen's theme.
 QPalette worksheetPalette();
 
-// The paper a worksheet is laid out on: US Letter where the user's locale measures in inches,
-// A4 elsewhere.
-QPageSize worksheetPageSize();
-
 // Writes the picture for worksheets, chosen by the file's extension: a PNG image (at twice the
-// screen size), an SVG drawing or a one-page PDF document. False with the reason in error when
-// the extension is none of these or the file cannot be written.
+// screen size), an SVG drawing (through the worksheet module) or a one-page PDF document. False
+// with the reason in error when the extension is none of these, the file cannot be written or
+// the module is not there.
 bool exportWorksheetPicture(const QXWorksheetPicture& picture, const QString& path, QString* error);
 
-// Sets a page up for a worksheet: the paper of worksheetPageSize(), landscape, with margins.
-void setUpWorksheetPage(QPagedPaintDevice& page);
-
-// Paints the picture on the page of a PDF writer or a printer whose resolution is the
-// picture's, scaled to fit within its margins and centred; false when the device cannot be
-// painted on.
-bool paintWorksheetPictureOnPage(const QXWorksheetPicture& picture, QPagedPaintDevice& page);
+// Shows the page in a print preview, from which the user sets the page up and prints (through
+// the worksheet module); tells the user when the printer cannot be started or the module is not
+// there. Nothing happens when the preview is closed.
+void previewAndPrintWorksheetPicture(QWidget* parent, const QXWorksheetPicture& picture, const QString& title);
 
 // The file dialog's choice of formats.
 QString worksheetExportFilters();

@@ -17,7 +17,6 @@
 #include "periodic/widgets/periodic_table_legend_cell.h"
 #include "periodic/widgets/periodic_table_matrix.h"
 #include "periodic/widgets/periodic_table_picture.h"
-#include "periodic/widgets/periodic_table_print.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
 #include "platform/bundle.h"
