@@ -381,11 +381,14 @@ private:
         return static_cast<int>(*m_tokenBegin - Char('0'));
     }
 
-    // A primary into *out; the usual one, a number, is read here without the call to primary().
+    // A primary into *out; the usual ones, a number and a bracketed sum, are read here without
+    // the call to primary().
     [[gnu::always_inline]] void operand(QXDecimalNumber* out)
     {
         if (m_token == kNumberToken) [[likely]]
             number(false, out);
+        else if (lookingAt('('))
+            group(')', out);
         else
             primary(out);
     }
@@ -606,7 +609,7 @@ private:
     }
 
     // A bracketed sum into *out.
-    void group(char closing, QXDecimalNumber* out)
+    [[gnu::always_inline]] void group(char closing, QXDecimalNumber* out)
     {
         // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
         if (m_depth >= maximumNestingDepth)
