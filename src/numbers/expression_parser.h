@@ -224,7 +224,26 @@ private:
     };
 
     // Reads the lookahead number token.
-    Numeral readNumber() const
+    [[gnu::always_inline]] Numeral readNumber() const
+    {
+#if defined(__SSE2__)
+        // Padded bytes hold the usual numeral, digits and a point in at most 15 characters, in
+        // one load; a "," or a letter after it (an exponent) leaves it to the reading by runs.
+        if constexpr (reach == qx_digits::Reach::padded) {
+            const qx_digits::ShortNumeral numeral = qx_digits::readShortNumeral(m_tokenBegin, m_end);
+            const Char* const end = m_tokenBegin + numeral.length;
+            if (numeral.usual && classOf(*end) < kNumber && !m_decimalComma) [[likely]]
+                return {true, numeral.value, numeral.fractionDigits, end};
+            return readNumberOutOfLine();
+        }
+#endif
+        return readNumberByRuns();
+    }
+
+    [[gnu::noinline]] Numeral readNumberOutOfLine() const { return readNumberByRuns(); }
+
+    // readNumber() one run of digits at a time: the whole part, then the fraction.
+    Numeral readNumberByRuns() const
     {
         const Char* const start = m_tokenBegin;
         const auto whole = qx_digits::readDigitRun<reach>(start, m_begin, m_end, 0);

@@ -67,17 +67,19 @@ inline int digits64(u64 value)
     return digits + (value >= kPowersOfTen64[static_cast<std::size_t>(digits)] ? 1 : 0);
 }
 
-// Decimal digits of a nonzero value below 2^128 (at most 39); most values fit 64 bits.
+// Decimal digits of a value below 10^38 (at most 38; 1 for zero), without a branch on its
+// width, which would go either way at random.
 inline int digits128(u128 value)
 {
     const u64 high = static_cast<u64>(value >> 64);
-    if (high == 0)
-        return digits64(static_cast<u64>(value));
-    // floor((bits - 1) * log10(2)) + 1 is exact or one too small.
-    int digits = ((127 - std::countl_zero(high)) * 1233 >> 12) + 1;
-    if (digits < 39 && value >= kPowersOfTen128[static_cast<std::size_t>(digits)])
-        ++digits;
-    return digits;
+    const u64 low = static_cast<u64>(value) | 1;
+    // The highest set bit of the half that holds it (bit 0 for zero), the half chosen by a mask.
+    const u64 wide = 0 - static_cast<u64>(high != 0);
+    const int topBit = 63 - __builtin_clzll((high & wide) | (low & ~wide)) + static_cast<int>(wide & 64);
+    // floor(topBit * log10(2)) + 1 is exact or one too small; the borrow of the difference from
+    // the next power of ten (both are below 2^127) says which.
+    const int digits = (topBit * 1233 >> 12) + 1;
+    return digits + static_cast<int>(~(value - kPowersOfTen128[static_cast<std::size_t>(digits)]) >> 127);
 }
 
 // (high:low) / divisor; high must be below divisor, so the quotient fits 64 bits.

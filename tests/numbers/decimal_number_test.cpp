@@ -319,6 +319,26 @@ TEST(DecimalNumberTest, DescriptionWritesEveryDigitCount)
         EXPECT_EQ(dec(text).description().toStdString(), text);
 }
 
+// A mantissa's digit count is worked out from its highest bit and one comparison with a power
+// of ten: the smallest and the largest mantissa of every length from 1 to 38 digits, either side
+// of 2^64, are written whole and keep their value when divided by 1 and when a half is added.
+TEST(DecimalNumberTest, DigitCountsAtEveryPowerOfTen)
+{
+    for (std::size_t length = 1; length <= 38; ++length) {
+        std::string smallest = "1";
+        if (length >= 2)
+            smallest += std::string(length - 2, '0') + "1";
+        for (const std::string& text : {smallest, std::string(length, '9')}) {
+            const QXDecimalNumber value = dec(text);
+            EXPECT_EQ(value.description().toStdString(), text);
+            EXPECT_EQ(value.dividingBy(dec("1")).description().toStdString(), text);
+            if (length <= 37) {
+                EXPECT_EQ(value.adding(dec("5e-1")).description().toStdString(), text + ".5");
+            }
+        }
+    }
+}
+
 TEST(DecimalNumberTest, DoubleValueIsCorrectlyRounded)
 {
     // strtod (C locale under the tests) is an independent correctly rounded reader.
