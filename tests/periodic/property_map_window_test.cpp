@@ -5,12 +5,14 @@
 #include "numbers/expression_formatter.h"
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
+#include "periodic/widgets/decimal_spin_box.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
 #include "periodic/widgets/worksheet_module.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/alert.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -463,8 +465,6 @@ TEST_F(PropertyMapWindowTest, UnderTheCommaEveryFigureShowsItAndTheTemperatureFi
         {"302,5", 302.5, "302,50 K"},
         {"303.25", 303.25, "303,25 K"},
         {"273,15 + 30", 303.15, "303,15 K"},
-        {"1.000", 303.15, "303,15 K"},  // ambiguous to a German reader: the field keeps its figure
-        {"7000", 303.15, "303,15 K"},   // beyond the range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -479,6 +479,57 @@ TEST_F(PropertyMapWindowTest, UnderTheCommaEveryFigureShowsItAndTheTemperatureFi
     chooseTable("QXMeltingPointPropertyMap");
     EXPECT_EQ(controller->gradientLegend->tickTexts(), QStringList({"0,95", "1000", "2000", "3000", "3825"}));
     control->setKelvin(QXRoomTemperature);
+}
+
+// The temperature field refuses what it cannot take as a field does: the alert, the text kept
+// marked for correction, the reason in its tooltip; Escape brings the figure back.
+TEST_F(PropertyMapWindowTest, TheTemperatureFieldSaysWhyItRefusesAText)
+{
+    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
+    formatter.setNumberFormat(QXNumberFormat::comma());
+    const auto restore = qScopeGuard([&] { formatter.setNumberFormat(QXNumberFormat::point()); });
+    chooseTable("ORVStatesOfMatterPeriodicTable");
+    QXStateTemperatureControl* control = controller->stateTemperatureControl();
+    ASSERT_TRUE(control);
+    auto* field = qobject_cast<QXDecimalSpinBox*>(controller->temperatureField);
+    ASSERT_TRUE(field);
+    auto* edit = field->findChild<QLineEdit*>();
+    ASSERT_TRUE(edit);
+    controller->window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window));
+    const struct {
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"1.000", "1000"},  // a thousand to a German reader, one to others: the field asks which
+        {"7000", "The value must be from 0,00 K to 6000,00 K."},
+        {"warm", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        field->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        const int beeps = platform::beepCount();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_GT(platform::beepCount(), beeps);
+        EXPECT_NEAR(control->kelvin(), QXRoomTemperature, 1e-9) << "the temperature stays";
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed) + " K") << "the text stays for correction";
+        ASSERT_FALSE(field->refusalReason().isEmpty());
+        EXPECT_TRUE(field->refusalReason().contains(QString::fromUtf8(c.reason))) << field->refusalReason().toStdString();
+        EXPECT_TRUE(QToolTip::text().contains(field->refusalReason()));
+    }
+    QToolTip::hideText();
+    // Leaving the field keeps the refused text, marked; Escape brings the figure back.
+    controller->temperatureSlider->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), "warm K");
+    EXPECT_FALSE(field->refusalReason().isEmpty());
+    EXPECT_NEAR(control->kelvin(), QXRoomTemperature, 1e-9);
+    field->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(field->text(), "298,15 K");
+    EXPECT_TRUE(field->refusalReason().isEmpty());
 }
 
 TEST_F(PropertyMapWindowTest, TheWorksheetTitleNamesTheTableAndTheTemperature)
