@@ -4,6 +4,7 @@
 
 #include "platform/property_list.h"
 
+#include "platform/bounded_read.h"
 #include "platform/log.h"
 #include "platform/property_list_precheck.h"
 
@@ -242,8 +243,7 @@ QVariant readPropertyList(const QString& path, QString* fault)
             *fault = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return {};
     }
-    // One byte past the limit is enough to refuse a larger file without reading it whole.
-    return readPropertyListData(file.read(kPropertyListMaximumSize + 1), fault);
+    return readPropertyListData(readAtMost(file, kPropertyListMaximumSize), fault);
 }
 
 QVariant readPropertyListLoggingFaults(const QString& path, const QString& consequence)
