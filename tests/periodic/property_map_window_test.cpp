@@ -440,50 +440,10 @@ TEST_F(PeriodicWindowTest, AMissingOrDamagedWorksheetModuleIsNamedForTheUserAndI
 // The title names the table, and for the states the temperature; a property map's legend is
 // its gradient with the unit.
 // With the comma as the decimal mark the temperature field, the legend's description, the
-// cells' figures and the plot's axis write the comma, and the field reads "," and "." alike.
+// cells' figures and the plot's axis write the comma, and the field reads "," and "." alike. What
+// the field cannot take it refuses as a field does: the alert, the text kept marked for
+// correction, the reason in its tooltip; Escape brings the figure back.
 TEST_F(PropertyMapWindowTest, UnderTheCommaEveryFigureShowsItAndTheTemperatureFieldReadsBothMarks)
-{
-    QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
-    formatter.setNumberFormat(QXNumberFormat::comma());
-    const auto restore = qScopeGuard([&] { formatter.setNumberFormat(QXNumberFormat::point()); });
-    chooseTable("ORVStatesOfMatterPeriodicTable");
-    QXStateTemperatureControl* control = controller->stateTemperatureControl();
-    ASSERT_TRUE(control);
-    QDoubleSpinBox* field = controller->temperatureField;
-    auto* edit = field->findChild<QLineEdit*>();
-    ASSERT_TRUE(edit);
-    const auto type = [&](const char* text) {
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-    const struct {
-        const char* typed;
-        double kelvin;
-        const char* shown;
-    } cases[] = {
-        {"302,5", 302.5, "302,50 K"},
-        {"303.25", 303.25, "303,25 K"},
-        {"273,15 + 30", 303.15, "303,15 K"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        type(c.typed);
-        EXPECT_NEAR(control->kelvin(), c.kelvin, 1e-9);
-        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
-    }
-    EXPECT_TRUE(controller->legendDescriptionTextView->toPlainText().contains("303,15 K"));
-    EXPECT_EQ(controller->worksheetTitle(), "States of Matter at 303,15 K");
-    chooseTable("QXIonizationEnergyPropertyMap");
-    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(26).representedObject()), "first ionisation energy: 7,902 eV");
-    chooseTable("QXMeltingPointPropertyMap");
-    EXPECT_EQ(controller->gradientLegend->tickTexts(), QStringList({"0,95", "1000", "2000", "3000", "3825"}));
-    control->setKelvin(QXRoomTemperature);
-}
-
-// The temperature field refuses what it cannot take as a field does: the alert, the text kept
-// marked for correction, the reason in its tooltip; Escape brings the figure back.
-TEST_F(PropertyMapWindowTest, TheTemperatureFieldSaysWhyItRefusesAText)
 {
     QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
     formatter.setNumberFormat(QXNumberFormat::comma());
@@ -499,11 +459,17 @@ TEST_F(PropertyMapWindowTest, TheTemperatureFieldSaysWhyItRefusesAText)
     ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window));
     const struct {
         const char* typed;
-        const char* reason;
+        double kelvin;
+        const char* shown;
+        const char* refusal;  // nullptr: accepted
     } cases[] = {
-        {"1.000", "1000"},  // a thousand to a German reader, one to others: the field asks which
-        {"7000", "The value must be from 0,00 K to 6000,00 K."},
-        {"warm", ""},
+        {"302,5", 302.5, "302,50 K", nullptr},
+        {"303.25", 303.25, "303,25 K", nullptr},
+        {"273,15 + 30", 303.15, "303,15 K", nullptr},
+        // A thousand to a German reader, one to others: the field asks which.
+        {"1.000", 303.15, "1.000 K", "1000"},
+        {"7000", 303.15, "7000 K", "The value must be from 0,00 K to 6000,00 K."},
+        {"warm", 303.15, "warm K", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -512,11 +478,13 @@ TEST_F(PropertyMapWindowTest, TheTemperatureFieldSaysWhyItRefusesAText)
         QTest::keyClicks(edit, QString::fromUtf8(c.typed));
         const int beeps = platform::beepCount();
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_GT(platform::beepCount(), beeps);
-        EXPECT_NEAR(control->kelvin(), QXRoomTemperature, 1e-9) << "the temperature stays";
-        EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed) + " K") << "the text stays for correction";
+        EXPECT_NEAR(control->kelvin(), c.kelvin, 1e-9);
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(platform::beepCount() > beeps, c.refusal != nullptr);
+        if (!c.refusal)
+            continue;
         ASSERT_FALSE(field->refusalReason().isEmpty());
-        EXPECT_TRUE(field->refusalReason().contains(QString::fromUtf8(c.reason))) << field->refusalReason().toStdString();
+        EXPECT_TRUE(field->refusalReason().contains(QString::fromUtf8(c.refusal))) << field->refusalReason().toStdString();
         EXPECT_TRUE(QToolTip::text().contains(field->refusalReason()));
     }
     QToolTip::hideText();
@@ -525,11 +493,18 @@ TEST_F(PropertyMapWindowTest, TheTemperatureFieldSaysWhyItRefusesAText)
     QApplication::processEvents();
     EXPECT_EQ(field->text(), "warm K");
     EXPECT_FALSE(field->refusalReason().isEmpty());
-    EXPECT_NEAR(control->kelvin(), QXRoomTemperature, 1e-9);
     field->setFocus();
     QTest::keyClick(edit, Qt::Key_Escape);
-    EXPECT_EQ(field->text(), "298,15 K");
+    EXPECT_EQ(field->text(), "303,15 K");
     EXPECT_TRUE(field->refusalReason().isEmpty());
+
+    EXPECT_TRUE(controller->legendDescriptionTextView->toPlainText().contains("303,15 K"));
+    EXPECT_EQ(controller->worksheetTitle(), "States of Matter at 303,15 K");
+    chooseTable("QXIonizationEnergyPropertyMap");
+    EXPECT_EQ(matrix->currentTableTextOfElement(cellOf(26).representedObject()), "first ionisation energy: 7,902 eV");
+    chooseTable("QXMeltingPointPropertyMap");
+    EXPECT_EQ(controller->gradientLegend->tickTexts(), QStringList({"0,95", "1000", "2000", "3000", "3825"}));
+    control->setKelvin(QXRoomTemperature);
 }
 
 TEST_F(PropertyMapWindowTest, TheWorksheetTitleNamesTheTableAndTheTemperature)
