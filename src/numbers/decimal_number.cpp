@@ -125,21 +125,19 @@ struct QXDecimalArithmetic {
         return strippedZeros(mantissa, exponent, isNegative);
     }
 
-    // stripped() for a mantissa that ends in a zero: in 128 bits only while it needs them.
+    // stripped() for a mantissa that ends in a zero: its zeros (at most 37) go in halving steps
+    // of 32, 16, ... 1 places, each taken or not without a branch, so that their number does not
+    // make a loop run on for a while at random.
     [[gnu::noinline]] static QXDecimalNumber strippedZeros(u128 mantissa, std::int64_t exponent, bool isNegative)
     {
-        while ((mantissa >> 64) != 0) {
-            if (!divisibleByTen(mantissa) || exponent >= QXDecimalNumber::maximumExponent)
-                return makeNonzero(mantissa, static_cast<int>(exponent), isNegative);
-            mantissa = exactTenth(mantissa);
-            ++exponent;
+        for (const ZerosStep& step : kZerosSteps) {
+            u128 quotient = 0;
+            const bool take = divideExactly(mantissa, step, &quotient)
+                              & (exponent + step.places <= QXDecimalNumber::maximumExponent);
+            mantissa = take ? quotient : mantissa;
+            exponent += take ? step.places : 0;
         }
-        u64 small = static_cast<u64>(mantissa);
-        while (small % 10 == 0 && exponent < QXDecimalNumber::maximumExponent) {
-            small /= 10;
-            ++exponent;
-        }
-        return makeNonzero(small, static_cast<int>(exponent), isNegative);
+        return makeNonzero(mantissa, static_cast<int>(exponent), isNegative);
     }
 
     static QXDecimalNumber add(const QXDecimalNumber& a, const QXDecimalNumber& b, bool negateB)

@@ -50,6 +50,16 @@ public:
         number.m_isNegative = isNegative;
         return number;
     }
+    // The same for digits that end in no zero (or are zero), which need no stripping.
+    static QXDecimalNumber decimalNumberWithStrippedDigits(std::uint64_t digits, int fractionDigits,
+                                                           bool isNegative)
+    {
+        QXDecimalNumber number;
+        number.m_mantissa = digits;
+        number.m_exponent = static_cast<std::int16_t>(digits != 0 ? -fractionDigits : 0);
+        number.m_isNegative = isNegative && digits != 0;
+        return number;
+    }
     // The same over a run of UTF-16 code units or ASCII bytes.
     static QXDecimalNumber decimalNumberWithNumeral(const char16_t* begin, const char16_t* end);
     static QXDecimalNumber decimalNumberWithNumeral(const char* begin, const char* end);

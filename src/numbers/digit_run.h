@@ -155,10 +155,14 @@ inline ShortNumeral readShortNumeral(const char* from, const char* end)
     const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
     const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(isDigit));
     const auto pointBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
-    const int length = std::countr_zero(~(digitBits | pointBits));  // at most 16
-    const unsigned points = pointBits & ((1U << length) - 1);
+    // Adding 1 to the bits of digits and points carries through their first run and sets the
+    // bit after it: the run's length (at most 16), and with it a mask of the run and that bit.
+    const unsigned run = digitBits | pointBits;
+    const unsigned afterRun = run + 1;
+    const int length = __builtin_ctz(afterRun);
+    const unsigned points = pointBits & (run ^ afterRun);
     const int hasPoint = points != 0 ? 1 : 0;
-    const int point = std::countr_zero(points | 1U << length);  // the length when there is none
+    const int point = __builtin_ctz(points | afterRun);  // the length when there is none
     const int count = length - hasPoint;  // of digits
     // The digits after the point move down one byte, over it; the bytes past the digits become 0.
     const __m128i before = leadingBytesMask(point);

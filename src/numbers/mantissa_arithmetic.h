@@ -121,12 +121,39 @@ inline bool divisibleByTen(u128 value)
     return ((low & 1) == 0) & (folded * kInverseOfFive <= kLargestFifth);
 }
 
-// value / 10 for a multiple of ten: half of it times the inverse of 5 modulo 2^128, which is
-// the exact quotient for every multiple of 5 (and only for those).
-inline u128 exactTenth(u128 value)
+// A step of stripping trailing zeros: dividing by 10^places, which for a multiple of it is
+// dividing by 2^places (a shift) and then by 5^places, exactly: multiplying by the inverse of
+// 5^places modulo 2^128 maps the multiples of 5^places onto [0, largest], and nothing else.
+struct ZerosStep {
+    int places;
+    u128 inverse;
+    u128 largest;
+};
+
+inline constexpr std::array<ZerosStep, 6> kZerosSteps = [] {
+    std::array<ZerosStep, 6> steps{};
+    int places = 32;
+    for (ZerosStep& step : steps) {
+        u128 power = 1;
+        for (int i = 0; i < places; ++i)
+            power *= 5;
+        // Newton's iteration doubles the correct low bits, from the three that an odd number
+        // is its own inverse in.
+        u128 inverse = power;
+        for (int i = 0; i < 6; ++i)
+            inverse *= 2 - power * inverse;
+        step = {places, inverse, ~static_cast<u128>(0) / power};
+        places /= 2;
+    }
+    return steps;
+}();
+
+// value / 10^step.places into *quotient when value is a multiple of it; places is at most 32.
+inline bool divideExactly(u128 value, const ZerosStep& step, u128* quotient)
 {
-    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
-    return (value >> 1) * kInverseOfFive;
+    const u64 twos = (static_cast<u64>(1) << step.places) - 1;
+    *quotient = (value >> step.places) * step.inverse;
+    return (static_cast<u64>(value) & twos) == 0 && *quotient <= step.largest;
 }
 
 }  // namespace qx_mantissa

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -335,6 +336,31 @@ TEST(DecimalNumberTest, DigitCountsAtEveryPowerOfTen)
             if (length <= 37) {
                 EXPECT_EQ(value.adding(dec("5e-1")).description().toStdString(), text + ".5");
             }
+        }
+    }
+}
+
+// The product of 2^z and 5^z is 10^z: each count of trailing zeros from 0 to 37 goes into the
+// exponent whole, and at the largest exponent only as far as it has room.
+TEST(DecimalNumberTest, ProductsShedEveryCountOfTrailingZeros)
+{
+    for (int zeros = 0; zeros <= 37; ++zeros) {
+        QXUInt128 twos = 1;
+        QXUInt128 fives = 1;
+        for (int i = 0; i < zeros; ++i) {
+            twos *= 2;
+            fives *= 5;
+        }
+        for (const int exponent : {-60, 0, 110, 127 - zeros, 127}) {
+            const QXDecimalNumber product =
+                QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(twos, exponent, false)
+                    .multiplyingBy(QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(fives, 0, false));
+            const int expected = std::min(exponent + zeros, QXDecimalNumber::maximumExponent);
+            QXUInt128 kept = 1;
+            for (int i = expected; i < exponent + zeros; ++i)
+                kept *= 10;
+            EXPECT_EQ(product.exponent(), expected) << zeros << " zeros at " << exponent;
+            EXPECT_TRUE(product.mantissa() == kept) << zeros << " zeros at " << exponent;
         }
     }
 }
