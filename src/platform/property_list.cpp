@@ -15,6 +15,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -242,8 +243,12 @@ QVariant readPropertyList(const QString& path, QString* fault)
             *fault = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return {};
     }
-    // One byte past the limit is enough to refuse a larger file without reading it whole.
-    return readPropertyListData(file.read(kPropertyListMaximumSize + 1), fault);
+    // One byte past the limit is enough to refuse a larger file without reading it whole. A file
+    // is read at its own size (and a byte, should it have grown), not at the limit's: asking for
+    // 64 MiB at each read would make the allocator serve every later large block from its heap.
+    const qint64 expected = file.isSequential() ? kPropertyListMaximumSize
+                                                : std::min<qint64>(file.size(), kPropertyListMaximumSize);
+    return readPropertyListData(file.read(expected + 1), fault);
 }
 
 QVariant readPropertyListLoggingFaults(const QString& path, const QString& consequence)
