@@ -9,8 +9,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -71,34 +71,42 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
 // break counts; an input that ends right after a line break has no further line.
 int evaluateLines(CalcStreams& streams)
 {
-    // Every line is followed by readable bytes for the evaluator, beyond the bytes read.
+    // Every line is followed by readable bytes for the evaluator, beyond the bytes read: those
+    // after the last byte read are cleared at each read. The rest of the buffer is never looked
+    // at and is left as it was allocated, so that a short input touches only the pages it uses.
     constexpr std::size_t kPadding = QXExpressionEvaluator::asciiPadding;
-    std::vector<char> buffer(static_cast<std::size_t>(kCalcBlock) + kPadding);
+    std::size_t capacity = static_cast<std::size_t>(kCalcBlock);  // bytes the reads may fill
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity + kPadding);
     std::size_t filled = 0;  // bytes in buffer not yet consumed, from its start
     int status = kCalcSuccess;
     for (;;) {
-        if (filled == buffer.size() - kPadding)
-            buffer.resize(2 * buffer.size() - kPadding);  // a line longer than the buffer
+        if (filled == capacity) {  // a line longer than the buffer
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity + kPadding);
+            std::memcpy(larger.get(), buffer.get(), filled);
+            buffer = std::move(larger);
+            capacity *= 2;
+        }
         // Whoever reads the answers interactively sees them before the program waits again.
         streams.out.flush();
-        const qsizetype count = streams.in.readSome(
-            buffer.data() + filled, static_cast<qsizetype>(buffer.size() - kPadding - filled));
+        const qsizetype count =
+            streams.in.readSome(buffer.get() + filled, static_cast<qsizetype>(capacity - filled));
         if (count < 0) {
             return calcFailure(streams,
                                QStringLiteral("cannot read standard input: ") + streams.in.errorString());
         }
+        std::memset(buffer.get() + filled + count, 0, kPadding);
         if (count == 0) {
             // The last line has no line break after it: a zero byte ends it instead.
             buffer[filled] = '\0';
-            if (filled != 0 && !evaluateLine(std::string_view(buffer.data(), filled), streams.out))
+            if (filled != 0 && !evaluateLine(std::string_view(buffer.get(), filled), streams.out))
                 status = kCalcFailure;
             return status;
         }
-        const char* const end = buffer.data() + filled + count;
-        const char* lineStart = buffer.data();
+        const char* const end = buffer.get() + filled + count;
+        const char* lineStart = buffer.get();
         // The bytes kept from earlier reads hold no line break: only the new ones are searched,
         // so a long line costs time in proportion to its length, not to its square.
-        const char* searchFrom = buffer.data() + filled;
+        const char* searchFrom = buffer.get() + filled;
         while (const void* found = std::memchr(searchFrom, '\n', static_cast<std::size_t>(end - searchFrom))) {
             const char* const lineEnd = static_cast<const char*>(found);
             if (!evaluateLine(std::string_view(lineStart, static_cast<std::size_t>(lineEnd - lineStart)),
@@ -108,7 +116,7 @@ int evaluateLines(CalcStreams& streams)
             searchFrom = lineStart;
         }
         filled = static_cast<std::size_t>(end - lineStart);
-        std::memmove(buffer.data(), lineStart, filled);
+        std::memmove(buffer.get(), lineStart, filled);
     }
 }
 

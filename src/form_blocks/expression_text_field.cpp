@@ -15,8 +15,6 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -27,8 +25,6 @@
 #include <limits>
 
 namespace {
-
-const QColor refusedFrameColor(210, 40, 40);
 
 // The shortest text that reads back as the value, in whichever notation is shorter.
 QString fullValue(double value)
@@ -329,11 +325,8 @@ void QXExpressionTextField::startEditingFromFullValue()
 void QXExpressionTextField::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
-    if (!m_refused)
-        return;
-    QPainter painter(this);
-    painter.setPen(QPen(refusedFrameColor, 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (m_refused)
+        platform::drawRefusalMark(*this);
 }
 
 namespace {

@@ -116,21 +116,28 @@ struct QXDecimalArithmetic {
     }
 
     // Canonical form of a nonzero in-range mantissa: trailing zeros go while the exponent
-    // allows, in 128 bits only while the mantissa needs them.
+    // allows. Most results have none, which one test of the whole mantissa settles: a branch on
+    // its width would go either way at random.
     static QXDecimalNumber stripped(u128 mantissa, std::int64_t exponent, bool isNegative)
     {
-        while ((mantissa >> 64) != 0) {
-            if (!divisibleByTen(mantissa) || exponent >= QXDecimalNumber::maximumExponent)
-                return makeNonzero(mantissa, static_cast<int>(exponent), isNegative);
-            mantissa = exactTenth(mantissa);
-            ++exponent;
+        if (!divisibleByTen(mantissa) || exponent >= QXDecimalNumber::maximumExponent) [[likely]]
+            return makeNonzero(mantissa, static_cast<int>(exponent), isNegative);
+        return strippedZeros(mantissa, exponent, isNegative);
+    }
+
+    // stripped() for a mantissa that ends in a zero: its zeros (at most 37) go in halving steps
+    // of 32, 16, ... 1 places, each taken or not without a branch, so that their number does not
+    // make a loop run on for a while at random.
+    [[gnu::noinline]] static QXDecimalNumber strippedZeros(u128 mantissa, std::int64_t exponent, bool isNegative)
+    {
+        for (const ZerosStep& step : kZerosSteps) {
+            u128 quotient = 0;
+            const bool take = divideExactly(mantissa, step, &quotient)
+                              & (exponent + step.places <= QXDecimalNumber::maximumExponent);
+            mantissa = take ? quotient : mantissa;
+            exponent += take ? step.places : 0;
         }
-        u64 small = static_cast<u64>(mantissa);
-        while (small % 10 == 0 && exponent < QXDecimalNumber::maximumExponent) {
-            small /= 10;
-            ++exponent;
-        }
-        return makeNonzero(small, static_cast<int>(exponent), isNegative);
+        return makeNonzero(mantissa, static_cast<int>(exponent), isNegative);
     }
 
     static QXDecimalNumber add(const QXDecimalNumber& a, const QXDecimalNumber& b, bool negateB)
@@ -143,12 +150,15 @@ struct QXDecimalArithmetic {
         if (a.m_mantissa == 0)
             return make(b.m_mantissa, b.m_exponent, bNegative);
 
-        // x has the larger exponent; scale it up to meet y, as far as 77 digits allow.
-        const bool aFirst = a.m_exponent >= b.m_exponent;
-        const QXDecimalNumber& x = aFirst ? a : b;
-        const QXDecimalNumber& y = aFirst ? b : a;
-        const bool xNegative = aFirst ? a.m_isNegative : bNegative;
-        const bool yNegative = aFirst ? bNegative : a.m_isNegative;
+        // x has the larger exponent; scale it up to meet y, as far as 77 digits allow. Either
+        // operand may have it, at random: the two are picked by index rather than by a branch.
+        const std::size_t aFirst = a.m_exponent >= b.m_exponent ? 1 : 0;
+        const QXDecimalNumber* const operands[2] = {&b, &a};
+        const bool signs[2] = {bNegative, a.m_isNegative};
+        const QXDecimalNumber& x = *operands[aFirst];
+        const QXDecimalNumber& y = *operands[1 - aFirst];
+        const bool xNegative = signs[aFirst];
+        const bool yNegative = signs[1 - aFirst];
 
         const int gap = x.m_exponent - y.m_exponent;
         // Aligned operands that stay below 10^38 add exactly in 128 bits; a 64-bit mantissa
@@ -270,7 +280,9 @@ struct QXDecimalArithmetic {
         // first digit needs one more digit of the dividend.
         const u128 aWide = a.m_mantissa * kPowersOfTen128[static_cast<std::size_t>(38 - aDigits)];
         const u128 bWide = divisor * kPowersOfTen128[static_cast<std::size_t>(38 - bDigits)];
-        const int extra = aWide < bWide ? 1 : 0;
+        // The borrow of the difference (both are below 2^127) rather than a comparison, which
+        // the compiler would make a branch that goes either way at random.
+        const int extra = static_cast<int>((aWide - bWide) >> 127);
         // a * 10^scale / b then has exactly 38 digits, so the dividend is below 10^38 * b < 2^192
         // and its top limb below the divisor: two divisions give the whole quotient.
         const int scale = QXDecimalNumber::maximumDigits - 1 + bDigits - aDigits + extra;

@@ -37,8 +37,8 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
-    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19),
-    // with the given sign.
+    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19, and
+    // negative for trailing zeros of the whole part taken off), with the given sign.
     static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits,
                                                    bool isNegative = false)
     {
@@ -48,6 +48,16 @@ public:
         number.m_mantissa = digits;
         number.m_exponent = static_cast<std::int16_t>(-fractionDigits);
         number.m_isNegative = isNegative;
+        return number;
+    }
+    // The same for digits that end in no zero (or are zero), which need no stripping.
+    static QXDecimalNumber decimalNumberWithStrippedDigits(std::uint64_t digits, int fractionDigits,
+                                                           bool isNegative)
+    {
+        QXDecimalNumber number;
+        number.m_mantissa = digits;
+        number.m_exponent = static_cast<std::int16_t>(digits != 0 ? -fractionDigits : 0);
+        number.m_isNegative = isNegative && digits != 0;
         return number;
     }
     // The same over a run of UTF-16 code units or ASCII bytes.

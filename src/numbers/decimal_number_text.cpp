@@ -91,7 +91,7 @@ void writeNineteenDigits(u64 value, char* end)
 
 // Writes the decimal digits of value (below 10^38) so that they end at end, which must have
 // 43 bytes of room before it; returns the first digit's position.
-char* writeDigits(u128 value, char* end)
+[[gnu::always_inline]] inline char* writeDigits(u128 value, char* end)
 {
     // Two halves of at most nineteen digits each: value = high * 10^19 + low.
     u64 high = 0;

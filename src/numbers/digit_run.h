@@ -11,6 +11,10 @@
 #include <cstring>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Reading a run of decimal digits. ASCII bytes are read eight at a time: the run is the longest
 // prefix of the word whose bytes are '0'..'9', and its value is that prefix read as a decimal
 // numeral; the bytes after the run never change the result. UTF-16 text is read a character at
@@ -94,6 +98,95 @@ inline EightByteRun digitRunOfEightBytes(std::uint64_t word)
     const std::uint64_t run = (digits << ((64 - 8 * count) & 63)) & nonEmpty;
     return {count, valueOfEightDigits(run)};
 }
+
+#if defined(__SSE2__)
+// A numeral of digits and at most one '.' read from padded text in one step: `length` is the
+// length of the run of digits and points from its start (16 for a run that goes on further),
+// `usual` whether that run is a numeral of at most 15 characters with one digit at least and one
+// point at most, and then `value` its digits without their trailing zeros, read as one integer,
+// and `fractionDigits` how many places after the point the last of them stands (negative for
+// places before it): the numeral is value * 10^-fractionDigits.
+struct ShortNumeral {
+    int length;
+    bool usual;
+    int fractionDigits;
+    std::uint64_t value;
+};
+
+// The inverses of 5^k modulo 2^64: multiplying by one divides a multiple of 5^k exactly.
+inline constexpr std::array<std::uint64_t, 17> kInversesOfFivePowers = [] {
+    std::array<std::uint64_t, 17> inverses{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& inverse : inverses) {
+        // Newton's iteration doubles the correct low bits, from the three that any odd number
+        // is its own inverse in.
+        std::uint64_t x = power;
+        for (int step = 0; step < 5; ++step)
+            x *= 2 - power * x;
+        inverse = x;
+        power *= 5;
+    }
+    return inverses;
+}();
+
+// Sixteen bytes of 0xFF, then sixteen of zero: loaded from 16 - n on, a mask of the first n bytes.
+alignas(16) inline constexpr std::array<unsigned char, 32> kLeadingBytesMasks = [] {
+    std::array<unsigned char, 32> masks{};
+    for (std::size_t i = 0; i < 16; ++i)
+        masks[i] = 0xFF;
+    return masks;
+}();
+
+inline __m128i leadingBytesMask(int count)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLeadingBytesMasks.data() + 16 - count));
+}
+
+// Reads the numeral at `from` in padded text that ends at `end`: the sixteen bytes from there.
+// Where fewer than sixteen lie before the end of the padding, the second eight are those at the
+// end instead: the numeral then ends within the first eight, at the terminator the padding
+// guarantees.
+inline ShortNumeral readShortNumeral(const char* from, const char* end)
+{
+    const char* const second = std::min(from + 8, end);
+    const __m128i bytes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(second)));
+    const __m128i digits = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digits, _mm_set1_epi8(9)), digits);
+    const auto digitBits = static_cast<unsigned>(_mm_movemask_epi8(isDigit));
+    const auto pointBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'))));
+    // Adding 1 to the bits of digits and points carries through their first run and sets the
+    // bit after it: the run's length (at most 16), and with it a mask of the run and that bit.
+    const unsigned run = digitBits | pointBits;
+    const unsigned afterRun = run + 1;
+    const int length = __builtin_ctz(afterRun);
+    const unsigned points = pointBits & (run ^ afterRun);
+    const int hasPoint = points != 0 ? 1 : 0;
+    const int point = __builtin_ctz(points | afterRun);  // the length when there is none
+    const int count = length - hasPoint;  // of digits
+    // The digits after the point move down one byte, over it; the bytes past the digits become 0.
+    const __m128i before = leadingBytesMask(point);
+    const __m128i joined = _mm_or_si128(_mm_and_si128(before, digits), _mm_andnot_si128(before, _mm_srli_si128(digits, 1)));
+    const __m128i numeral = _mm_and_si128(joined, leadingBytesMask(count));
+    // The last digit that is not 0 (the first for a numeral of zeros); the zeros after it go, as
+    // the canonical form of a number has them go, here rather than in a branch on the value.
+    const auto nonZeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(numeral, _mm_setzero_si128()))) ^ 0xFFFFU;
+    const int last = 31 - __builtin_clz(nonZeros | 1);
+    // Sixteen digits, the first in the lowest byte, as pairs, quadruples and two halves of eight.
+    const __m128i pairs = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(numeral, _mm_set1_epi16(0xFF)), _mm_set1_epi16(10)),
+                                        _mm_srli_epi16(numeral, 8));
+    const __m128i quadruples = _mm_madd_epi16(pairs, _mm_set1_epi32(1 << 16 | 100));
+    const __m128i halves = _mm_madd_epi16(_mm_packs_epi32(quadruples, quadruples), _mm_set1_epi32(1 << 16 | 10000));
+    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+    const std::uint64_t scaled = (both & 0xFFFFFFFF) * 100'000'000 + (both >> 32);
+    // scaled is the value times 10^zeros, with the trailing zeros of its digits and the bytes
+    // after them: divided by 2^zeros, then exactly by 5^zeros.
+    const int zeros = 15 - last;
+    const std::uint64_t value = (scaled >> zeros) * kInversesOfFivePowers[static_cast<std::size_t>(zeros)];
+    const bool usual = length < 16 && count > 0 && (points & (points - 1)) == 0;
+    return {length, usual, length - point - hasPoint - (count - 1 - last), value};
+}
+#endif
 
 // Texts are either bounded, read only inside [begin, end), or padded: followed by at least
 // kPadding readable bytes, the first of which is no digit, so that any load of eight bytes up

@@ -362,11 +362,14 @@ private:
         return static_cast<int>(*m_tokenBegin - Char('0'));
     }
 
-    // A primary into *out; the usual one, a number, is read here without the call to primary().
+    // A primary into *out; the usual ones, a number and a bracketed sum, are read here without
+    // the call to primary().
     [[gnu::always_inline]] void operand(QXDecimalNumber* out)
     {
         if (m_token == kNumberToken) [[likely]]
             number(false, out);
+        else if (lookingAt('('))
+            group(')', out);
         else
             primary(out);
     }
@@ -435,7 +438,29 @@ private:
     // The lookahead number token's value, negated if asked, into *out.
     [[gnu::always_inline]] void number(bool negative, QXDecimalNumber* out)
     {
-        const Numeral numeral = readNumber();
+#if defined(__SSE2__)
+        // Padded bytes hold the usual numeral, digits and a point in at most 15 characters, in
+        // one load, its trailing zeros already gone; a "," or a letter after it (an exponent)
+        // leaves it to the reading one run of digits at a time.
+        if constexpr (reach == qx_digits::Reach::padded) {
+            const qx_digits::ShortNumeral numeral = qx_digits::readShortNumeral(m_tokenBegin, m_end);
+            const Char* const end = m_tokenBegin + numeral.length;
+            if (numeral.usual && classOf(*end) < kNumber && !m_decimalComma) [[likely]] {
+                advanceFrom(end);
+                ::new (out) QXDecimalNumber(
+                    QXDecimalNumber::decimalNumberWithStrippedDigits(numeral.value, numeral.fractionDigits, negative));
+                return;
+            }
+            return numberByRuns(negative, out);
+        }
+#endif
+        numberOf(readNumber(), negative, out);
+    }
+
+    [[gnu::noinline]] void numberByRuns(bool negative, QXDecimalNumber* out) { numberOf(readNumber(), negative, out); }
+
+    void numberOf(const Numeral& numeral, bool negative, QXDecimalNumber* out)
+    {
         if (numeral.simple) {
             advanceFrom(numeral.end);
             ::new (out) QXDecimalNumber(
@@ -587,7 +612,7 @@ private:
     }
 
     // A bracketed sum into *out.
-    void group(char closing, QXDecimalNumber* out)
+    [[gnu::always_inline]] void group(char closing, QXDecimalNumber* out)
     {
         // Each bracket costs a few stack frames; a limit keeps hostile text from exhausting it.
         if (m_depth >= maximumNestingDepth)

@@ -67,17 +67,19 @@ inline int digits64(u64 value)
     return digits + (value >= kPowersOfTen64[static_cast<std::size_t>(digits)] ? 1 : 0);
 }
 
-// Decimal digits of a nonzero value below 2^128 (at most 39); most values fit 64 bits.
+// Decimal digits of a value below 10^38 (at most 38; 1 for zero), without a branch on its
+// width, which would go either way at random.
 inline int digits128(u128 value)
 {
     const u64 high = static_cast<u64>(value >> 64);
-    if (high == 0)
-        return digits64(static_cast<u64>(value));
-    // floor((bits - 1) * log10(2)) + 1 is exact or one too small.
-    int digits = ((127 - std::countl_zero(high)) * 1233 >> 12) + 1;
-    if (digits < 39 && value >= kPowersOfTen128[static_cast<std::size_t>(digits)])
-        ++digits;
-    return digits;
+    const u64 low = static_cast<u64>(value) | 1;
+    // The highest set bit of the half that holds it (bit 0 for zero), the half chosen by a mask.
+    const u64 wide = 0 - static_cast<u64>(high != 0);
+    const int topBit = 63 - __builtin_clzll((high & wide) | (low & ~wide)) + static_cast<int>(wide & 64);
+    // floor(topBit * log10(2)) + 1 is exact or one too small; the borrow of the difference from
+    // the next power of ten (both are below 2^127) says which.
+    const int digits = (topBit * 1233 >> 12) + 1;
+    return digits + static_cast<int>(~(value - kPowersOfTen128[static_cast<std::size_t>(digits)]) >> 127);
 }
 
 // (high:low) / divisor; high must be below divisor, so the quotient fits 64 bits.
@@ -119,12 +121,39 @@ inline bool divisibleByTen(u128 value)
     return ((low & 1) == 0) & (folded * kInverseOfFive <= kLargestFifth);
 }
 
-// value / 10 for a multiple of ten: half of it times the inverse of 5 modulo 2^128, which is
-// the exact quotient for every multiple of 5 (and only for those).
-inline u128 exactTenth(u128 value)
+// A step of stripping trailing zeros: dividing by 10^places, which for a multiple of it is
+// dividing by 2^places (a shift) and then by 5^places, exactly: multiplying by the inverse of
+// 5^places modulo 2^128 maps the multiples of 5^places onto [0, largest], and nothing else.
+struct ZerosStep {
+    int places;
+    u128 inverse;
+    u128 largest;
+};
+
+inline constexpr std::array<ZerosStep, 6> kZerosSteps = [] {
+    std::array<ZerosStep, 6> steps{};
+    int places = 32;
+    for (ZerosStep& step : steps) {
+        u128 power = 1;
+        for (int i = 0; i < places; ++i)
+            power *= 5;
+        // Newton's iteration doubles the correct low bits, from the three that an odd number
+        // is its own inverse in.
+        u128 inverse = power;
+        for (int i = 0; i < 6; ++i)
+            inverse *= 2 - power * inverse;
+        step = {places, inverse, ~static_cast<u128>(0) / power};
+        places /= 2;
+    }
+    return steps;
+}();
+
+// value / 10^step.places into *quotient when value is a multiple of it; places is at most 32.
+inline bool divideExactly(u128 value, const ZerosStep& step, u128* quotient)
 {
-    constexpr u128 kInverseOfFive = (static_cast<u128>(0xCCCCCCCCCCCCCCCCULL) << 64) | 0xCCCCCCCCCCCCCCCDULL;
-    return (value >> 1) * kInverseOfFive;
+    const u64 twos = (static_cast<u64>(1) << step.places) - 1;
+    *quotient = (value >> step.places) * step.inverse;
+    return (static_cast<u64>(value) & twos) == 0 && *quotient <= step.largest;
 }
 
 }  // namespace qx_mantissa

@@ -4,6 +4,7 @@
 
 #include "platform/property_list.h"
 
+#include "platform/bounded_read.h"
 #include "platform/log.h"
 #include "platform/property_list_precheck.h"
 
@@ -15,7 +16,6 @@
 
 #include <plist/plist.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -243,12 +243,7 @@ QVariant readPropertyList(const QString& path, QString* fault)
             *fault = QStringLiteral("cannot be opened (%1)").arg(file.errorString());
         return {};
     }
-    // One byte past the limit is enough to refuse a larger file without reading it whole. A file
-    // is read at its own size (and a byte, should it have grown), not at the limit's: asking for
-    // 64 MiB at each read would make the allocator serve every later large block from its heap.
-    const qint64 expected = file.isSequential() ? kPropertyListMaximumSize
-                                                : std::min<qint64>(file.size(), kPropertyListMaximumSize);
-    return readPropertyListData(file.read(expected + 1), fault);
+    return readPropertyListData(readAtMost(file, kPropertyListMaximumSize), fault);
 }
 
 QVariant readPropertyListLoggingFaults(const QString& path, const QString& consequence)

@@ -87,6 +87,8 @@ Result empiricalFormula(const QList<Entry>& entries, Basis basis, std::optional<
     double known = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
+        if (entry.symbol.isEmpty())
+            return fail(tr("Row %1 has no element symbol.").arg(i + 1));
         if (!masses.massForSymbol(entry.symbol))
             return fail(tr("“%1” is not an element symbol.").arg(entry.symbol));
         for (qsizetype j = 0; j < i; ++j)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -317,6 +318,51 @@ TEST(DecimalNumberTest, DescriptionWritesEveryDigitCount)
     for (const std::string text : {"9999999999999999999", "10000000000000000001", "18446744073709551615",
                                    "18446744073709551616", "18446744073709551617"})
         EXPECT_EQ(dec(text).description().toStdString(), text);
+}
+
+// A mantissa's digit count is worked out from its highest bit and one comparison with a power
+// of ten: the smallest and the largest mantissa of every length from 1 to 38 digits, either side
+// of 2^64, are written whole and keep their value when divided by 1 and when a half is added.
+TEST(DecimalNumberTest, DigitCountsAtEveryPowerOfTen)
+{
+    for (std::size_t length = 1; length <= 38; ++length) {
+        std::string smallest = "1";
+        if (length >= 2)
+            smallest += std::string(length - 2, '0') + "1";
+        for (const std::string& text : {smallest, std::string(length, '9')}) {
+            const QXDecimalNumber value = dec(text);
+            EXPECT_EQ(value.description().toStdString(), text);
+            EXPECT_EQ(value.dividingBy(dec("1")).description().toStdString(), text);
+            if (length <= 37) {
+                EXPECT_EQ(value.adding(dec("5e-1")).description().toStdString(), text + ".5");
+            }
+        }
+    }
+}
+
+// The product of 2^z and 5^z is 10^z: each count of trailing zeros from 0 to 37 goes into the
+// exponent whole, and at the largest exponent only as far as it has room.
+TEST(DecimalNumberTest, ProductsShedEveryCountOfTrailingZeros)
+{
+    for (int zeros = 0; zeros <= 37; ++zeros) {
+        QXUInt128 twos = 1;
+        QXUInt128 fives = 1;
+        for (int i = 0; i < zeros; ++i) {
+            twos *= 2;
+            fives *= 5;
+        }
+        for (const int exponent : {-60, 0, 110, 127 - zeros, 127}) {
+            const QXDecimalNumber product =
+                QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(twos, exponent, false)
+                    .multiplyingBy(QXDecimalNumber::decimalNumberWithMantissaExponentIsNegative(fives, 0, false));
+            const int expected = std::min(exponent + zeros, QXDecimalNumber::maximumExponent);
+            QXUInt128 kept = 1;
+            for (int i = expected; i < exponent + zeros; ++i)
+                kept *= 10;
+            EXPECT_EQ(product.exponent(), expected) << zeros << " zeros at " << exponent;
+            EXPECT_TRUE(product.mantissa() == kept) << zeros << " zeros at " << exponent;
+        }
+    }
 }
 
 TEST(DecimalNumberTest, DoubleValueIsCorrectlyRounded)

@@ -406,6 +406,42 @@ TEST(ExpressionEvaluatorTest, ByteReaderReadsNumeralsLikeTheUtf16Reader)
     }
 }
 
+// The byte reader takes the trailing zeros off a numeral's digits as it reads them: numerals of
+// zeros (which have no sign), zeros on either side of the point and across it, and numerals at
+// the 15 characters it reads in one step and just beyond, read as their canonical values.
+TEST(ExpressionEvaluatorTest, ByteReaderDropsTrailingZerosAsTheNumberDoes)
+{
+    const struct {
+        const char* numeral;
+        const char* value;
+    } cases[] = {
+        {"0", "0"},
+        {"000", "0"},
+        {"0.", "0"},
+        {".000", "0"},
+        {"100", "100"},
+        {"120.0", "120"},
+        {"1.000", "1"},
+        {"10.10", "10.1"},
+        {"000100.00100", "100.001"},
+        {"0.00000000000010", "0.0000000000001"},
+        {"900000000000000", "900000000000000"},
+        {"9000000000000000", "9000000000000000"},
+        {"90000000000000.0", "90000000000000"},
+        {"1.0000000000000", "1"},
+        {"1.00000000000000", "1"},
+    };
+    for (const auto& c : cases) {
+        for (const std::string sign : {"", "-"}) {
+            const std::string text = sign + c.numeral;
+            const std::string value = (sign.empty() || std::string(c.value) == "0" ? "" : sign) + c.value;
+            EXPECT_EQ(answerOfPaddedBytes(text, "\n12345678").toStdString(), value) << text;
+            EXPECT_EQ(answerOfPaddedBytes("2*" + text + "+0", "\n").toStdString(), answerOfUtf16("2*" + text + "+0").toStdString())
+                << text;
+        }
+    }
+}
+
 TEST(ExpressionEvaluatorTest, SecondEvaluationContinuesAfterConsumedTokens)
 {
     QXExpressionEvaluator oneNumber(QStringLiteral("5"));

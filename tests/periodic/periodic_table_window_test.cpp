@@ -214,6 +214,13 @@ TEST_F(PeriodicWindowTest, TheToolbarHoldsThePopUpTheSearchAndTheCommands)
     ASSERT_TRUE(information);
     information->trigger();
     EXPECT_TRUE(controller->informationWindowController().window->isVisible());
+
+    // Every command shows its picture, whatever icon theme the desktop has.
+    for (const char* command : {"LegendDrawer", "ElementInformation", "ExportTable", "PrintTable"}) {
+        QAction* action = toolbar->actionForIdentifier(QString::fromLatin1(command));
+        ASSERT_TRUE(action) << command;
+        EXPECT_FALSE(action->icon().isNull()) << command;
+    }
 }
 
 TEST_F(PeriodicWindowTest, TheUsersToolbarArrangementSurvivesARestart)

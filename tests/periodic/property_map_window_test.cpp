@@ -5,12 +5,14 @@
 #include "numbers/expression_formatter.h"
 #include "periodic/property_maps.h"
 #include "periodic/state_of_matter.h"
+#include "periodic/widgets/decimal_spin_box.h"
 #include "periodic/widgets/gradient_legend.h"
 #include "periodic/widgets/periodic_table_export.h"
 #include "periodic/widgets/property_plot.h"
 #include "periodic/widgets/state_temperature_control.h"
 #include "periodic/widgets/worksheet_module.h"
 #include "platform/user_defaults.h"
+#include "platform/widgets/alert.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -457,7 +459,9 @@ TEST_F(PeriodicWindowTest, AMissingOrDamagedWorksheetModuleIsNamedForTheUserAndI
 // The title names the table, and for the states the temperature; a property map's legend is
 // its gradient with the unit.
 // With the comma as the decimal mark the temperature field, the legend's description, the
-// cells' figures and the plot's axis write the comma, and the field reads "," and "." alike.
+// cells' figures and the plot's axis write the comma, and the field reads "," and "." alike. What
+// the field cannot take it refuses as a field does: the alert, the text kept marked for
+// correction, the reason in its tooltip; Escape brings the figure back.
 TEST_F(PropertyMapWindowTest, UnderTheCommaEveryFigureShowsItAndTheTemperatureFieldReadsBothMarks)
 {
     QXExpressionFormatter& formatter = QXExpressionFormatter::sharedInstance();
@@ -466,31 +470,53 @@ TEST_F(PropertyMapWindowTest, UnderTheCommaEveryFigureShowsItAndTheTemperatureFi
     chooseTable("ORVStatesOfMatterPeriodicTable");
     QXStateTemperatureControl* control = controller->stateTemperatureControl();
     ASSERT_TRUE(control);
-    QDoubleSpinBox* field = controller->temperatureField;
+    auto* field = qobject_cast<QXDecimalSpinBox*>(controller->temperatureField);
+    ASSERT_TRUE(field);
     auto* edit = field->findChild<QLineEdit*>();
     ASSERT_TRUE(edit);
-    const auto type = [&](const char* text) {
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromUtf8(text));
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
+    controller->window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window));
     const struct {
         const char* typed;
         double kelvin;
         const char* shown;
+        const char* refusal;  // nullptr: accepted
     } cases[] = {
-        {"302,5", 302.5, "302,50 K"},
-        {"303.25", 303.25, "303,25 K"},
-        {"273,15 + 30", 303.15, "303,15 K"},
-        {"1.000", 303.15, "303,15 K"},  // ambiguous to a German reader: the field keeps its figure
-        {"7000", 303.15, "303,15 K"},   // beyond the range
+        {"302,5", 302.5, "302,50 K", nullptr},
+        {"303.25", 303.25, "303,25 K", nullptr},
+        {"273,15 + 30", 303.15, "303,15 K", nullptr},
+        // A thousand to a German reader, one to others: the field asks which.
+        {"1.000", 303.15, "1.000 K", "1000"},
+        {"7000", 303.15, "7000 K", "The value must be from 0,00 K to 6000,00 K."},
+        {"warm", 303.15, "warm K", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        type(c.typed);
+        field->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        const int beeps = platform::beepCount();
+        QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_NEAR(control->kelvin(), c.kelvin, 1e-9);
         EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(platform::beepCount() > beeps, c.refusal != nullptr);
+        if (!c.refusal)
+            continue;
+        ASSERT_FALSE(field->refusalReason().isEmpty());
+        EXPECT_TRUE(field->refusalReason().contains(QString::fromUtf8(c.refusal))) << field->refusalReason().toStdString();
+        EXPECT_TRUE(QToolTip::text().contains(field->refusalReason()));
     }
+    QToolTip::hideText();
+    // Leaving the field keeps the refused text, marked; Escape brings the figure back.
+    controller->temperatureSlider->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(field->text(), "warm K");
+    EXPECT_FALSE(field->refusalReason().isEmpty());
+    field->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(field->text(), "303,15 K");
+    EXPECT_TRUE(field->refusalReason().isEmpty());
+
     EXPECT_TRUE(controller->legendDescriptionTextView->toPlainText().contains("303,15 K"));
     EXPECT_EQ(controller->worksheetTitle(), "States of Matter at 303,15 K");
     chooseTable("QXIonizationEnergyPropertyMap");

@@ -4,6 +4,8 @@
 
 #include "platform/property_list.h"
 
+#include "platform/bounded_read.h"
+#include "platform/property_list_precheck.h"
 #include "support/test_support.h"
 
 #include <QDateTime>
@@ -17,6 +19,7 @@
 #include <plist/plist.h>
 
 #include <limits>
+#include <utility>
 
 using platform::readPropertyList;
 using platform::readPropertyListData;
@@ -316,6 +319,24 @@ TEST(PropertyList, ALargerFileIsRefusedWithoutBeingReadWhole)
     QString fault;
     EXPECT_FALSE(readPropertyList(file.fileName(), &fault).isValid());
     EXPECT_EQ(fault, QLatin1String("the file is larger than 64 MiB"));
+}
+
+// A small file takes a buffer of about its own size, not one of the limit's (which cost every
+// start a 64 MiB allocation per file read); a larger one is cut one byte past the limit.
+TEST(PropertyList, ABoundedReadTakesWhatTheFileHoldsUpToOnePastTheLimit)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Small.plist")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(kSampleXml);
+    const std::pair<qsizetype, qsizetype> limitsAndSizes[] = {
+        {platform::kPropertyListMaximumSize, kSampleXml.size()}, {10, 11}, {0, 1}};
+    for (const auto& [limit, expected] : limitsAndSizes) {
+        file.seek(0);
+        const QByteArray read = platform::readAtMost(file, limit);
+        EXPECT_EQ(read, kSampleXml.left(expected)) << limit;
+        EXPECT_LT(read.capacity(), qsizetype(1) << 20) << limit;
+    }
 }
 
 }  // namespace

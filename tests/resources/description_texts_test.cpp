@@ -99,6 +99,9 @@ TEST(DescriptionFacts, SayWhatAChemistWouldCheck)
         {"CombinedGasLawTool", "0 \u00b0C and 100 kPa", "760 torr, 0"},
         {"LimitingReagentsTool", "1/2 or 0.5 for \u00bd O\u2082", "whole numbers"},
         {"EquilibriumTool", "Q < K, it proceeds toward the products", "whole-number"},
+        // The concentration fields are in grams, and the mole fractions' shares go with any change.
+        {"ConcentrationTool", "the masses are in grams", "unit of your choice"},
+        {"MoleFractionsTool", "removing a row clears them", "results stay"},
     };
     for (const auto& c : cases) {
         const QString text = plainTextOf(c.resource);

@@ -8,6 +8,7 @@
 #include "platform/bundle_translator.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QMutex>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QThread>
 #include <QTranslator>
@@ -139,6 +141,22 @@ QStringList clippedTexts(const QWidget& window)
                 note(*line, line->placeholderText(), line->fontMetrics().horizontalAdvance(line->placeholderText()) + 4,
                      room.width());
             }
+        } else if (const auto* popUp = qobject_cast<const QComboBox*>(widget)) {
+            // A closed pop-up shows the title of its choice in its text room (a scale pop-up cuts
+            // off a longer choice symbol first, but the one a form starts with must fit).
+            const QString title = popUp->currentText();
+            if (popUp->isEditable() || title.isEmpty())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(popUp);
+            option.frame = popUp->hasFrame();
+            option.iconSize = popUp->iconSize();
+            const QRect room =
+                popUp->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popUp);
+            const QIcon icon = popUp->itemIcon(popUp->currentIndex());
+            note(*popUp, title,
+                 popUp->fontMetrics().horizontalAdvance(title) + (icon.isNull() ? 0 : popUp->iconSize().width() + 4),
+                 room.width());
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             note(*box, box->title(), box->minimumSizeHint().width(), box->width());
         } else if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {

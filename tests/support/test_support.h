@@ -82,8 +82,8 @@ constexpr int screenRoomWidth = 1280 - 2 * 8;
 constexpr int screenRoomHeight = 768 - 32 - 40;
 
 // The texts in the shown window that do not have the room they need: a label (one that does not
-// wrap), button or group box narrower than its minimum size hint, an empty field's hint or a
-// column title wider than its room. Each as "class “text” needs N, has M"; empty when everything
+// wrap), button or group box narrower than its minimum size hint, an empty field's hint, a
+// pop-up's choice or a column title wider than its room. Each as "class “text” needs N, has M"; empty when everything
 // is legible.
 QStringList clippedTexts(const QWidget& window);
 

@@ -87,6 +87,7 @@ TEST_P(EmpiricalFormulaRefusal, SaysWhatIsWrong)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, EmpiricalFormulaRefusal,
     ::testing::Values(
+        RefusalCase{"NoSymbol", {{O, 50}, {QString(), 50}}, ef::Basis::Percentages, {}, "Row 2 has no element symbol."},
         RefusalCase{"NotAnElement", {{QStringLiteral("Xx"), 50}, {O, 50}}, ef::Basis::Percentages, {}, "“Xx” is not an element symbol."},
         RefusalCase{"Twice", {{O, 50}, {O, 50}}, ef::Basis::Percentages, {}, "O is entered twice."},
         RefusalCase{"ZeroValue", {{C, 0}, {O, 50}}, ef::Basis::Percentages, {}, "The value of C must be a positive number."},

@@ -7,6 +7,8 @@
 #include "platform/main_thread.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QWidget>
 
 #include <atomic>
 
@@ -41,6 +43,14 @@ void beep()
 int beepCount()
 {
     return g_beeps.load();
+}
+
+void drawRefusalMark(QWidget& control)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    QPainter painter(&control);
+    painter.setPen(QPen(QColor(210, 40, 40), 2));
+    painter.drawRect(QRectF(control.rect()).adjusted(1, 1, -1, -1));
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #pragma once
 
+class QWidget;
+
 namespace platform {
 
 // The system alert sound; safe from any thread.
@@ -13,5 +15,9 @@ void beep();
 // tests can observe refusals. An alert asked for on another thread counts once the main thread
 // has sounded it.
 int beepCount();
+
+// The red frame that marks a control whose entry was refused, drawn over the control from its
+// paintEvent(); main thread only.
+void drawRefusalMark(QWidget& control);
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolBox>
 
 #include <map>
 
@@ -54,6 +55,8 @@ std::any stateOf(const QWidget& widget)
         return edit->toHtml();
     if (const auto* table = qobject_cast<const QTableView*>(&widget))
         return table->horizontalHeader()->saveState();
+    if (const auto* toolBox = qobject_cast<const QToolBox*>(&widget))
+        return toolBox->currentIndex();
     return {};
 }
 
@@ -88,6 +91,8 @@ void restore(QWidget& widget, const std::any& state)
         // The header tells of the sort order it shows; the list behind it keeps its own.
         const QSignalBlocker headerBlocker(table->horizontalHeader());
         table->horizontalHeader()->restoreState(std::any_cast<const QByteArray&>(state));
+    } else if (auto* toolBox = qobject_cast<QToolBox*>(&widget); toolBox && state.type() == typeid(int)) {
+        toolBox->setCurrentIndex(std::any_cast<int>(state));
     }
 }
 

@@ -26,9 +26,9 @@ public:
 };
 
 // What the user typed and chose in a form, by the object names of its widgets: texts of line
-// edits and labels (answers and verdicts included), the chosen item of each pop-up, checked
-// buttons, which widgets are disabled, the columns of tables, and the form's own size; our own
-// widgets keep what KeepsState gives. A form built again from the same file and handed it looks
+// edits and labels (answers and verdicts included), the chosen item of each pop-up, the open page
+// of each tool box, checked buttons, which widgets are disabled, the columns of tables, and the
+// form's own size; our own widgets keep what KeepsState gives. A form built again from the same file and handed it looks
 // as the kept one did.
 class FormState {
 public:

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolBox>
 #include <QTreeView>
 
 #include <map>
@@ -170,6 +171,10 @@ TEST_P(ToolsOnALaptopScreen, EveryToolFitsWithTheDrawerOpenAndEveryTextHasItsRoo
         choose(tool);
         if (!delegate->descriptionDrawer->isVisible())
             delegate->toggleDescriptionDrawer(nullptr);
+        // On the laptop the window has no more than the screen's room, whatever size the form
+        // asks for.
+        delegate->window->resize(
+            delegate->window->size().boundedTo({test_support::screenRoomWidth, test_support::screenRoomHeight}));
         QApplication::processEvents();
         const QSize needed = delegate->window->minimumSizeHint().expandedTo(delegate->window->minimumSize());
         EXPECT_LE(needed.width(), test_support::screenRoomWidth) << tool.item->text().toStdString();
@@ -316,6 +321,8 @@ std::map<std::string, std::string> whatTheFormShows(const QWidget& view)
             seen += button->isChecked() ? "checked" : "unchecked";
         else if (const auto* label = qobject_cast<const QLabel*>(widget))
             seen += label->text().toStdString();
+        else if (const auto* toolBox = qobject_cast<const QToolBox*>(widget))
+            seen += "page " + std::to_string(toolBox->currentIndex());
         else if (const auto* table = qobject_cast<const QAbstractItemView*>(widget))
             for (int row = 0; row < table->model()->rowCount(); ++row)
                 for (int column = 0; column < table->model()->columnCount(); ++column)
@@ -326,7 +333,8 @@ std::map<std::string, std::string> whatTheFormShows(const QWidget& view)
 }
 
 // A tool that leaves the screen gives back its form and builds it again when it comes back, with
-// every value typed, entry refused, unit chosen, button checked, table row and answer shown.
+// every value typed, entry refused, unit chosen, button checked, page open, table row and answer
+// shown.
 TEST_F(ToolSwitchingTest, EveryToolComesBackAsTheUserLeftIt)
 {
     for (const MenuTool& entry : tools) {
@@ -347,6 +355,8 @@ TEST_F(ToolSwitchingTest, EveryToolComesBackAsTheUserLeftIt)
         for (QRadioButton* radio : view->findChildren<QRadioButton*>())
             if (!radio->isChecked())
                 radio->click();
+        for (QToolBox* toolBox : view->findChildren<QToolBox*>())
+            toolBox->setCurrentIndex(toolBox->count() - 1);
         QXExpressionTextField* last = nullptr;
         for (QXExpressionTextField* field : view->findChildren<QXExpressionTextField*>())
             if (field->isEnabled() && !field->isReadOnly()) {
