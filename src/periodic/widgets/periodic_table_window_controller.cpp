@@ -179,16 +179,8 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
     const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),
                                     tr("Periodic Table"), Qt::Window,
                                     [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; }};
-    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); })) {
-        window = nullptr;
-        searchField = nullptr;
-        tableMenu = nullptr;
-        periodicTableMatrix = nullptr;
-        legendDrawer = nullptr;
-        legendTableView = nullptr;
-        legendDescriptionTextView = nullptr;
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); }))
         return;
-    }
     platform::presentWindow(*m_window);
 }
 
