@@ -9,6 +9,7 @@
 #include "tools/limiting_reagents_formulas.h"
 #include "tools/widgets/tagged_radio_buttons.h"
 
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include <functional>
@@ -88,13 +89,17 @@ QXPanel limitingReagentsPanel(const std::function<ReactantNames()>& names)
 
 QXLimitingReagentsTool::QXLimitingReagentsTool()
     : QXPanelTool({limitingReagentsPanel([this] {
-          const auto formulaIn = [this](const char* name) {
-              const QXExpressionTextField* molarMass = field(QString::fromLatin1(name));
-              return molarMass ? molarMass->formula() : QString();
-          };
           return ReactantNames{formulaIn("reactant1MolarMassTextField"), formulaIn("reactant2MolarMassTextField")};
       })})
 {
+}
+
+void QXLimitingReagentsTool::declareBindings(platform::FormBindings& bindings)
+{
+    QXPanelTool::declareBindings(bindings);
+    bindings.outlet(QStringLiteral("reactionReactant1Label"), reactionReactant1Label);
+    bindings.outlet(QStringLiteral("reactionReactant2Label"), reactionReactant2Label);
+    bindings.outlet(QStringLiteral("reactionProductLabel"), reactionProductLabel);
 }
 
 void QXLimitingReagentsTool::awakeFromNib()
@@ -104,6 +109,48 @@ void QXLimitingReagentsTool::awakeFromNib()
     tieReactant(2);
     setReactant1QuantityType(QuantityInMoles);
     setReactant2QuantityType(QuantityInMoles);
+    const std::array<QLabel*, 3> headings{reactionReactant1Label, reactionReactant2Label, reactionProductLabel};
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        m_headings[i] = headings[i] ? headings[i]->text() : QString();
+    for (int number : {1, 2}) {
+        if (const auto* panel = qobject_cast<const QGroupBox*>(choice(reactant(number, "QuantityRadioButtons"))))
+            m_panelTitles[std::size_t(number - 1)] = panel->title();
+    }
+    // A molar mass is committed as its field's editing ends; the headings follow it then.
+    for (const char* name : {"reactant1MolarMassTextField", "reactant2MolarMassTextField", "productMolarMassTextField"}) {
+        if (QXExpressionTextField* molarMass = field(QString::fromLatin1(name)))
+            connect(molarMass, &QLineEdit::editingFinished, this, &QXLimitingReagentsTool::nameSpecies);
+    }
+}
+
+bool QXLimitingReagentsTool::takeValues(const QVariantMap& values)
+{
+    const bool taken = QXPanelTool::takeValues(values);
+    nameSpecies();
+    return taken;
+}
+
+QString QXLimitingReagentsTool::formulaIn(const char* molarMassField) const
+{
+    const QXExpressionTextField* molarMass = field(QString::fromLatin1(molarMassField));
+    return molarMass ? molarMass->formula() : QString();
+}
+
+void QXLimitingReagentsTool::nameSpecies()
+{
+    const std::array<QString, 3> formulas{formulaIn("reactant1MolarMassTextField"),
+                                          formulaIn("reactant2MolarMassTextField"),
+                                          formulaIn("productMolarMassTextField")};
+    const std::array<QLabel*, 3> headings{reactionReactant1Label, reactionReactant2Label, reactionProductLabel};
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        if (headings[i])
+            headings[i]->setText(formulas[i].isEmpty() ? m_headings[i] : formulas[i]);
+    }
+    for (int number : {1, 2}) {
+        const std::size_t i = std::size_t(number - 1);
+        if (auto* panel = qobject_cast<QGroupBox*>(choice(reactant(number, "QuantityRadioButtons"))))
+            panel->setTitle(formulas[i].isEmpty() ? m_panelTitles[i] : tr("%1 given").arg(formulas[i]));
+    }
 }
 
 void QXLimitingReagentsTool::tieReactant(int number)

@@ -6,10 +6,17 @@
 
 #include "tools/widgets/panel_tool.h"
 
+#include <QLabel>
+#include <QString>
+
+#include <array>
+
 // Which of two reactants limits c1 R1 + c2 R2 → cp P, how much of each is used, how much of the
 // excess one is left and how much product forms. Each reactant is given in moles or as a mass,
 // chosen with its radio buttons (tag 0 moles, tag 1 mass); the choice is the quantity type,
-// whose two observable keys enable the matching field and pop-up.
+// whose two observable keys enable the matching field and pop-up. The column headings and the
+// reactants' panels name each species whose molar-mass field holds its formula (handed over by
+// the equation balancer, or typed), and keep the form's "Reactant 1" where it holds a figure.
 class QXLimitingReagentsTool : public QXPanelTool {
     Q_OBJECT
     Q_PROPERTY(int reactant1QuantityType READ reactant1QuantityType WRITE setReactant1QuantityType)
@@ -22,9 +29,11 @@ class QXLimitingReagentsTool : public QXPanelTool {
 public:
     QXLimitingReagentsTool();
 
+    void declareBindings(platform::FormBindings& bindings) override;
     // Ties each reactant's radio buttons to its quantity type and its keys to the fields, then
     // starts both reactants in moles.
     void awakeFromNib() override;
+    bool takeValues(const QVariantMap& values) override;
 
     int reactant1QuantityType() const { return m_reactant1QuantityType; }
     int reactant2QuantityType() const { return m_reactant2QuantityType; }
@@ -47,6 +56,17 @@ Q_SIGNALS:
 private:
     void tieReactant(int reactant);
     void setQuantityType(int reactant, int type);
+    // The formula the molar-mass field holds; empty for a figure.
+    QString formulaIn(const char* molarMassField) const;
+    // Heads the columns and the reactants' panels with the formulas the molar-mass fields hold.
+    void nameSpecies();
+
+    QLabel* reactionReactant1Label = nullptr;
+    QLabel* reactionReactant2Label = nullptr;
+    QLabel* reactionProductLabel = nullptr;
+    // The form's own headings and panel titles, for a species given by its molar mass alone.
+    std::array<QString, 3> m_headings;
+    std::array<QString, 2> m_panelTitles;
 
     int m_reactant1QuantityType = 0;
     int m_reactant2QuantityType = 0;

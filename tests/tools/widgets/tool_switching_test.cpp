@@ -500,4 +500,32 @@ TEST_F(ToolSwitchingTest, TheBalancerHandsItsEquationToLimitingReagents)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("excessReagentFormulaTextField"))->text(), QStringLiteral("Fe2O3"));
 }
 
+// The headings name the species whose formulas the molar-mass fields hold, handed over or typed,
+// and go back to the reactant's number when a field holds a plain figure.
+TEST_F(ToolSwitchingTest, LimitingReagentsHeadsItsColumnsWithTheFormulas)
+{
+    const MenuTool limiting = toolTitled(tools, QStringLiteral("Limiting Reagents"));
+    ASSERT_TRUE(limiting.item);
+    choose(limiting);
+    auto* tool = qobject_cast<QXChemTool*>(limiting.item->data().value<QObject*>());
+    ASSERT_TRUE(tool && tool->takeValues({{QStringLiteral("reactant1MolarMassTextField"), QStringLiteral("Fe2O3")},
+                                          {QStringLiteral("reactant2MolarMassTextField"), QStringLiteral("CO")},
+                                          {QStringLiteral("productMolarMassTextField"), QStringLiteral("CO2")}}));
+    QWidget* form = tool->toolView();
+    const auto shown = [form] {
+        QStringList texts;
+        for (const char* name : {"reactionReactant1Label", "reactionReactant2Label", "reactionProductLabel"})
+            texts << form->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        for (const char* name : {"reactant1QuantityRadioButtons", "reactant2QuantityRadioButtons"})
+            texts << form->findChild<QGroupBox*>(QString::fromLatin1(name))->title();
+        return texts;
+    };
+    EXPECT_EQ(shown(), (QStringList{"Fe2O3", "CO", "CO2", "Fe2O3 given", "CO given"}));
+
+    auto* molarMass = form->findChild<QXExpressionTextField*>(QStringLiteral("reactant1MolarMassTextField"));
+    tool_driver::type(*molarMass, QStringLiteral("160"));
+    QTest::keyClick(molarMass, Qt::Key_Return);
+    EXPECT_EQ(shown(), (QStringList{"Reactant 1", "CO", "CO2", "Reactant 1 given", "CO given"}));
+}
+
 }  // namespace
