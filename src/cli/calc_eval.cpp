@@ -7,12 +7,45 @@
 #include "numbers/expression_evaluator.h"
 #include "numbers/qx_exception.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Bytes readable after the last one read, and cleared: the evaluator's padding, and a window of
+// 64 bytes for the line-break search.
+constexpr std::size_t kPadding = std::max<std::size_t>(QXExpressionEvaluator::asciiPadding, 64);
+
+// The first line break in [from, end), or null, where bytes before searchFrom are known to hold
+// none and the kPadding bytes after end are cleared. A line shorter than 64 bytes, the usual one,
+// is found in one window of 64 bytes compared at once, whatever its length; memchr() branches on
+// the length, which goes either way at random from one line to the next.
+const char* findLineBreak(const char* from, const char* searchFrom, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i lineBreak = _mm_set1_epi8('\n');
+    std::uint64_t breaks = 0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * quarter));
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineBreak)));
+        breaks |= static_cast<std::uint64_t>(bits) << (16 * quarter);
+    }
+    if (breaks != 0) [[likely]]
+        return from + std::countr_zero(breaks);
+    searchFrom = std::max(searchFrom, from + 64);
+#endif
+    if (searchFrom >= end)
+        return nullptr;
+    return static_cast<const char*>(std::memchr(searchFrom, '\n', static_cast<std::size_t>(end - searchFrom)));
+}
 
 // Whether no byte has its top bit set, tested eight bytes at a time.
 bool isAscii(std::string_view text)
@@ -71,10 +104,9 @@ bool evaluateLine(std::string_view line, CalcOutput& out)
 // break counts; an input that ends right after a line break has no further line.
 int evaluateLines(CalcStreams& streams)
 {
-    // Every line is followed by readable bytes for the evaluator, beyond the bytes read: those
-    // after the last byte read are cleared at each read. The rest of the buffer is never looked
-    // at and is left as it was allocated, so that a short input touches only the pages it uses.
-    constexpr std::size_t kPadding = QXExpressionEvaluator::asciiPadding;
+    // The kPadding bytes after the last byte read are cleared at each read. The rest of the
+    // buffer is never looked at and is left as it was allocated, so that a short input touches
+    // only the pages it uses.
     std::size_t capacity = static_cast<std::size_t>(kCalcBlock);  // bytes the reads may fill
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity + kPadding);
     std::size_t filled = 0;  // bytes in buffer not yet consumed, from its start
@@ -107,8 +139,7 @@ int evaluateLines(CalcStreams& streams)
         // The bytes kept from earlier reads hold no line break: only the new ones are searched,
         // so a long line costs time in proportion to its length, not to its square.
         const char* searchFrom = buffer.get() + filled;
-        while (const void* found = std::memchr(searchFrom, '\n', static_cast<std::size_t>(end - searchFrom))) {
-            const char* const lineEnd = static_cast<const char*>(found);
+        while (const char* const lineEnd = findLineBreak(lineStart, searchFrom, end)) {
             if (!evaluateLine(std::string_view(lineStart, static_cast<std::size_t>(lineEnd - lineStart)),
                               streams.out))
                 status = kCalcFailure;

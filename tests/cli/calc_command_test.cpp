@@ -119,6 +119,12 @@ TEST_P(CalcCommandTest, RunsOnInputArrivingByteByByte)
 
 const QString kAny;  // a null text: any standard error is fine
 
+// "1+1" after spaces, with its line break, `length` bytes in all.
+QString lineOfLength(int length)
+{
+    return QString(length - 4, u' ') + QStringLiteral("1+1\n");
+}
+
 std::string rowName(const ::testing::TestParamInfo<CalcCase>& info)
 {
     return info.param.name;
@@ -157,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         CalcCase{"LastLineAfterAFullBlockOfDigits", {"eval", "-"},
                  QString::fromLatin1("1234567\n").repeated(kCalcBlock / 8) + "5", 0,
                  QString::fromLatin1("1234567\n").repeated(kCalcBlock / 8) + "5\n", ""},
+        // Line breaks are looked for 64 bytes at a time: lines just shorter and longer than that,
+        // and a last line without its line break, of those lengths too.
+        CalcCase{"LinesAroundTheLineBreakWindow", {"eval", "-"},
+                 lineOfLength(62) + lineOfLength(63) + lineOfLength(64) + lineOfLength(65) + lineOfLength(127)
+                     + lineOfLength(128) + lineOfLength(129).chopped(1),
+                 0, QString::fromLatin1("2\n").repeated(7), ""},
         CalcCase{"TwoExpressions", {"eval", "1", "2"}, {}, 2, "", kAny}),
     rowName);
 
