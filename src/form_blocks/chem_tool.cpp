@@ -98,10 +98,7 @@ void QXChemTool::giveBackView()
     // The description goes too (with the layout the drawer gave it), read again when next shown.
     if (!m_summaryPath.isEmpty())
         VK_summary.reset();
-    platform::FormBindings bindings;
-    declareBindings(bindings);
-    for (const platform::FormBindings::Outlet& outlet : bindings.outlets())
-        outlet.connect(nullptr);
+    clearOutlets();
 }
 
 QString QXChemTool::title() const

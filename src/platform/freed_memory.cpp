@@ -4,7 +4,8 @@
 
 #include "platform/freed_memory.h"
 
-#if defined(__GLIBC__)
+// Included before the test of __GLIBC__, which only a C library header defines.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 

@@ -16,6 +16,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -85,6 +86,24 @@ TEST_F(PropertyMapWindowTest, APropertyMapColoursEachCellOnTheGradientWithItsLeg
     EXPECT_TRUE(cellOf(9).valueText().isEmpty());
     EXPECT_FALSE(controller->gradientLegend->isVisible());
     EXPECT_TRUE(controller->legendTableView->isVisible());
+}
+
+// Closed, the window lets go of what it drew once to draw faster (the grid's laid-out titles and
+// labels, the connectors' picture, Qt's pixmaps and glyphs); shown again, it draws the same.
+TEST_F(PropertyMapWindowTest, AClosedTableDrawsAsBeforeWhenShownAgain)
+{
+    chooseTable("QXElectronegativityPropertyMap");
+    controller->showValuesCheckBox->setChecked(true);
+    int row = 0, column = 0;
+    ASSERT_TRUE(matrix->getRowColumnOfCellWithTag(26, &row, &column));
+    matrix->selectCellAtRowColumn(row, column);
+    const QImage before = matrix->grab().toImage();
+    controller->window->close();
+    EXPECT_TRUE(test_support::processEventsUntil([&] { return controller->window->backingStore()->size() == QSize(1, 1); }));
+    controller->showWindow(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window));
+    matrix->setFocus();  // as before closing, for its focus frame
+    EXPECT_EQ(matrix->grab().toImage(), before);
 }
 
 TEST_F(PropertyMapWindowTest, TemperatureMapsFollowTheChosenScale)

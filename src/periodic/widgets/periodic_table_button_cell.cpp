@@ -36,7 +36,7 @@ void QXPeriodicTableButtonCell::setTitle(const QString& numberText, const QStrin
 {
     m_numberText = numberText;
     m_symbolText = symbolText;
-    m_titleCache.valid = false;
+    m_titleCache.reset();
 }
 
 void QXPeriodicTableButtonCell::setValueText(const QString& valueText)
@@ -44,7 +44,7 @@ void QXPeriodicTableButtonCell::setValueText(const QString& valueText)
     if (valueText == m_valueText)
         return;
     m_valueText = valueText;
-    m_titleCache.valid = false;
+    m_titleCache.reset();
 }
 
 void QXPeriodicTableButtonCell::activateNormalCellProfile()
@@ -172,16 +172,15 @@ QColor QXPeriodicTableButtonCell::symbolColor(const QXCellTitleStyle& style, boo
 
 void QXPeriodicTableButtonCell::prepareTitle(const QXCellTitleStyle& style) const
 {
-    if (m_titleCache.valid && m_titleCache.numberFont == style.number.font && m_titleCache.symbolFont == style.symbol.font &&
-        m_titleCache.valueFont == style.value.font)
+    if (m_titleCache && m_titleCache->numberFont == style.number.font && m_titleCache->symbolFont == style.symbol.font &&
+        m_titleCache->valueFont == style.value.font)
         return;
-    m_titleCache = {true,
-                    style.number.font,
-                    style.symbol.font,
-                    style.value.font,
-                    preparedStaticText(m_numberText, style.number.font),
-                    preparedStaticText(m_symbolText, style.symbol.font),
-                    preparedStaticText(m_valueText, style.value.font)};
+    m_titleCache = TitleCache{style.number.font,
+                              style.symbol.font,
+                              style.value.font,
+                              preparedStaticText(m_numberText, style.number.font),
+                              preparedStaticText(m_symbolText, style.symbol.font),
+                              preparedStaticText(m_valueText, style.value.font)};
 }
 
 void QXPeriodicTableButtonCell::drawInteriorWithFrame(QPainter& painter, const QRectF& frame, bool highlighted,
@@ -206,11 +205,11 @@ void QXPeriodicTableButtonCell::drawInteriorWithFrame(QPainter& painter, const Q
         painter.drawStaticText(QPointF(centre - text.size().width() / 2.0, lineTop + (lineHeight - text.size().height()) / 2.0),
                                text);
     };
-    drawLine(m_titleCache.number, style.number.font, numberColor(style, highlighted), top, style.numberLineHeight);
-    drawLine(m_titleCache.symbol, style.symbol.font, symbolColor(style, highlighted), top + style.numberLineHeight,
+    drawLine(m_titleCache->number, style.number.font, numberColor(style, highlighted), top, style.numberLineHeight);
+    drawLine(m_titleCache->symbol, style.symbol.font, symbolColor(style, highlighted), top + style.numberLineHeight,
              style.symbolLineHeight);
     if (hasValue)
-        drawLine(m_titleCache.value, style.value.font, symbolColor(style, highlighted),
+        drawLine(m_titleCache->value, style.value.font, symbolColor(style, highlighted),
                  top + style.numberLineHeight + style.symbolLineHeight, style.valueLineHeight);
 
     if (VK_shouldDrawFocus) {

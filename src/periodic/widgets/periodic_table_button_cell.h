@@ -122,10 +122,12 @@ public:
 
     static QColor gridLineColor();
 
+    // Lets go of the title laid out for drawing; the next drawing lays it out again.
+    void releaseTitleLayout() { m_titleCache.reset(); }
+
 private:
-    // The title laid out once for the fonts it was last drawn in.
+    // The title laid out once for the fonts it was last drawn in; none until it is drawn.
     struct TitleCache {
-        bool valid = false;
         QFont numberFont;
         QFont symbolFont;
         QFont valueFont;
@@ -146,7 +148,7 @@ private:
     bool m_enabled = true;
     bool m_transparent = false;
     bool m_bordered = true;
-    mutable TitleCache m_titleCache;
+    mutable std::optional<TitleCache> m_titleCache;
 };
 
 // The application's font at a point size, and a text laid out once in a font for repeated drawing.

@@ -307,6 +307,15 @@ QList<const QXPeriodicTableButtonCell*> QXPeriodicTableMatrix::elementCells() co
     return cells;
 }
 
+void QXPeriodicTableMatrix::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_connectorImage = QImage();
+    m_labels.reset();
+    for (QXPeriodicTableButtonCell& cell : m_cells)
+        cell.releaseTitleLayout();
+}
+
 void QXPeriodicTableMatrix::recalculateConnectorPaths()
 {
     m_connectorImage = QImage();
@@ -473,12 +482,12 @@ void QXPeriodicTableMatrix::prepareLabels() const
 {
     const QFont periodFont = systemFontOfSize(ORV_PERIOD_LABEL_SIZE);
     const QFont familyFont = systemFontOfSize(ORV_FAMILY_LABEL_SIZE);
-    if (m_labels.valid && m_labels.periodFont == periodFont && m_labels.familyFont == familyFont)
+    if (m_labels && m_labels->periodFont == periodFont && m_labels->familyFont == familyFont)
         return;
-    m_labels = {true, periodFont, familyFont, {}, {}};
+    m_labels = LabelCache{periodFont, familyFont, {}, {}};
     const QFontMetricsF periodMetrics(periodFont);
     for (int period = 1; period <= 7; ++period)
-        m_labels.periods.push_back({preparedStaticText(QString::number(period), periodFont),
+        m_labels->periods.push_back({preparedStaticText(QString::number(period), periodFont),
                                     periodMetrics.size(0, QString::number(period))});
     const QFontMetricsF familyMetrics(familyFont);
     for (const QXFamilyLabel& label : m_familyLabels) {
@@ -486,7 +495,7 @@ void QXPeriodicTableMatrix::prepareLabels() const
                                      label.row, label.column};
         for (const QString& line : label.text.split(QLatin1Char('\n')))
             prepared.lines.push_back(preparedStaticText(line, familyFont));
-        m_labels.family.push_back(prepared);
+        m_labels->family.push_back(prepared);
     }
 }
 
@@ -494,9 +503,9 @@ void QXPeriodicTableMatrix::drawPeriodLabels(QPainter& painter, const QPalette& 
 {
     prepareLabels();
     painter.setPen(palette.color(QPalette::WindowText));
-    painter.setFont(m_labels.periodFont);
+    painter.setFont(m_labels->periodFont);
     for (int period = 1; period <= 7; ++period) {
-        const PeriodLabel& label = m_labels.periods[std::size_t(period - 1)];
+        const PeriodLabel& label = m_labels->periods[std::size_t(period - 1)];
         const QPointF origin = labelOriginCentredOnCell(period, 0, m_cellSize, label.size);
         painter.drawStaticText(origin + QPointF((label.size.width() - label.text.size().width()) / 2.0, 0.0),
                                label.text);
@@ -507,8 +516,8 @@ void QXPeriodicTableMatrix::drawFamilyLabels(QPainter& painter, const QPalette& 
 {
     prepareLabels();
     painter.setPen(palette.color(QPalette::WindowText));
-    painter.setFont(m_labels.familyFont);
-    for (const PreparedLabel& label : m_labels.family) {
+    painter.setFont(m_labels->familyFont);
+    for (const PreparedLabel& label : m_labels->family) {
         // Placed by the stored one-line form; each line centred in its width, running downward.
         const QPointF origin = labelOriginCentredOnCell(label.row, label.column, m_cellSize, label.storedSize);
         double y = origin.y();

@@ -128,6 +128,9 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A grid that leaves the screen lets go of what it drew once to draw faster (the connectors'
+    // picture, the laid-out labels and cell titles); the next paint makes them again.
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -179,13 +182,12 @@ private:
         int column = 0;
     };
     struct LabelCache {
-        bool valid = false;
         QFont periodFont;
         QFont familyFont;
         std::vector<PeriodLabel> periods;
         std::vector<PreparedLabel> family;
     };
-    mutable LabelCache m_labels;
+    mutable std::optional<LabelCache> m_labels;  // none until the labels are drawn
     // Every grid cell in row-major order, and the positions of those holding an element.
     std::vector<QXPeriodicTableButtonCell> m_cells;
     QList<int> m_elementCells;

@@ -106,6 +106,8 @@ void QXPeriodicTableWindowController::awakeFromNib()
     // elements before the grid marks them, and the legend table shows the current legend.
     if (!window || !periodicTableMatrix || !tableMenu || !searchField || !legendTableView)
         return;  // the loader has logged which outlet the form lacks
+    // The grid has read the elements; the window shares its list rather than reading another.
+    m_elementsArray = periodicTableMatrix->elementsArrayController().content();
     fillTableMenu();
     connect(periodicTableMatrix, &QXPeriodicTableMatrix::periodicTableKeysChanged, this,
             &QXPeriodicTableWindowController::fillTableMenu);
@@ -172,22 +174,13 @@ void QXPeriodicTableWindowController::showWindow(QObject*)
         // never shows the periodic table never pays for them.
         initializeClass();
         m_legendsDictionary = periodic_resources::readDictionary(QStringLiteral("Legends"));
-        m_elementsArray = localizedElementRecords(m_bundle, periodic_resources::readArray(QStringLiteral("Elements")));
     }
     // The form must have the window at its top and the grid inside it.
     const platform::WindowForm form{QStringLiteral("PeriodicTableMain"), QStringLiteral("QXPeriodicTableWindowController"),
                                     tr("Periodic Table"), Qt::Window,
                                     [this](QWidget* loaded) { return loaded == window && periodicTableMatrix; }};
-    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); })) {
-        window = nullptr;
-        searchField = nullptr;
-        tableMenu = nullptr;
-        periodicTableMatrix = nullptr;
-        legendDrawer = nullptr;
-        legendTableView = nullptr;
-        legendDescriptionTextView = nullptr;
+    if (!platform::loadWindowOnce(m_window, m_bundle, *this, form, [this](QWidget&) { windowDidLoad(); }))
         return;
-    }
     platform::presentWindow(*m_window);
 }
 

@@ -149,7 +149,7 @@ private:
 
     platform::Bundle m_bundle;
     QVariantMap m_legendsDictionary;  // read with the window
-    QVariantList m_elementsArray;
+    QVariantList m_elementsArray;  // the grid's own list of the elements
     QStringList VK_currentLegend;
     QXLegendTableModel m_legendModel;
     QXPeriodicTableInformationWindowController m_informationWindowController;

@@ -207,6 +207,7 @@ std::unique_ptr<QWidget> loadWindowForm(const Bundle& bundle, const QString& nam
     std::unique_ptr<QWidget> topLevel = loadForm(path, owner, ownerName, &failure);
     if (topLevel && isWindow && !isWindow(topLevel.get())) {
         topLevel.reset();
+        owner.clearOutlets();
         failure = QStringLiteral("the form's top-level widget is not the window its owner expects");
     }
     if (topLevel) {

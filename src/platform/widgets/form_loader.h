@@ -55,7 +55,7 @@ bool connectControl(QObject* control, QObject* context, const std::function<void
 // Loads the form of an auxiliary window: resource "<name>.ui" of the bundle, with owner. When it
 // cannot, or the form's top-level widget is not a window's (`isWindow` says so, given the loaded
 // top-level), logs the file and the reason and tells the user that the window `windowTitle`
-// cannot open; then nullptr. Must run on the main thread.
+// cannot open; then nullptr, with the owner's outlets empty. Must run on the main thread.
 std::unique_ptr<QWidget> loadWindowForm(const Bundle& bundle, const QString& name, FormOwner& owner,
                                         const QString& ownerName, const QString& windowTitle,
                                         const std::function<bool(QWidget*)>& isWindow = {});

@@ -104,6 +104,15 @@ public:
     // The object actions are connected through (their receiver); it must live on the main thread.
     virtual QObject* actionContext() = 0;
 
+    // Empties every outlet this owner declares, for when the form they pointed into is gone.
+    void clearOutlets()
+    {
+        FormBindings bindings;
+        declareBindings(bindings);
+        for (const FormBindings::Outlet& outlet : bindings.outlets())
+            outlet.connect(nullptr);
+    }
+
     // The action this owner declares under name (as a form would connect it), or an empty function.
     std::function<void(QObject* sender)> declaredAction(const QString& name)
     {

@@ -103,7 +103,9 @@ FormState::FormState(const QWidget& form)
 {
     QUELLIVAR_ASSERT_MAIN_THREAD();
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
-        if (widget->objectName().isEmpty())
+        // Unnamed widgets cannot be found again; those Qt names "qt_…" are parts of its own
+        // controls (a scroll area's bars, a pop-up's list), which their control rebuilds.
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         m_widgets.push_back({widget->objectName(), widget->testAttribute(Qt::WA_Disabled), stateOf(*widget)});
     }

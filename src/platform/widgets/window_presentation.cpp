@@ -4,8 +4,8 @@
 
 #include "platform/widgets/window_presentation.h"
 
-#include "platform/freed_memory.h"
 #include "platform/main_thread.h"
+#include "platform/widgets/drawing_caches.h"
 #include "platform/widgets/form_loader.h"
 
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ protected:
                 if (m_window.isVisible() || !store || store->size() == QSize(1, 1))
                     return;
                 store->resize(QSize(1, 1));
-                returnFreedMemory();
+                giveBackDrawingCaches();
             });
         return false;
     }

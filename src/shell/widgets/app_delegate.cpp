@@ -86,12 +86,7 @@ bool Quellivar_AppDelegate::loadMainInterface(const platform::Bundle& formBundle
     if (topLevel && topLevel.get() != window) {
         // The form must have the main window at its top.
         topLevel.reset();
-        window = nullptr;
-        mainView = nullptr;
-        toolsMenu = nullptr;
-        descriptionDrawer = nullptr;
-        toolsOutlineView = nullptr;
-        descriptionTextView = nullptr;
+        clearOutlets();
         failure = QStringLiteral("the form's top-level widget is not the main window");
     }
     if (!topLevel) {

@@ -7,12 +7,10 @@
 #include "shell/widgets/app_delegate.h"
 
 #include "form_blocks/chem_tool.h"
-#include "platform/freed_memory.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/widgets/drawing_caches.h"
 #include "shell/widgets/window_resize.h"
-
-#include <QPixmapCache>
 
 namespace {
 
@@ -117,10 +115,7 @@ void Quellivar_AppDelegate::setToolOnScreen(QXChemTool* tool)
         // Once the form is deleted (deferred deletions run in the order they were asked for), the
         // style's pictures of its controls go too, and the memory leaves the resident size.
         auto* afterTheForm = new QObject;
-        connect(afterTheForm, &QObject::destroyed, [] {
-            QPixmapCache::clear();
-            platform::returnFreedMemory();
-        });
+        connect(afterTheForm, &QObject::destroyed, [] { platform::giveBackDrawingCaches(); });
         afterTheForm->deleteLater();
     }
 }

@@ -8,6 +8,7 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBackingStore>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -274,6 +275,25 @@ TEST_F(FormLoaderTest, RegistryKnowsOnlyRegisteredClasses)
 }
 
 // A closed window gives back its backing store; shown again, it has one of its size again.
+// A form that loads but is not the window its owner expects is deleted, and the owner keeps no
+// outlet into it.
+TEST_F(FormLoaderTest, AFormThatIsNotTheExpectedWindowLeavesNoOutletBehind)
+{
+    WindowOwner owner;
+    const platform::Bundle forms(fixturePath(QStringLiteral("platform/forms")));
+    LogCapture log;
+    EXPECT_FALSE(platform::loadWindowForm(forms, QStringLiteral("main_window"), owner, QStringLiteral("WindowOwner"),
+                                          QStringLiteral("Main"), [](QWidget*) { return false; }));
+    EXPECT_EQ(owner.mainWindow, nullptr);
+    EXPECT_EQ(owner.fileMenu, nullptr);
+    EXPECT_EQ(owner.quitAction, nullptr);
+    EXPECT_EQ(log.messages().filter(QStringLiteral("not the window its owner expects")).size(), 1);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("windowCannotOpenMessage"))
+            delete widget;
+    }
+}
+
 TEST_F(FormLoaderTest, AClosedWindowGivesBackItsBackingStore)
 {
     WindowOwner owner;
