@@ -95,6 +95,8 @@ int main(int argc, char* argv[])
     QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
                      [&trace, &delegate] {
                          trace("catalogue shown");
+                         platform::afterFirstPaint(delegate.toolsOutlineView->viewport(),
+                                                   [&trace] { trace("catalogue painted"); });
                          // What the start-up let go of (the catalogue thread's allocations, the
                          // files read) leaves the resident size once the Tools menu is filled too.
                          QTimer::singleShot(0, &delegate, [] { platform::returnFreedMemory(); });

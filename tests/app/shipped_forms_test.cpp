@@ -135,6 +135,7 @@ TEST_P(ShippedFormsTest, MainWindowFormHasEveryOutletAndAction)
         QuellivarComposition program(platform::Bundle::mainBundle(), defaults);
         Quellivar_AppDelegate& delegate = program.delegate;
         ASSERT_TRUE(delegate.loadMainInterface());
+        delegate.startLoadingCatalogue();  // the window is not shown
         EXPECT_TRUE(delegate.window && delegate.mainView && delegate.toolsMenu && delegate.descriptionDrawer &&
                     delegate.toolsOutlineView && delegate.descriptionTextView);
         ASSERT_TRUE(test_support::processEventsUntil(

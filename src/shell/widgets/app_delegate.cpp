@@ -184,7 +184,20 @@ void Quellivar_AppDelegate::awakeFromNib()
     restoreWindowState();
     connect(toolsOutlineView, &QTreeView::doubleClicked, this, [this] { doubleClickedTools(toolsOutlineView); });
 
-    m_loadingThread = std::thread([this] { loadTools(); });
+    // The catalogue's thread starts once the window's first frame is on screen: the rows and the
+    // Tools menu follow a few milliseconds later instead of holding that frame back. A window that
+    // brings back the tool shown last loads the catalogue at once, so that the tool is what its
+    // first frame shows.
+    if (m_rememberedTool.isEmpty())
+        platform::afterFirstPaint(window, [this] { startLoadingCatalogue(); });
+    else
+        startLoadingCatalogue();
+}
+
+void Quellivar_AppDelegate::startLoadingCatalogue()
+{
+    if (!m_loadingThread.joinable())
+        m_loadingThread = std::thread([this] { loadTools(); });
 }
 
 void Quellivar_AppDelegate::terminate(QObject*)

@@ -51,7 +51,8 @@ public:
     void addWindowController(const QString& action, platform::AuxiliaryWindowController& controller);
 
     // Loads the main form ("MainWindow.ui", from this controller's bundle unless another is
-    // given) with this controller as its owner; awakeFromNib then starts the catalogue thread.
+    // given) with this controller as its owner; the catalogue thread starts when the window has
+    // painted its first frame (at once when it brings back a tool).
     // False when the form is missing or broken.
     bool loadMainInterface();
     bool loadMainInterface(const platform::Bundle& formBundle);
@@ -60,6 +61,9 @@ public:
     void awakeFromNib() override;
     QObject* actionContext() override { return this; }
 
+    // Starts the catalogue thread, unless it has started. The window's first frame starts it;
+    // a caller that never shows the window starts it here.
+    void startLoadingCatalogue();
     // Body of the catalogue thread.
     void loadTools();
     // Asks the catalogue thread to stop at its next tool; what it made so far is destroyed with

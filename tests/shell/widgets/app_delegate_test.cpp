@@ -35,6 +35,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -74,6 +75,8 @@ protected:
         QObject::connect(delegate.get(), &Quellivar_AppDelegate::toolsMenuCategoryAdded, delegate.get(),
                          [this](const QString& title) { handOffs << title; });
         ASSERT_TRUE(delegate->loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
+        // Most cases never show the window, whose first frame would start the loading.
+        delegate->startLoadingCatalogue();
     }
 
     // Shows the window and waits for its first frame, after which an open drawer shows the
@@ -526,6 +529,55 @@ TEST_F(AppDelegateTest, MainToolbarOffersTheCommandsTheControllerHas)
         EXPECT_EQ(windows[index].shown, 1) << windowItems[index];
     }
     QSettings().remove(QStringLiteral("Toolbars"));
+}
+
+// Calls back on every paint of the object it watches.
+class PaintWatcher final : public QObject {
+public:
+    PaintWatcher(QObject* watched, std::function<void()> painted) : m_painted(std::move(painted))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
+// The window's first frame comes before the catalogue, whose loading that frame starts; once the
+// catalogue is in, its tools open.
+TEST(AppDelegateStart, TheCatalogueFollowsTheWindowsFirstFrameAndItsToolsOpen)
+{
+    QXToolRegistry::registerToolClass<QXFixtureTool>(QStringLiteral("QXFixtureTool"));
+    Quellivar_AppDelegate delegate(platform::Bundle(fixtureBundle("catalogue"), {QStringLiteral("en")}));
+    delegate.setResizeAnimationMilliseconds(0);
+    ASSERT_TRUE(delegate.loadMainInterface(platform::Bundle(test_support::shippedBundleDirectory())));
+    bool painted = false;
+    bool paintedBeforeTheCatalogue = false;
+    const PaintWatcher paints(delegate.window, [&] { painted = true; });
+    QObject::connect(&delegate, &Quellivar_AppDelegate::catalogueContentSet, &delegate,
+                     [&] { paintedBeforeTheCatalogue = painted; });
+    QTest::qWait(100);
+    EXPECT_EQ(delegate.toolsOutlineView->model()->rowCount(), 0) << "loaded before the window was shown";
+
+    delegate.window->show();
+    ASSERT_TRUE(test_support::processEventsUntil([&] { return delegate.toolsOutlineView->model()->rowCount() == 2; }));
+    EXPECT_TRUE(paintedBeforeTheCatalogue);
+    QAbstractItemModel* catalogue = delegate.toolsOutlineView->model();
+    const QModelIndex firstTool = catalogue->index(0, 0, catalogue->index(0, 0));
+    delegate.toolsOutlineView->selectionModel()->select(
+        firstTool, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    delegate.loadSelectedTool(nullptr);
+    const auto* tool =
+        qobject_cast<QXChemTool*>(delegate.toolsTreeController->nodeForIndex(firstTool)->representedObject().get());
+    ASSERT_TRUE(tool);
+    EXPECT_FALSE(delegate.isMainInterfaceLoaded());
+    EXPECT_EQ(delegate.window->windowTitle(), tool->title());
 }
 
 // Without a controller for a window, its toolbar item is not offered.
