@@ -50,7 +50,8 @@ BENCHMARK(BM_ShapeSumProductPowerQuotientBytes);
 
 // The same shape over many different numerals of 1 to 8 digits, half with a fraction, as the
 // command line's benchmark input has them: unlike one text read again and again, their random
-// lengths are not learnt by the branch predictor.
+// lengths are not learnt by the branch predictor. It learns a few thousand lines read over and
+// over (4096 of them once took 119 ns a line where 65536 took 134), so there are 65536.
 std::vector<std::string> variedLines()
 {
     std::uint64_t seed = 11;
@@ -64,7 +65,7 @@ std::vector<std::string> variedLines()
             text += '.' + std::to_string(next(10'000));
         return text;
     };
-    std::vector<std::string> lines(4096);
+    std::vector<std::string> lines(1 << 16);
     for (std::string& line : lines)
         line = '(' + numeral() + '+' + numeral() + ")*" + numeral() + "^2/" + numeral();
     return lines;

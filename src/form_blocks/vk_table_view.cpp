@@ -151,7 +151,8 @@ int VKTableView::selectedRow() const
 bool VKTableView::event(QEvent* event)
 {
     // Like a text field, the focused table takes its own keys before the window's shortcuts.
-    if (event->type() == QEvent::ShortcutOverride && keyCommandFor(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() == QEvent::ShortcutOverride && state() != EditingState
+        && keyCommandFor(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -160,7 +161,10 @@ bool VKTableView::event(QEvent* event)
 
 void VKTableView::keyPressEvent(QKeyEvent* event)
 {
-    if (QAction* command = keyCommandFor(*event)) {
+    // A key a cell's editor passed on (its Return, once the edit is committed) is no command of
+    // the table's: Return there ends the edit without calculating with the entries before it.
+    QAction* command = state() != EditingState ? keyCommandFor(*event) : nullptr;
+    if (command) {
         command->trigger();
         event->accept();
         return;

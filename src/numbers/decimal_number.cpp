@@ -126,8 +126,8 @@ struct QXDecimalArithmetic {
     }
 
     // stripped() for a mantissa that ends in a zero: its zeros (at most 37) go in halving steps
-    // of 32, 16, ... 1 places, each taken or not without a branch, so that their number does not
-    // make a loop run on for a while at random.
+    // of 32, 16, ... 1 places rather than one at a time, in a loop whose length would be the
+    // data's.
     [[gnu::noinline]] static QXDecimalNumber strippedZeros(u128 mantissa, std::int64_t exponent, bool isNegative)
     {
         for (const ZerosStep& step : kZerosSteps) {

@@ -37,8 +37,8 @@ public:
     // Reads the longest leading part of digits with at most one "." (always the decimal point,
     // whatever the locale); the rest is ignored. No digit there gives not-a-number.
     static QXDecimalNumber decimalNumberWithString(QStringView text);
-    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19, and
-    // negative for trailing zeros of the whole part taken off), with the given sign.
+    // digits * 10^-fractionDigits for a numeral of at most 19 digits (fractionDigits <= 19),
+    // with the given sign.
     static QXDecimalNumber decimalNumberWithDigits(std::uint64_t digits, int fractionDigits,
                                                    bool isNegative = false)
     {
@@ -50,7 +50,8 @@ public:
         number.m_isNegative = isNegative;
         return number;
     }
-    // The same for digits that end in no zero (or are zero), which need no stripping.
+    // The same for digits that end in no zero (or are 0), which need no stripping; fractionDigits
+    // is negative for zeros taken off the whole part.
     static QXDecimalNumber decimalNumberWithStrippedDigits(std::uint64_t digits, int fractionDigits,
                                                            bool isNegative)
     {

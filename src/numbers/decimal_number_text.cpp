@@ -28,11 +28,11 @@ u64 digitsOfPairs(u64 lanes)
     return (tens | (lanes - tens * 10) << 8) | 0x3030303030303030ULL;
 }
 
-// The ASCII digits of value (below 10^4) after "0000", the first in the lowest byte.
-u64 fourDigitsAfterZeros(std::uint32_t value)
+// value (below 10^4) as two 16-bit lanes, its hundreds and the rest.
+u64 hundredsAndRest(std::uint32_t value)
 {
-    const u64 hundreds = value / 100;
-    return digitsOfPairs((hundreds | (value - hundreds * 100) << 16) << 32);
+    const std::uint32_t hundreds = value / 100;
+    return hundreds | (value - hundreds * 100) << 16;
 }
 
 #if !defined(__SSE2__)
@@ -76,35 +76,31 @@ void writeSixteenDigits(std::uint32_t a, std::uint32_t b, char* out)
 #endif
 }
 
-// Writes value (below 10^19) as 19 digits ending at end, after five zeros: the eight bytes
-// before its last sixteen digits hold "00000" and its first three.
-void writeNineteenDigits(u64 value, char* end)
-{
-    constexpr u64 kTenToThe8 = 100'000'000;
-    const u64 top = value / (kTenToThe8 * kTenToThe8);
-    const u64 rest = value % (kTenToThe8 * kTenToThe8);
-    const u64 topWord = fourDigitsAfterZeros(static_cast<std::uint32_t>(top));
-    std::memcpy(end - 24, &topWord, 8);
-    writeSixteenDigits(static_cast<std::uint32_t>(rest / kTenToThe8), static_cast<std::uint32_t>(rest % kTenToThe8),
-                       end - 16);
-}
-
 // Writes the decimal digits of value (below 10^38) so that they end at end, which must have
-// 43 bytes of room before it; returns the first digit's position.
+// 39 bytes of room before it; returns the first digit's position.
 [[gnu::always_inline]] inline char* writeDigits(u128 value, char* end)
 {
-    // Two halves of at most nineteen digits each: value = high * 10^19 + low.
-    u64 high = 0;
-    u64 low = static_cast<u64>(value);
-    if ((value >> 64) != 0) {
-        high = divideWide(static_cast<u64>(value >> 64), low, static_cast<u64>(kTenToThe19), &low);
-    } else {
-        high = low / static_cast<u64>(kTenToThe19);
-        low %= static_cast<u64>(kTenToThe19);
-    }
-    // The low half first: the high one then overwrites the five zeros before it.
-    writeNineteenDigits(low, end);
-    writeNineteenDigits(high, end - 19);
+    constexpr u64 kTenToThe8 = 100'000'000;
+    constexpr u64 kTenToThe16 = kTenToThe8 * kTenToThe8;
+    // Two halves of nineteen digits each, value = high * 10^19 + low, each its first three
+    // digits and its last sixteen.
+    u64 low = 0;
+    const u64 high =
+        divideWide(static_cast<u64>(value >> 64), static_cast<u64>(value), static_cast<u64>(kTenToThe19), &low);
+    const u64 highRest = high % kTenToThe16;
+    const u64 lowRest = low % kTenToThe16;
+    // Both first threes at once, each after a "0" that lands before the digits or on a byte
+    // that a later store overwrites.
+    const u64 tops = digitsOfPairs(hundredsAndRest(static_cast<std::uint32_t>(high / kTenToThe16))
+                                   | hundredsAndRest(static_cast<std::uint32_t>(low / kTenToThe16)) << 32);
+    const auto highTop = static_cast<std::uint32_t>(tops);
+    const auto lowTop = static_cast<std::uint32_t>(tops >> 32);
+    std::memcpy(end - 20, &lowTop, 4);
+    writeSixteenDigits(static_cast<std::uint32_t>(lowRest / kTenToThe8), static_cast<std::uint32_t>(lowRest % kTenToThe8),
+                       end - 16);
+    std::memcpy(end - 39, &highTop, 4);
+    writeSixteenDigits(static_cast<std::uint32_t>(highRest / kTenToThe8),
+                       static_cast<std::uint32_t>(highRest % kTenToThe8), end - 35);
     return end - std::max(digits128(value), 1);  // zero is "0"
 }
 

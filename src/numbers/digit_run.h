@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/odd_inverse.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -19,6 +21,7 @@
 // prefix of the word whose bytes are '0'..'9', and its value is that prefix read as a decimal
 // numeral; the bytes after the run never change the result. UTF-16 text is read a character at
 // a time, with the same result.
+// Padded bytes also hold the usual numeral, digits and one point, for reading in one step.
 namespace qx_digits {
 
 inline constexpr std::array<std::uint64_t, 9> kPowersOfTen = [] {
@@ -118,12 +121,7 @@ inline constexpr std::array<std::uint64_t, 17> kInversesOfFivePowers = [] {
     std::array<std::uint64_t, 17> inverses{};
     std::uint64_t power = 1;
     for (std::uint64_t& inverse : inverses) {
-        // Newton's iteration doubles the correct low bits, from the three that any odd number
-        // is its own inverse in.
-        std::uint64_t x = power;
-        for (int step = 0; step < 5; ++step)
-            x *= 2 - power * x;
-        inverse = x;
+        inverse = inverseOfOdd(power);
         power *= 5;
     }
     return inverses;

@@ -8,6 +8,7 @@
 // divisions the rounding and the text of a number need. Shared by decimal_number.cpp and
 // decimal_number_text.cpp.
 
+#include "numbers/odd_inverse.h"
 #include "numbers/wide_integer.h"
 
 #include <array>
@@ -137,12 +138,7 @@ inline constexpr std::array<ZerosStep, 6> kZerosSteps = [] {
         u128 power = 1;
         for (int i = 0; i < places; ++i)
             power *= 5;
-        // Newton's iteration doubles the correct low bits, from the three that an odd number
-        // is its own inverse in.
-        u128 inverse = power;
-        for (int i = 0; i < 6; ++i)
-            inverse *= 2 - power * inverse;
-        step = {places, inverse, ~static_cast<u128>(0) / power};
+        step = {places, inverseOfOdd(power), ~static_cast<u128>(0) / power};
         places /= 2;
     }
     return steps;

@@ -436,8 +436,8 @@ TEST(ExpressionEvaluatorTest, ByteReaderDropsTrailingZerosAsTheNumberDoes)
             const std::string text = sign + c.numeral;
             const std::string value = (sign.empty() || std::string(c.value) == "0" ? "" : sign) + c.value;
             EXPECT_EQ(answerOfPaddedBytes(text, "\n12345678").toStdString(), value) << text;
-            EXPECT_EQ(answerOfPaddedBytes("2*" + text + "+0", "\n").toStdString(), answerOfUtf16("2*" + text + "+0").toStdString())
-                << text;
+            const std::string inSum = "2*" + text + "+0";
+            EXPECT_EQ(answerOfPaddedBytes(inSum, "\n1234567"), answerOfUtf16(inSum)) << inSum;
         }
     }
 }

@@ -106,6 +106,7 @@ void QXEmpiricalFormulaTool::calculate(QObject*)
         return;
     }
     clearAnswer();
+    arrangeRowsForAnswer();
     for (QXExpressionTextField* input : {sampleMassField, molarMassField}) {
         if (input->isEnabled() && !input->commitEditing()) {
             platform::beep();

@@ -227,13 +227,18 @@ void QXEntryTableTool::deleteRowsFromTableView(VKTableView& tableView)
         platform::beep();
 }
 
-bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)
+void QXEntryTableTool::arrangeRowsForAnswer()
 {
-    QUELLIVAR_ASSERT_MAIN_THREAD();
     // The answer goes with the rows in their order, even when the last edit was made in a table
     // that still has the focus.
     for (Table& table : m_tables)
         table.list->rearrangeDeferredObjects();
+}
+
+bool QXEntryTableTool::runCalculation(const std::function<bool()>& steps)
+{
+    QUELLIVAR_ASSERT_MAIN_THREAD();
+    arrangeRowsForAnswer();
     try {
         return steps();
     } catch (const QXException& failure) {

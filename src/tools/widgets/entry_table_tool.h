@@ -85,9 +85,12 @@ protected:
     QXEntryTableTool(const QString& pasteboardType, const QXEntryClass& entryClass,
                      std::vector<QXEntryTableDescription> tables);
 
-    // Runs a calculation's steps, which answer whether they showed an answer; a conversion
-    // failure ends them there: it is logged, the alert sounds, the answer is cleared and the
-    // status text gives the reason. True when an answer is shown.
+    // Sorts the rows that edits made while a table had the focus left out of order, so that an
+    // answer lists them in the order the table keeps.
+    void arrangeRowsForAnswer();
+    // Runs a calculation's steps (after arrangeRowsForAnswer()), which answer whether they
+    // showed an answer; a conversion failure ends them there: it is logged, the alert sounds, the
+    // answer is cleared and the status text gives the reason. True when an answer is shown.
     bool runCalculation(const std::function<bool()>& steps);
     // Clears the answer on display ("—", no verdict, no results): its entries changed, or it
     // cannot be worked out. Every change of an entry list calls it.

@@ -275,16 +275,26 @@ TEST(EmpiricalFormulaForm, ReadsTheFormulaFromTheTable)
     auto tool = table_driver::createTool<QXEmpiricalFormulaTool>("QXEmpiricalFormulaTool", "EmpiricalFormulaTool");
     ASSERT_TRUE(tool);
     VKTableView& table = *tool->elementsTableView();
-    table_driver::addFilledRow(table, QStringLiteral("C"), {74.02});
-    table_driver::addFilledRow(table, QStringLiteral("H"), {8.710});
-    table_driver::addFilledRow(table, QStringLiteral("N"), {17.27});
     ASSERT_TRUE(tool_driver::fillIn(*tool, {{"molarMass", "162.1", nullptr}}));
-    ASSERT_TRUE(tool_driver::press(*tool, QStringLiteral("calculateButton")));
+    table_driver::addFilledRow(table, QStringLiteral("N"), {17.27});
+    table_driver::addFilledRow(table, QStringLiteral("H"), {8.710});
+    table_driver::addFilledRow(table, QStringLiteral("C"), {74.02});
+    // Return in the table calculates; the rows, entered out of order, are then in the order the
+    // table keeps, and the ratios follow it.
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Return);
     EXPECT_TRUE(tool->statusText().isEmpty()) << tool->statusText().toStdString();
     EXPECT_EQ(control<QLineEdit>(*tool, "empiricalFormulaField")->text(), QStringLiteral("C5H7N"));
     EXPECT_EQ(control<QLineEdit>(*tool, "molecularFormulaField")->text(), QStringLiteral("C10H14N2"));
     EXPECT_NEAR(valueOf(*tool, "nField"), 2.0, 0.01);
-    EXPECT_EQ(control<QTableWidget>(*tool, "ratiosTable")->rowCount(), 3);
+    table_driver::leaveTable(table);
+    auto* ratios = control<QTableWidget>(*tool, "ratiosTable");
+    ASSERT_EQ(ratios->rowCount(), 3);
+    QStringList ratioSymbols;
+    for (int row = 0; row < ratios->rowCount(); ++row)
+        ratioSymbols << ratios->item(row, 0)->text();
+    EXPECT_EQ(table_driver::names(table), (QStringList{"C", "H", "N"}));
+    EXPECT_EQ(ratioSymbols, table_driver::names(table));
 
     // Masses, with oxygen by difference from the sample's 50.00 g: haematite, 1 : 1.5 doubled.
     auto masses = table_driver::createTool<QXEmpiricalFormulaTool>("QXEmpiricalFormulaTool", "EmpiricalFormulaTool");

@@ -272,14 +272,14 @@ TEST(KeyboardTask, MoleFractionsEditorsFollowEachOtherOnTab)
     ASSERT_TRUE(press({Qt::Key_Return}));
     ASSERT_EQ(QApplication::focusWidget(), table) << focusName();
     ASSERT_TRUE(press({Qt::Key_Space, "salt", Qt::Key_Tab, "2", Qt::Key_Tab, "moles", Qt::Key_Return}));
+    // Return in the table calculates, over the rows in their order by name.
+    ASSERT_TRUE(press({Qt::Key_Return}));
     const QXSortingArrayController& entries = *tool->entriesArrayController();
     ASSERT_EQ(entries.rowCount(), 2);
     EXPECT_EQ(entries.index(1, 0).data().toString(), QStringLiteral("water"));
     EXPECT_EQ(entries.index(1, 1).data().toDouble(), 36.0);
     EXPECT_EQ(entries.index(1, 2).data().toInt(), table_driver::scaleIndex(QStringLiteral("Mass-Moles"), QStringLiteral("grams")));
     EXPECT_EQ(entries.index(1, 3).data().toDouble(), 18.0);
-
-    ASSERT_TRUE(press({Qt::Key_Return}));
     const QXArrayController& results = *tool->resultsArrayController();
     ASSERT_EQ(results.rowCount(), 2);
     EXPECT_TRUE(sameValue(50.0, results.index(0, 1).data().toDouble()));

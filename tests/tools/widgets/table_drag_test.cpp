@@ -114,6 +114,7 @@ TEST(CopyAndPaste, RowsGoToTheClipboardAsRowsAndAsTabSeparatedText)
     const QString pressure = QString::fromLatin1(QXScalePressureKey);
     addFilledRow(gases, QStringLiteral("Oxygen"), {21.25, table_driver::scaleIndex(pressure, "kilopascals")});
     addFilledRow(gases, QStringLiteral("Nitrogen"), {0.78, table_driver::scaleIndex(pressure, "atmospheres")});
+    table_driver::leaveTable(gases);
     tool->pressuresArrayController()->setSelectionIndexes({});
     gases.setFocus();
     QTest::keyClick(&gases, Qt::Key_C, Qt::ControlModifier);

@@ -30,8 +30,21 @@ int scaleIndex(const QString& category, const QString& scale)
     }
 }
 
+namespace {
+
+// Typing goes to the window the user works in: the table's, made active. False when it cannot be.
+bool activateWindowOf(VKTableView& table)
+{
+    table.window()->activateWindow();
+    return QTest::qWaitForWindowActive(table.window());
+}
+
+}  // namespace
+
 void addRow(VKTableView& table, const QString& name)
 {
+    if (!activateWindowOf(table))
+        return;
     table.setFocus();
     QTest::keyClick(&table, Qt::Key_Space);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -46,6 +59,8 @@ void addRow(VKTableView& table, const QString& name)
 void editCell(VKTableView& table, int row, int column, const QVariant& value)
 {
     const QModelIndex index = table.model()->index(row, column);
+    if (!activateWindowOf(table))
+        return;
     table.setCurrentIndex(index);
     table.edit(index);
     QWidget* editor = table.indexWidget(index);

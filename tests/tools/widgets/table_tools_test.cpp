@@ -155,6 +155,21 @@ TEST(TableEntry, ANewRowsNameIsReadyForTyping)
     EXPECT_EQ(tool->productsArrayController()->rowCount(), 0) << "only the asking table's list grows";
 }
 
+// Return in a cell's editor ends the edit and nothing more: the table's own Return, which
+// calculates, is for the table itself, and would work on the entries before the edit.
+TEST(TableEntry, ReturnInACellsEditorOnlyEndsTheEdit)
+{
+    const auto tool = equilibriumTool();
+    VKTableView& reactants = *tool->reactantsTableView();
+    const int beeps = platform::beepCount();
+    addRow(reactants, QStringLiteral("A"));  // a concentration of 0 gives no quotient: a calculation would sound the alert
+    EXPECT_EQ(names(reactants), QStringList{"A"});
+    EXPECT_EQ(platform::beepCount(), beeps) << "no calculation ran";
+    EXPECT_EQ(tool->statusText(), QString());
+    QTest::keyClick(&reactants, Qt::Key_Return);
+    EXPECT_GT(platform::beepCount(), beeps) << "Return in the table calculates";
+}
+
 TEST(TableEntry, NumberCellsTakeExpressionsAndRefuseNegatives)
 {
     const auto tool = equilibriumTool();
