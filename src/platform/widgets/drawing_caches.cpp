@@ -7,10 +7,8 @@
 #include "platform/freed_memory.h"
 #include "platform/main_thread.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QPixmapCache>
-#include <QTimer>
 
 namespace platform {
 
@@ -22,16 +20,6 @@ void giveBackDrawingCaches()
     // again, as after a change of the installed fonts.
     QFont::cleanup();
     returnFreedMemory();
-    // What leaves the screen uncovers another window, which paints itself anew; the memory that
-    // painting took and let go of goes back once the screen has settled.
-    static QTimer* settled = [] {
-        auto* timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(1000);
-        QObject::connect(timer, &QTimer::timeout, [] { returnFreedMemory(); });
-        return timer;
-    }();
-    settled->start();
 }
 
 }  // namespace platform
