@@ -5,8 +5,10 @@
 // The floors for the start-up benchmark, built with the same compiler, options and Qt as
 // quellivar: an empty Qt 6 main window, or with "--text" one with a menu bar and a line of text,
 // which makes it pay, as any real window does, for setting up fonts and drawing text. They trace
-// main's entry, the application's creation and the first painted frame as quellivar does, so
-// that the benchmark can compare those phases too.
+// main's entry, the application's creation, the first painted frame and the processor time spent
+// by then as quellivar does, so that the benchmark can compare those phases too.
+#include "app/cpu_time.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -34,6 +36,10 @@ public:
             QTimer::singleShot(0, watched, [started = m_started] {
                 std::fprintf(stderr, "quellivar.startup: first frame painted %.1f ms after start\n",
                              std::chrono::duration<double, std::milli>(Clock::now() - started).count());
+                std::fprintf(stderr,
+                             "quellivar.startup: processor time by the first frame: main thread %.2f ms, all "
+                             "threads %.2f ms\n",
+                             threadCpuMilliseconds(), processCpuMilliseconds());
             });
         }
         return false;

@@ -5,11 +5,13 @@
 // Start-up of quellivar against bare Qt 6 main windows, measured in the same run: the time from
 // starting the program to its window being mapped on the X display and to its first frame being
 // painted (from each program's "first frame painted" trace), the median of the ratios of runs
-// paired round by round, the resident size once it has settled (VmRSS and its peak VmHWM),
-// quellivar's own start-up phases from its "quellivar.startup" trace and, where valgrind is
-// installed, the instructions each program runs from exec to its first frame (callgrind). The floors are an empty main window and one with a menu bar and a
-// line of text (which pays for fonts, as every real window does). Runs alternate between the
-// programs so that all see the same machine load. Needs an X display of its own (scripts/bench-startup starts one).
+// paired round by round, the resident size once it has settled (VmRSS and its peak VmHWM), the
+// processor time the main thread and the others had used by the first frame, quellivar's own
+// start-up phases from its "quellivar.startup" trace and, where valgrind is installed, the
+// instructions each program runs from exec to its first frame (callgrind). The floors are an
+// empty main window and one with a menu bar and a line of text (which pays for fonts, as every
+// real window does). Runs alternate between the programs so that all see the same machine load.
+// Needs an X display of its own (scripts/bench-startup starts one).
 // Usage: startup_bench [runs [other-quellivar]]   (default 21, after one warm-up run of each);
 // with another build's quellivar, that one runs in the same alternation and the ratios of this
 // build's over it are printed too, so a change is measured against its base in one run.
@@ -56,6 +58,8 @@ struct Sample {
     double rssMb = 0;
     double hwmMb = 0;
     std::map<std::string, double> phases;  // trace phase -> ms after start
+    double mainThreadCpuMs = 0;  // processor time by the first frame; 0 when not traced
+    double processCpuMs = 0;
 };
 
 double msSince(Clock::time_point start)
@@ -98,6 +102,18 @@ void readPhases(const std::string& output, Clock::time_point spawned, std::map<s
     phases["main entered"] = mainEntered;
     for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
         phases[(*it)[1].str()] = mainEntered + std::stod((*it)[2].str());
+}
+
+// "processor time by the first frame: main thread <N> ms, all threads <N> ms", counted from exec.
+void readProcessorTime(const std::string& output, Sample& sample)
+{
+    static const std::regex line(
+        R"(quellivar\.startup: processor time by the first frame: main thread ([0-9.]+) ms, all threads ([0-9.]+) ms)");
+    std::smatch match;
+    if (std::regex_search(output, match, line)) {
+        sample.mainThreadCpuMs = std::stod(match[1].str());
+        sample.processCpuMs = std::stod(match[2].str());
+    }
 }
 
 class Display {
@@ -229,6 +245,7 @@ std::optional<Sample> startOnce(Display& display, const Program& program, const 
         return std::nullopt;
     }
     readPhases(output, start, sample.phases);
+    readProcessorTime(output, sample);
     // A build from before the trace existed has its first frame counted as its map.
     sample.firstFrameMs = sample.phases.count(kFirstFrame) ? sample.phases[kFirstFrame] : sample.visibleMs;
     return sample;
@@ -384,6 +401,24 @@ int main(int argc, char* argv[])
         auto floor = phasesOf(which);
         std::printf("%-20s main entered %5.1f ms, application ready %5.1f ms after spawn\n", programs[which].title,
                     median(floor["main entered"]), median(floor["application ready"]));
+    }
+    // Where the wall-clock time to the first frame went: what the main thread computed (the
+    // loader's work before main included), what it waited for (the display, other threads, the
+    // scheduler), and what the other threads computed beside it.
+    for (std::size_t which = 0; which < kPrograms; ++which) {
+        std::vector<double> mainCpu, otherCpu, waited;
+        for (const Sample& s : samples[which]) {
+            if (s.processCpuMs <= 0)
+                continue;
+            mainCpu.push_back(s.mainThreadCpuMs);
+            otherCpu.push_back(s.processCpuMs - s.mainThreadCpuMs);
+            waited.push_back(s.firstFrameMs - s.mainThreadCpuMs);
+        }
+        if (which == 1 || mainCpu.empty())
+            continue;  // the empty window's figures add nothing to the text window's
+        std::printf("%-20s by the first frame, median: main thread computed %5.1f ms, waited %5.1f ms; "
+                    "other threads computed %5.1f ms\n",
+                    programs[which].title, median(mainCpu), median(waited), median(otherCpu));
     }
     // quellivar's phases in the order they happen, in ms after it was spawned.
     auto phases = phasesOf(0);

@@ -5,6 +5,7 @@
 #include "app/application_icon.h"
 #include "app/command_line.h"
 #include "app/composition.h"
+#include "app/cpu_time.h"
 #include "app/font_configuration_warmup.h"
 #include "numbers/expression_formatter.h"
 #include "platform/bundle.h"
@@ -112,6 +113,8 @@ int main(int argc, char* argv[])
     // The window icon's pixels cross to the display after the first frame, not before the map.
     platform::afterFirstPaint(delegate.window, [&trace] {
         trace("first frame painted");
+        qCInfo(lcStartup, "processor time by the first frame: main thread %.2f ms, all threads %.2f ms",
+               threadCpuMilliseconds(), processCpuMilliseconds());
         QApplication::setWindowIcon(quellivarApplicationIcon(quellivarIconThemeDirectory()));
     });
     delegate.window->show();
