@@ -126,9 +126,16 @@ public:
             std::exit(2);
         }
         // Every top-level window mapped on the display is reported to us.
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const xcb_window_t root = screen->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, root, XCB_CW_EVENT_MASK, &mask);
+        // The pointer rests in the screen's far corner, outside every program's window: a window
+        // that opens under the pointer sets up the cursor of the widget there (the cursor theme
+        // read, round trips to the display), which the programs would pay unequally depending on
+        // their sizes.
+        xcb_warp_pointer(m_connection, XCB_NONE, root, 0, 0, 0, 0, static_cast<int16_t>(screen->width_in_pixels - 1),
+                         static_cast<int16_t>(screen->height_in_pixels - 1));
         xcb_flush(m_connection);
     }
     ~Display() { xcb_disconnect(m_connection); }
